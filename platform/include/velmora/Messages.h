@@ -1,0 +1,55 @@
+// Every text shown to the operator goes through this service. Programs get message boxes;
+// tests install a recorder that keeps the texts and answers from a script.
+#pragma once
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class TMessageKind { Information, Warning, Error, YesNo, YesNoCancel };
+enum class TMessageAnswer { Ok, Yes, No, Cancel };
+
+class IMessageService {
+public:
+    virtual ~IMessageService() = default;
+    virtual TMessageAnswer Show(TMessageKind kind, const std::string& caption, const std::string& text) = 0;
+};
+
+// nullptr puts the default back: a modal box on the user-interface thread when a
+// QApplication runs, otherwise the text on standard error and the default answer (Ok, No, Cancel).
+void InstallMessageService(IMessageService* service);
+
+void ShowMessage(const std::string& text);
+void ShowMessageBox(TMessageKind kind, const std::string& caption, const std::string& text);
+bool AskYesNo(const std::string& text, const std::string& caption = "Confirm");
+TMessageAnswer AskYesNoCancel(const std::string& text, const std::string& caption = "Confirm");
+
+struct TRecordedMessage {
+    TMessageKind kind;
+    std::string caption;
+    std::string text;
+};
+
+// Records every message; answers questions from Answers in order, then with DefaultAnswer.
+// Installs itself for its lifetime.
+class TMessageRecorder : public IMessageService {
+public:
+    TMessageRecorder();
+    ~TMessageRecorder() override;
+    TMessageAnswer Show(TMessageKind kind, const std::string& caption, const std::string& text) override;
+
+    void Answer(TMessageAnswer answer);
+    std::vector<TRecordedMessage> Messages() const;
+    std::vector<std::string> Texts() const;
+    void Clear();
+    TMessageAnswer DefaultAnswer = TMessageAnswer::No;
+
+private:
+    mutable std::mutex lock;
+    std::vector<TRecordedMessage> messages;
+    std::deque<TMessageAnswer> answers;
+};
+
+} // namespace platform
