@@ -47,8 +47,10 @@ function(velmora_add_gtest target)
     VELMORA_STAGE_DIR="${VELMORA_STAGE_DIR}"
     VELMORA_TOOLS_DIR="${CMAKE_BINARY_DIR}/tools"
     VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Discovered tests take one label: several are joined, and ctest -L matches by pattern.
+  string(REPLACE ";" "," labels "${ARG_LABELS}")
   gtest_discover_tests(${target}
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 include(GoogleTest)

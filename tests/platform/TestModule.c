@@ -1,0 +1,1 @@
+int ANSWER(void) { return 42; }
