@@ -1,0 +1,158 @@
+#include "CorvaltApp.h"
+
+#include <velmora/Files.h>
+#include <velmora/Messages.h>
+
+#include <CommPort.h>
+#include <TextHelpers.h>
+
+#include "TextFields.h"
+
+TCorvaltApp::TCorvaltApp(const std::string& programFolder)
+    : Paths(programFolder.empty() ? platform::ProgramFolder() : programFolder), Bands(DefaultBandList())
+{
+}
+
+bool TCorvaltApp::LoadSettings()
+{
+    if (!NamedFileExists(Paths.IniFile)) {
+        platform::ShowMessage("COULD NOT OPEN INI FILE");
+        platform::ShowMessage("Ini file is missing");
+        return false;
+    }
+    ReadIniFile();
+    if (!RadioStartups.ReadDevicesFile(Paths.DevicesFile)) {
+        platform::ShowMessage("Supported devices file is missing");
+        return false;
+    }
+    RestartLoaded = ReadRestartFile();
+    BuildSerialPortList();
+    ReadNamesHistory();
+    ReadMessageTemplate();
+    return true;
+}
+
+void TCorvaltApp::BuildSerialPortList()
+{
+    SerialPorts.clear();
+    std::vector<std::string> found;
+    if (ListSerialPorts(found) < 0)
+        return;
+    // COM3 is never offered to the operator.
+    std::erase_if(found, [](const std::string& name) { return SameText(name, "COM3"); });
+    OrderComPorts(found);
+    SerialPorts = found;
+}
+
+bool TCorvaltApp::HasSerialPort(const std::string& portName) const
+{
+    for (const std::string& port : SerialPorts)
+        if (SameText(port, portName))
+            return true;
+    return false;
+}
+
+std::string TCorvaltApp::LookUpOperator(const std::string& callSign, size_t capacity) const
+{
+    return OperatorNames.LookUp(callSign, Settings.ShowFocMembers, Settings.ShowCwoMembers, capacity);
+}
+
+bool TCorvaltApp::ConnectRadio(int selector, const std::string& model, const std::string& baud, uintptr_t radioEvent,
+                               const std::string& portName, const std::string& controlLineCode)
+{
+    if (Radios.IsConnected(selector))
+        return false;
+    const std::optional<std::string> library = RadioStartups.FindLibrary(model);
+    if (!library)
+        return false;
+    const std::optional<std::string> settings = RadioStartups.BuildRadioData(model, baud);
+    if (!settings) {
+        platform::ShowMessage("Did not find radio data ");
+        return false;
+    }
+    const std::string radioData = CutText(*settings + "," + controlLineCode, 65);
+    Radios.ConnectRadio(selector, model, BoundedPath(Paths.DevicesFolder, *library), radioData, radioEvent, portName,
+                        Settings.WantsTitleBars);
+    if (TRadio* radio = Radios.Radio(selector))
+        radio->ControlLineCode = CutText(controlLineCode, TRadio::ControlLineCodeCapacity);
+    if (!Radios.IsConnected(selector))
+        return false;
+    if (Radios.PagingRadio == 0)
+        Radios.SetPagingRadio(selector);
+    Radios.ForRadios(TRadioPair::Both, true, [&](TRadio& radio) { radio.SetRadioRestartPath(Paths.RadioRestartFile); });
+    const TScreenRect& rect = MainWindowRect;
+    Radios.ForRadios(TRadioPair::Both, true,
+                     [&](TRadio& radio) { radio.SetCenteredFormsInfo(rect.Bottom, rect.Right, rect.Top, rect.Left); });
+    return true;
+}
+
+void TCorvaltApp::ShowKeyboard(int selector, bool show)
+{
+    Settings.WantsKeyboard = show;
+    Radios.ForRadios(selector, false, [show](TRadio& radio) { show ? radio.ShowKeyboard() : radio.HideKeyboard(); });
+}
+
+void TCorvaltApp::ShowMsgButtons(int selector, bool show)
+{
+    Settings.WantsMsgButtons = show;
+    Radios.ForRadios(selector, false,
+                     [show](TRadio& radio) { show ? radio.ShowMsgButtons() : radio.HideMsgButtons(); });
+}
+
+void TCorvaltApp::ShowTitleBars(int selector, bool show)
+{
+    Settings.WantsTitleBars = show;
+    Radios.ForRadios(selector, false, [show](TRadio& radio) { show ? radio.ShowTitleBars() : radio.HideTitleBars(); });
+}
+
+void TCorvaltApp::SetAutoCq(bool on)
+{
+    Settings.WantsAutoCq = on;
+    Radios.ForRadios(TRadioPair::Left, false, [on](TRadio& radio) { radio.SetAutoRepeatStatus(on); });
+}
+
+void TCorvaltApp::SendAutoCqDelay()
+{
+    const std::string seconds = std::to_string(Settings.AutoCqDelay);
+    Radios.ForRadios(TRadioPair::Left, false, [&](TRadio& radio) { radio.SetAutoRepeatDelayTime(seconds); });
+}
+
+bool TCorvaltApp::UpdateBand(const std::string& name, const std::vector<std::string>& limits)
+{
+    TRadioBand* band = FindBand(Bands, name);
+    if (!band)
+        return false;
+    band->SetLimits(limits);
+    return true;
+}
+
+std::string TCorvaltApp::BandLimitsText(const std::string& name, size_t capacity) const
+{
+    const TRadioBand* band = FindBand(Bands, name);
+    return band ? band->LimitsText(capacity) : "";
+}
+
+namespace {
+
+void AppendLine(const std::string& path, const std::string& text)
+{
+    platform::AppendDurable(path, text + "\n");
+}
+
+} // namespace
+
+void TCorvaltApp::AppendDefaultLog(const std::string& record)
+{
+    if (!platform::FolderExists(Paths.LogsFolder))
+        platform::CreateFolder(Paths.LogsFolder);
+    AppendLine(Paths.DefaultLogFile, record);
+}
+
+void TCorvaltApp::AppendUserLog(const std::string& record)
+{
+    if (!UserLogEnabled || Settings.UserDefinedLogFile.empty())
+        return;
+    if (Settings.UserLogType == TUserLogType::Adif)
+        platform::ShowMessage("DEBUG:ADIF log is not yet implemented -- using ARRL format");
+    AppendLine(Settings.UserDefinedLogFile, record);
+}

@@ -1,0 +1,93 @@
+// The one application object of Corvalt: folders and files, every setting, the names
+// history, the band limits, the serial port list and the two radio positions.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "IniFile.h"
+#include "OperatorList.h"
+#include "RadioBand.h"
+#include "RadioPair.h"
+#include "RadioStartup.h"
+#include "RestartSettings.h"
+
+// A message key's three texts: the template line, the message text and its expansion.
+struct TMessageSlot {
+    static constexpr size_t TemplateCapacity = 104;
+    static constexpr size_t TextCapacity = 100;
+
+    std::string TemplateLine;
+    std::string Text;
+    std::string Expanded;
+};
+
+// The main window's rectangle in screen pixels, handed to the driver for centring its windows.
+struct TScreenRect { int32_t Top = 0, Left = 0, Bottom = 0, Right = 0; };
+
+// What the operator chose to take over from the last run (the resume dialog).
+struct TResumeChoices {
+    bool RadioPort = false, MsgButtons = false, Keyboard = false, TitleBars = false;
+    bool AutoCq = false, SioLog = false, UserLog = false;
+};
+
+class TCorvaltApp {
+public:
+    static constexpr size_t MessageSlotCount = 6;
+
+    // programFolder ends in '/'; the running program's folder when empty.
+    explicit TCorvaltApp(const std::string& programFolder = "");
+
+    // The start-up load; false when the program must end (the operator has been told why).
+    bool LoadSettings();
+
+    void ReadIniFile();
+    bool ReadRestartFile();
+    void WriteRestartFile() const;
+    // Applies the radio restart file to the radio that just connected and to the band
+    // list, then points the driver at it.
+    void ReadRadioRestartFile(int selector);
+    void WriteRadioRestartFile();
+    bool ReadNamesHistory();
+    // Reads the message keys' texts and the Auto CQ delay; a missing file changes nothing.
+    void ReadMessageTemplate();
+    void BuildSerialPortList();
+
+    bool HasSerialPort(const std::string& portName) const;
+    std::string LookUpOperator(const std::string& callSign, size_t capacity) const;
+
+    // Connects the radio of the selector through the devices file's driver for the model.
+    bool ConnectRadio(int selector, const std::string& model, const std::string& baud, uintptr_t radioEvent,
+                      const std::string& portName, const std::string& controlLineCode);
+
+    // The switches keep the settings in step with the driver's panels.
+    void ShowKeyboard(int selector, bool show);
+    void ShowMsgButtons(int selector, bool show);
+    void ShowTitleBars(int selector, bool show);
+    void SetAutoCq(bool on);
+    void SendAutoCqDelay();
+
+    bool UpdateBand(const std::string& name, const std::vector<std::string>& limits);
+    // Empty when there is no band of that name.
+    std::string BandLimitsText(const std::string& name, size_t capacity) const;
+
+    // Each contact goes to the disk before the log step goes on.
+    void AppendDefaultLog(const std::string& record);
+    void AppendUserLog(const std::string& record);
+
+    TAppPaths Paths;
+    TRestartSettings Settings;
+    bool RestartLoaded = false;
+    bool UserLogEnabled = false;
+    bool FirstActivation = true;
+    TResumeChoices Resume;
+    int32_t RadioRitIncrement = 0;
+    std::vector<std::string> SerialPorts;
+    TRadioPair Radios;
+    TRadioPairStartup RadioStartups;
+    TRadioBandList Bands;
+    TOperatorList OperatorNames;
+    std::array<TMessageSlot, MessageSlotCount> Messages;
+    TScreenRect MainWindowRect;
+};

@@ -1,0 +1,194 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <velmora/DynamicLibrary.h>
+#include <velmora/Messages.h>
+
+#include "CorvaltApp.h"
+#include "RadioLib.h"
+#include "TempFolder.h"
+
+namespace {
+
+// A program folder whose Devices folder holds the partial driver under the devices file's name.
+class PartialDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write("Velmora_INI.txt", "VERSION=1.0.0.0\n");
+        folder.Write("Devices/Velmora_DEVICES.txt", "RADIO=K3,PartialDriver,38400,8,1,NONE,0\n");
+        std::filesystem::copy_file(PARTIAL_DRIVER_PATH, folder.Path + "Devices/PartialDriver.dll");
+        // Held open so the driver's call log outlives the binding's unload.
+        library = platform::LoadDynamicLibrary(folder.Path + "Devices/PartialDriver.dll");
+        ASSERT_NE(library, nullptr);
+    }
+    void TearDown() override { platform::FreeDynamicLibrary(library); }
+
+    std::string Calls() const
+    {
+        auto calls = reinterpret_cast<const char* (*)()>(platform::FindEntryPoint(library, "PARTIALDRIVERCALLS"));
+        return calls();
+    }
+
+    TTempFolder folder;
+    platform::TLibraryHandle library = nullptr;
+    platform::TMessageRecorder recorder;
+};
+
+TEST_F(PartialDriverTest, ConnectsWithoutTheTitleBarFlagAndNamesTheDriverFolder)
+{
+    TCorvaltApp app(folder.Path);
+    ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
+    app.MainWindowRect = {100, 200, 400, 1100};
+    ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", 77, "COM4", "PRPD"));
+
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"Library function pInitTitleBarFlag not found",
+                                                          "RadioSupportsRit function is not available",
+                                                          "RadioSupportsXit function is not available"}));
+    const std::string devices = folder.Path + "Devices";
+    EXPECT_EQ(Calls(), "CONNECTRADIO(COM4,event,K3,PartialDriver,38400,8,1,NONE,0,PRPD,1)\n"
+                       "SETRADIODIRECTORY(" + devices + ")\n"
+                       "SETCENTEREDFORMSINFO(400,1100,100,200,0)\n");
+    TRadio& radio = *app.Radios.LeftRadio;
+    EXPECT_TRUE(app.Radios.IsConnected(1));
+    EXPECT_EQ(app.Radios.PagingRadio, 1);
+    EXPECT_EQ(radio.ControlLineCode, "PRPD");
+    EXPECT_EQ(radio.RadioRestartPath, folder.Path + "Velmora_RADIORESTART.txt");
+    EXPECT_EQ(radio.ModeNames, (std::vector<std::string>{"FM", "AM", "FSK", "CW", "LSB", "USB", "CW", "FSR"}));
+
+    radio.PollFrequency();
+    radio.PollMode();
+    radio.PollOutputPower();
+    EXPECT_EQ(app.Radios.FrequencyText(1, 10), "14025");
+    EXPECT_EQ(app.Radios.ModeText(1), "CW");
+    EXPECT_EQ(app.Radios.PowerText(1), "Too large");
+
+    // Connecting a connected radio again does nothing.
+    EXPECT_FALSE(app.ConnectRadio(1, "K3", "DEFAULT", 77, "COM4", "PRPD"));
+
+    app.Radios.DisconnectRadio(1);
+    EXPECT_FALSE(app.Radios.IsConnected(1));
+    EXPECT_NE(app.Radios.LeftRadio, nullptr);
+    EXPECT_EQ(app.Radios.PagingRadio, 0);
+    EXPECT_TRUE(Calls().ends_with("DISCONNECTRADIO(1)\n"));
+}
+
+TEST_F(PartialDriverTest, MissingEntryPointsGiveTheirMessageOrSilence)
+{
+    TRadioLib lib(folder.Path + "Devices/PartialDriver");
+    ASSERT_TRUE(lib.ConnectDriver(1, "K3", "K3,PartialDriver,38400,8,1,NONE,0,PRPD", 0, "COM4", false));
+    recorder.Clear();
+    const struct {
+        const char* entry;
+        std::function<void()> call;
+        const char* message;   // "" when the call stays silent
+    } cases[] = {
+        {"SETLOGREQUESTEVENTHANDLE", [&] { lib.SetLogRequestEventHandle(5, 1); }, "Library function pSetLogRequestEventHandle not found"},
+        {"SETMSGEVENTHANDLES", [&] { lib.SetMsgEventHandles(5, 6, 1); }, "Library function pSetMsgEventHandles not found"},
+        {"GETMSGID", [&] { EXPECT_EQ(lib.GetMsgId(1), -1); }, ""},
+        {"READFREQUENCY", [&] { lib.ReadFrequency(1); }, "Library function pReadFrequency not found"},
+        {"SETAUTOREPEATDELAYTIME", [&] { lib.SetAutoRepeatDelayTime("3", 1); }, ""},
+        {"SETAUTOREPEATSTATUS", [&] { lib.SetAutoRepeatStatus(true, 1); }, ""},
+        {"SETMSGATINDEX", [&] { lib.SetMsgAtIndex("CQ", 0, 1); }, "SetMsgAtIndex is not available"},
+        {"SENDMSGATINDEX", [&] { lib.SendMsgAtIndex(0, 1); }, "SendMsgAtIndex is not available"},
+        {"STOPAUTOREPEATMESSAGE", [&] { lib.StopAutoRepeatMessage(1); }, ""},
+        {"GETRITFREQ", [&] { EXPECT_EQ(lib.GetRitFreq(1), 0); }, "Library function pGetRitFreq not found"},
+        {"GETXITFREQ", [&] { EXPECT_EQ(lib.GetXitFreq(1), 0); }, "Library function pGetXitFreq not found"},
+        {"GETRITISON", [&] { EXPECT_FALSE(lib.GetRitIsOn(1)); }, "Library function pGetRitIsOn not found"},
+        {"GETXITISON", [&] { EXPECT_FALSE(lib.GetXitIsOn(1)); }, "Library function pGetXitIsOn not found"},
+        {"SETBAUDRATE", [&] { lib.SetBaudRate("4800", 1); }, "Library function pSetBaudRate not found"},
+        {"READMODE", [&] { lib.ReadMode(1); }, "Library function pReadMode not found"},
+        {"GETKEYERSPEED", [&] { EXPECT_EQ(lib.GetKeyerSpeed(1), 0); }, ""},
+        {"SHOWKEYBOARD", [&] { lib.ShowKeyboard(1); }, "Keyboard is not available"},
+        {"HIDEKEYBOARD", [&] { lib.HideKeyboard(1); }, "Hide Keyboard is not available"},
+        {"SHOWMSGBUTTONS", [&] { lib.ShowMsgButtons(1); }, "Message buttons are not available"},
+        {"HIDEMSGBUTTONS", [&] { lib.HideMsgButtons(1); }, "Hide Message buttons is not available"},
+        {"SHOWTITLEBARS", [&] { lib.ShowTitleBars(1); }, ""},
+        {"HIDETITLEBARS", [&] { lib.HideTitleBars(1); }, ""},
+        {"TURNOFFRADIO", [&] { lib.TurnOffRadio(1); }, "The Turn off radio function is not available"},
+        {"SHOWCONFIG", [&] { lib.ShowConfig(); }, "Configuration display is not available"},
+        {"HIDECONFIGPANEL", [&] { lib.HideConfigPanel(1); }, "Hide configuration panel is not available"},
+        {"HIDECLOSEPANEL", [&] { lib.HideClosePanel(1); }, "Hide close panel is not available"},
+        {"HIDESMALLPANEL", [&] { lib.HideSmallPanel(1); }, "Hide small panel is not available"},
+        {"SHOWSMALLPANEL", [&] { lib.ShowSmallPanel(1); }, "Show small panel is not available"},
+        {"DISABLEMOREFORMESCAPEKEY", [&] { lib.DisableMoreFormEscapeKey(1); }, "Disable more form escape key is not available"},
+        {"SHOWMORECONTROLS", [&] { lib.ShowMoreControls(1); }, "More controls function is not available"},
+        {"SUPPORTSRIT", [&] { EXPECT_FALSE(lib.SupportsRit()); }, "RadioSupportsRit function is not available"},
+        {"SUPPORTSXIT", [&] { EXPECT_FALSE(lib.SupportsXit()); }, "RadioSupportsXit function is not available"},
+    };
+    for (const auto& c : cases) {
+        recorder.Clear();
+        c.call();
+        const std::vector<std::string> expected =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(recorder.Texts(), expected) << c.entry;
+    }
+    lib.DisconnectRadio(1);
+    EXPECT_FALSE(lib.IsLoaded());
+}
+
+TEST_F(PartialDriverTest, VfoMemoriesGoToTheDriverAndComeBack)
+{
+    TCorvaltApp app(folder.Path);
+    ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
+    folder.Write("Velmora_RADIORESTART.txt", "LEFT_VFO_MEMORY=CW,7025300\nLEFT_VFO_MEMORY=USB,14200000\n"
+                                             "BANDLIMIT=20M,14000,14350,14025,14150,14225,14350,14025,14150\n"
+                                             "END_OF_RADIORESTART_FILE=YES");
+    ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", 0, "COM4", "PRPD"));
+    app.ReadRadioRestartFile(1);
+    EXPECT_TRUE(Calls().ends_with("UPDATEBANDLIMITS(" + folder.Path + "Velmora_RADIORESTART.txt)\n"));
+
+    TRadio& radio = *app.Radios.LeftRadio;
+    radio.VfoMemories.clear();
+    radio.RefreshVfoMemories();
+    ASSERT_EQ(radio.VfoMemories.size(), 2u);
+    EXPECT_EQ(radio.VfoMemories[0].Text(), "CW,7025300");
+    EXPECT_EQ(radio.VfoMemories[1].Text(), "USB,14200000");
+
+    app.WriteRadioRestartFile();
+    const std::string written = folder.Read("Velmora_RADIORESTART.txt");
+    EXPECT_NE(written.find("LEFT_RADIO_RTSDTR=PRPD\nLEFT_VFO_MEMORY=CW,7025300\nLEFT_VFO_MEMORY=USB,14200000\n"),
+              std::string::npos);
+    EXPECT_NE(written.find("BANDLIMIT=20M,14000,14350,14025,14150,14225,14350,14025,14150\n"), std::string::npos);
+}
+
+TEST_F(PartialDriverTest, LibraryLoadingFailures)
+{
+    folder.Write("Devices/NotADriver.dll", "just text");
+    const struct {
+        const char* path;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"Devices/Missing", {"ERROR: Missing DLL " + folder.Path + "Devices/Missing.dll", "Failure loading the RadioLib"}},
+        {"Devices/NotADriver", {"Must first load DLL library", "Library function pConnectRadio not found"}},
+    };
+    for (const auto& c : cases) {
+        recorder.Clear();
+        TRadio radio(1, "K3", folder.Path + c.path);
+        EXPECT_FALSE(radio.StartRadio("K3,x,38400,8,1,NONE,0,PRPD", 0, "COM4", false)) << c.path;
+        EXPECT_FALSE(radio.IsConnected());
+        EXPECT_EQ(recorder.Texts(), c.messages) << c.path;
+    }
+}
+
+TEST_F(PartialDriverTest, LoadingTwiceKeepsOneLoadAndBadIdsAreRefused)
+{
+    TRadioLib lib(folder.Path + "Devices/partialdriver.DLL");   // found ignoring case
+    ASSERT_TRUE(lib.Load());
+    ASSERT_TRUE(lib.IsLoaded());
+    EXPECT_TRUE(lib.Load());
+    EXPECT_TRUE(lib.HasEntry(TDriverEntry::ConnectRadio));
+    EXPECT_FALSE(lib.HasEntry(TDriverEntry::InitTitleBarFlag));
+    lib.DisconnectRadio(3);
+    EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Invalid radio ID"});
+    EXPECT_TRUE(lib.IsLoaded());
+    EXPECT_EQ(Calls().find("DISCONNECTRADIO"), std::string::npos);
+    lib.DisconnectRadio(1);
+    EXPECT_FALSE(lib.IsLoaded());
+}
+
+} // namespace
