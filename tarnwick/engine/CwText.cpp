@@ -1,0 +1,67 @@
+#include "CwText.h"
+
+namespace tarnwick {
+
+TMessageChunk NextMessageChunk(std::string_view text, int pos, int chunkSize)
+{
+    const int n = static_cast<int>(text.size());
+    const int lastSpace = static_cast<int>(text.rfind(' '));   // -1 when there is none
+    const int start = pos;
+    int end = pos + chunkSize - 1;
+    bool last = false;
+    if (lastSpace > start && end >= lastSpace && end < n) {
+        end = lastSpace - 1;
+    } else if (end >= n) {
+        end = n - 1;
+        last = true;
+    }
+    if (!last) {
+        int blank = -1;
+        for (int i = end; i > start; --i)
+            if (text[i] == ' ') {
+                blank = i;
+                break;
+            }
+        if (blank > start)
+            end = blank - 1;
+    }
+    int nextPos = end + 1;
+    if (!last && nextPos < n && text[nextPos] == ' ')
+        ++nextPos;
+    if (nextPos >= n)
+        last = true;
+    return {start, end - start + 1, nextPos, last};
+}
+
+std::vector<std::string_view> SplitCwText(std::string_view text, int maxLength)
+{
+    std::vector<std::string_view> pieces;
+    while (static_cast<int>(text.size()) > maxLength) {
+        std::string_view window = text.substr(0, maxLength);
+        size_t blank = window.rfind(' ');
+        size_t cut = blank == std::string_view::npos || blank == 0 ? maxLength : blank + 1;
+        pieces.push_back(text.substr(0, cut));
+        text.remove_prefix(cut);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+void TCircularKeyboardBuffer::Put(char c)
+{
+    if (c == ';' || count == RingSize)
+        return;
+    ring[(head + count) % RingSize] = c;
+    ++count;
+}
+
+void TCircularKeyboardBuffer::TakeIntoOutgoing()
+{
+    while (count > 0 && outgoingCount < OutgoingSize) {
+        outgoing[outgoingCount++] = ring[head];
+        head = (head + 1) % RingSize;
+        --count;
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,48 @@
+// Cutting CW text into the pieces the radio's keyer buffer takes, and the ring of
+// characters typed on the panel keyboard while the buffer is busy.
+#pragma once
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+// One chunk of a stored message: text[start, start + length) goes out as "KY <chunk>;".
+struct TMessageChunk {
+    int start;
+    int length;
+    int nextPos;   // where the following chunk starts
+    bool last;     // the message is complete once this chunk is handed over
+};
+
+// Chunks of at most chunkSize characters cut at blanks, one per empty-buffer report; the
+// blank at a cut is not sent, since the pause until the next report spaces the words.
+// Near the end the cut falls one word early, so the last chunk keeps the final two words
+// together. A word that fills a whole chunk is cut after chunkSize characters.
+TMessageChunk NextMessageChunk(std::string_view text, int pos, int chunkSize);
+
+// A one-off text as consecutive KY pieces of at most maxLength characters, cut after a
+// blank where one is found; sent back to back, they key exactly the given text.
+std::vector<std::string_view> SplitCwText(std::string_view text, int maxLength);
+
+class TCircularKeyboardBuffer {
+public:
+    static constexpr int RingSize = 60;
+    static constexpr int OutgoingSize = 20;
+
+    // Drops the character when the ring is full; a ';' could not travel inside KY and is dropped too.
+    void Put(char c);
+    bool IsEmpty() const { return count == 0; }
+    // Moves characters from the ring into the free places of the outgoing area, oldest first.
+    void TakeIntoOutgoing();
+    std::string_view Outgoing() const { return std::string_view(outgoing, outgoingCount); }
+    void ClearOutgoing() { outgoingCount = 0; }
+
+private:
+    char ring[RingSize] = {};
+    int head = 0;
+    int count = 0;
+    char outgoing[OutgoingSize] = {};
+    int outgoingCount = 0;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,175 @@
+#include "DriverLibrary.h"
+
+#include <velmora/DynamicLibrary.h>
+#include <velmora/Files.h>
+
+#include "DriverWindows.h"
+
+namespace tarnwick {
+
+TDriverLibrary& TDriverLibrary::Instance()
+{
+    // Never destroyed: threads of a host may still call in while the process ends.
+    static TDriverLibrary* library = new TDriverLibrary;
+    return *library;
+}
+
+std::shared_ptr<TElecraftRadio> TDriverLibrary::Radio(int radioId) const
+{
+    if (!ValidRadioId(radioId))
+        return nullptr;
+    std::lock_guard<std::mutex> guard(slotLock);
+    return slots[radioId - 1];
+}
+
+void TDriverLibrary::ConnectRadio(const std::string& portName, TEventHandle radioEvent,
+                                  const std::string& portSettings, int radioId)
+{
+    std::lock_guard<std::mutex> connecting(connectLock);
+    SetRadioDirectory("");
+    if (ValidRadioId(radioId)) {
+        std::shared_ptr<TElecraftRadio> radio;
+        {
+            std::lock_guard<std::mutex> guard(slotLock);
+            if (!slots[radioId - 1])
+                slots[radioId - 1] = std::make_shared<TElecraftRadio>(portSettings, portName);
+            radio = slots[radioId - 1];
+        }
+        radio->Connect(radioEvent, radioId, SettingsDirectory());
+    }
+    // One display manager serves both radios.
+    if (!displayManager)
+        displayManager = std::make_unique<TDisplayManagerThread>(1, [this] { DisplayTick(); });
+}
+
+void TDriverLibrary::DisconnectRadio(int radioId)
+{
+    std::lock_guard<std::mutex> connecting(connectLock);
+    std::shared_ptr<TElecraftRadio> radio;
+    bool bothEmpty;
+    {
+        std::lock_guard<std::mutex> guard(slotLock);
+        if (ValidRadioId(radioId))
+            radio = std::move(slots[radioId - 1]);
+        bothEmpty = !slots[0] && !slots[1];
+    }
+    if (radio) {
+        // No reply is processed and no poll cycle runs once the link is closed; then the
+        // windows let go of the radio on the user-interface thread, where they use it.
+        radio->CloseLink();
+        WithWindows([&](IDriverWindows& windows) { windows.ReleaseRadio(*radio); });
+        radio->largePanelBound = false;
+        radio.reset();
+    }
+    if (bothEmpty)
+        displayManager.reset();
+}
+
+void TDriverLibrary::SetRadioDirectory(const std::string& directory)
+{
+    std::lock_guard<std::mutex> guard(slotLock);
+    radioDirectory = directory.substr(0, 260);
+}
+
+std::string TDriverLibrary::RadioDirectory() const
+{
+    std::lock_guard<std::mutex> guard(slotLock);
+    return radioDirectory;
+}
+
+std::string TDriverLibrary::LibraryFolder() const
+{
+    static const char anchor = 0;
+    std::string folder = platform::FolderOf(platform::ModulePathOf(&anchor));
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+std::string TDriverLibrary::SettingsDirectory() const
+{
+    std::string directory = RadioDirectory();
+    return directory.empty() ? LibraryFolder() : directory;
+}
+
+bool TDriverLibrary::DisplayManagerRunning() const
+{
+    std::lock_guard<std::mutex> guard(connectLock);
+    return displayManager != nullptr;
+}
+
+namespace {
+
+void K2Tick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& directory)
+{
+    if (radio.openLargeRequest.exchange(false))
+        OpenLargePanel(radio, directory);
+    if (radio.largePanelShowing)
+        windows.RefreshSmallPanel(radio);
+}
+
+void K3Tick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& directory)
+{
+    if (radio.smallPanelShowing)
+        windows.RefreshSmallPanel(radio);
+    if (radio.openLargeRequest.exchange(false))
+        OpenLargePanel(radio, directory);
+    else if (radio.openSmallRequest.exchange(false))
+        OpenSmallPanel(radio, directory);
+    // A changed title-bar choice takes effect on a new window.
+    if (radio.recreateLargePanel.exchange(false)) {
+        windows.CloseLargePanel(radio);
+        radio.SetLargePanelShowing(false);
+        OpenLargePanel(radio, directory);
+    }
+}
+
+} // namespace
+
+void TDriverLibrary::DisplayTick()
+{
+    IDriverWindows* windows = DriverWindows();
+    if (!windows)
+        return;   // requests stay until windows can serve them
+    std::string directory = SettingsDirectory();
+    for (int radioId = 1; radioId <= 2; ++radioId) {
+        std::shared_ptr<TElecraftRadio> radio = Radio(radioId);
+        if (!radio)
+            continue;
+        if (radio->model == ModelK2)
+            K2Tick(*radio, *windows, directory);
+        else if (radio->model == ModelK3)
+            K3Tick(*radio, *windows, directory);
+    }
+}
+
+void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory)
+{
+    IDriverWindows* windows = DriverWindows();
+    if (!windows || radio.largePanelShowing)
+        return;
+    radio.SetSettingsPaths(radioDirectory);
+    if (radio.model == ModelK3 && radio.smallPanelShowing) {
+        windows->CloseSmallPanel(radio);
+        radio.smallPanelShowing = false;
+    }
+    windows->OpenLargePanel(radio);
+    radio.SetLargePanelShowing(true);
+}
+
+void OpenSmallPanel(TElecraftRadio& radio, const std::string& radioDirectory)
+{
+    IDriverWindows* windows = DriverWindows();
+    if (!windows || radio.model != ModelK3 || radio.smallPanelShowing)
+        return;
+    if (radio.largePanelShowing) {
+        windows->CloseLargePanel(radio);
+        radio.SetLargePanelShowing(false);
+    }
+    radio.SetSettingsPaths(radioDirectory);
+    windows->OpenSmallPanel(radio);
+    radio.processingEnabled = true;
+    radio.smallPanelShowing = true;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,60 @@
+// What the driver library holds for the whole process: the two radio slots, the radio
+// folder, the display manager and the session clock. Entry points take a shared
+// reference to a slot's radio for the length of their call, so a radio being
+// disconnected by another thread is destroyed only after every call on it has returned.
+#pragma once
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <velmora/DateTime.h>
+
+#include "ElecraftRadio.h"
+#include "PollingThread.h"
+
+namespace tarnwick {
+
+class TDriverLibrary {
+public:
+    static TDriverLibrary& Instance();
+
+    // nullptr for an empty slot or a radioId other than 1 and 2.
+    std::shared_ptr<TElecraftRadio> Radio(int radioId) const;
+    static bool ValidRadioId(int radioId) { return radioId == 1 || radioId == 2; }
+
+    void ConnectRadio(const std::string& portName, TEventHandle radioEvent, const std::string& portSettings,
+                      int radioId);
+    void DisconnectRadio(int radioId);
+
+    void SetRadioDirectory(const std::string& directory);
+    std::string RadioDirectory() const;
+    // The radio folder, or until the host names one, the folder that holds this library.
+    std::string SettingsDirectory() const;
+    std::string LibraryFolder() const;
+
+    // One second's panel work on the user-interface thread.
+    void DisplayTick();
+    bool DisplayManagerRunning() const;
+
+    std::atomic<platform::TDateTime> sessionStart{0}, sessionEndA{0}, sessionEndB{0};
+    std::atomic<bool> titleBarFlag{false};
+    int centeringInfo[4] = {0, 0, 0, 0};
+    uint8_t centeringFlag = 0;
+
+private:
+    TDriverLibrary() = default;
+
+    mutable std::mutex slotLock;
+    std::shared_ptr<TElecraftRadio> slots[2];
+    std::string radioDirectory;
+    // Connecting and disconnecting run one at a time.
+    mutable std::mutex connectLock;
+    std::unique_ptr<TDisplayManagerThread> displayManager;
+};
+
+// Panel windows of one radio, opened by the display tick.
+void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory);
+void OpenSmallPanel(TElecraftRadio& radio, const std::string& radioDirectory);
+
+} // namespace tarnwick

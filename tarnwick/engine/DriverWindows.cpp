@@ -1,0 +1,35 @@
+#include "DriverWindows.h"
+
+#include <atomic>
+
+#include <velmora/UiThread.h>
+
+namespace tarnwick {
+
+namespace {
+std::atomic<IDriverWindows*> installedWindows{nullptr};
+}
+
+void InstallDriverWindows(IDriverWindows* windows)
+{
+    installedWindows = windows;
+}
+
+IDriverWindows* DriverWindows()
+{
+    return installedWindows.load();
+}
+
+} // namespace tarnwick
+
+namespace tarnwick {
+
+void WithWindows(const std::function<void(IDriverWindows&)>& action)
+{
+    IDriverWindows* windows = DriverWindows();
+    if (!windows)
+        return;
+    platform::RunOnUiThreadAndWait([&] { action(*windows); });
+}
+
+} // namespace tarnwick

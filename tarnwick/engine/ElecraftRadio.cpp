@@ -1,0 +1,272 @@
+#include "ElecraftRadio.h"
+
+#include <chrono>
+#include <cstring>
+
+#include <velmora/Events.h>
+#include <velmora/Thread.h>
+
+#include "CommPort.h"
+#include "DecimalText.h"
+#include "PollingThread.h"
+#include "SIOThread.h"
+#include "TextHelpers.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int ReaderPeriodMs = 500;
+constexpr const char* PortInUseText = "Error opening comm port. Port already in use?";
+
+std::vector<std::string> PortSettingsFields(const std::string& text)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (start <= text.size() && fields.size() < 8) {
+        size_t comma = text.find(',', start);
+        size_t end = comma == std::string::npos ? text.size() : comma;
+        if (end > start)
+            fields.push_back(text.substr(start, end - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return fields;
+}
+
+} // namespace
+
+int64_t SteadyClockMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+TPortSettings TPortSettings::Parse(const std::string& portSettings)
+{
+    TPortSettings result;
+    std::vector<std::string> fields = PortSettingsFields(portSettings);
+    auto field = [&](size_t number) { return number <= fields.size() ? fields[number - 1] : std::string(); };
+    if (SameText(field(1), "K3"))
+        result.model = ModelK3;
+    else if (SameText(field(1), "K2"))
+        result.model = ModelK2;
+    result.baud = DecimalValue(field(3));
+    std::string bits = field(4);
+    if (bits == "7" || bits == "6" || bits == "5" || bits == "4")
+        result.dataBits = static_cast<uint8_t>(bits[0] - '0');
+    std::string stop = field(5);
+    if (stop == "1.5")
+        result.stopBits = 1;
+    else if (IsAllDigits(stop.c_str()) && DecimalValue(stop) == 2)
+        result.stopBits = 2;
+    if (result.baud == 4800)
+        result.stopBits = 2;
+    std::string parity = field(6);
+    result.parity = SameText(parity, "MARK") ? 3 : SameText(parity, "NONE") ? 0 : SameText(parity, "ODD") ? 1
+                    : SameText(parity, "SPACE")                             ? 4
+                                                                            : 2;
+    ControlLinesFromCode(UpperCase(field(8)), result.rtsOn, result.dtrOn);
+    return result;
+}
+
+int PrepareCommand(char* command, int size)
+{
+    int length = size < TElecraftRadio::CommandCapacity ? size : TElecraftRadio::CommandCapacity;
+    for (int i = 0; i < length && i < TElecraftRadio::CommandCapacity - 1; ++i)
+        if (command[i] == ';') {
+            length = i + 1;
+            break;
+        }
+    for (int i = 0; i < length; ++i)
+        if (command[i] == '\0')
+            command[i] = '0';
+    return length;
+}
+
+TElecraftRadio::TElecraftRadio(const std::string& portSettingsText, const std::string& portNameText)
+    : model(TPortSettings::Parse(portSettingsText).model)
+{
+    TPortSettings line = TPortSettings::Parse(portSettingsText);
+    CopyText(portName, portNameText.c_str(), 6);
+    baud = line.baud;
+    dataBits = line.dataBits;
+    stopBits = line.stopBits;
+    parity = line.parity;
+    rtsOn = line.rtsOn;
+    dtrOn = line.dtrOn;
+    lastReplyMs = SteadyClockMs();
+}
+
+TElecraftRadio::~TElecraftRadio()
+{
+    CloseLink();
+}
+
+void TElecraftRadio::Connect(TEventHandle event, int slotNumber, const std::string& radioDirectory)
+{
+    SetSettingsPaths(radioDirectory);
+    LoadSettings();
+    SaveSettings();
+    LoadSettings();
+    radioEvent = event;
+    slot = slotNumber;
+    OpenLink();
+    // The radio needs a moment after its port opens before it answers reliably.
+    platform::SleepMs(slotNumber == 1 ? 2000 : 1000);
+    RunStartupQueries(event != 0);
+    // Polling begins once the radio has been brought into the expected state, so the
+    // start-up queries reach it in their order.
+    if (poller)
+        poller->Resume();
+}
+
+void TElecraftRadio::OpenLink()
+{
+    CloseLink();
+    auto newReader = std::make_unique<TSIOThread>(
+        portName, [this](const uint8_t* bytes, int count) { ReceiveBytes(bytes, count); }, ReaderPeriodMs,
+        PortInUseText);
+    if (radioEvent != 0)
+        poller = std::make_unique<TPollingThread>(1, [this] { PollCycle(); }, true);
+    if (SameText(portName, "NONE")) {
+        linkOpen = true;
+    } else {
+        newReader->ConfigurePort(portName, static_cast<uint32_t>(baud), dataBits, stopBits, parity, rtsOn, dtrOn);
+        linkOpen = newReader->OpenPort();
+    }
+    std::lock_guard<std::mutex> guard(commandLock);
+    reader = std::move(newReader);
+}
+
+void TElecraftRadio::CloseLink()
+{
+    // The polling thread goes first: it must not write to a port being closed.
+    poller.reset();
+    std::unique_ptr<TSIOThread> oldReader;
+    {
+        std::lock_guard<std::mutex> guard(commandLock);
+        oldReader = std::move(reader);
+    }
+    // Outside the command lock: a reply being handled on the user-interface thread may
+    // still send a command, and the reader waits for that hand-over to finish.
+    if (oldReader && oldReader->IsPortOpen())
+        oldReader->ClosePort();
+    oldReader.reset();
+}
+
+void TElecraftRadio::RunStartupQueries(bool polled)
+{
+    for (const TStartupStep& step : StartupSteps) {
+        if (step.polledOnly && !polled)
+            continue;
+        Send(step.text, step.waitMs);
+    }
+    if (polled)
+        state.lockState = 0;   // the unlock sequence has run
+}
+
+void TElecraftRadio::SetBaudRate(const std::string& text)
+{
+    baud = !text.empty() && text[0] >= '0' && text[0] <= '9' ? DecimalValue(text) : 0;
+    std::lock_guard<std::mutex> guard(commandLock);
+    if (reader)
+        reader->SetPortBaud(static_cast<uint32_t>(baud));
+}
+
+void TElecraftRadio::GetPortDescription(char* buffer, int length) const
+{
+    static constexpr const char* DataBitsTexts[] = {"", "5 Databits, ", "6 Databits, ", "7 Databits, ", "8 Databits, "};
+    static constexpr const char* StopBitsTexts[] = {"1 Stopbit, ", "1.5 Stopbits, ", "2 Stopbits, "};
+    static constexpr const char* ParityTexts[] = {"No parity", "Odd parity", "Even parity", "Mark parity",
+                                                  "Space parity"};
+    std::string text = std::string(portName) + ", " + std::to_string(baud) + " Baud, ";
+    if (dataBits >= 5 && dataBits <= 8)
+        text += DataBitsTexts[dataBits - 4];
+    text += StopBitsTexts[stopBits <= 2 ? stopBits : 0];
+    text += ParityTexts[parity <= 4 ? parity : 2];
+    CopyText(buffer, text.c_str(), length);
+}
+
+int TElecraftRadio::SecondsSinceLastReply() const
+{
+    return static_cast<int>((SteadyClockMs() - lastReplyMs.load()) / 1000);
+}
+
+bool TElecraftRadio::PortOpen() const
+{
+    std::lock_guard<std::mutex> guard(commandLock);
+    return reader && reader->IsPortOpen();
+}
+
+void TElecraftRadio::SendCommand(std::string_view text)
+{
+    std::lock_guard<std::mutex> guard(commandLock);
+    int size = text.size() < CommandCapacity ? static_cast<int>(text.size()) : CommandCapacity;
+    std::memcpy(command, text.data(), static_cast<size_t>(size));
+    int length = PrepareCommand(command, size);
+    if (reader)
+        reader->WriteBytes(command, static_cast<uint32_t>(length));
+}
+
+void TElecraftRadio::Send(std::string_view text, int waitMs)
+{
+    SendCommand(text);
+    if (waitMs > 0)
+        platform::SleepMs(waitMs);
+}
+
+void TElecraftRadio::Query(TQuery query)
+{
+    Send(QuerySpec(query).text, QuerySpec(query).waitMs);
+}
+
+void TElecraftRadio::QueryNoWait(TQuery query)
+{
+    SendCommand(QuerySpec(query).text);
+}
+
+void TElecraftRadio::ReceiveBytes(const uint8_t* bytes, int count)
+{
+    for (int i = 0; i < count; ++i)
+        FeedReplyByte(bytes[i]);
+}
+
+void TElecraftRadio::FeedReplyByte(uint8_t byte)
+{
+    int kind = parser.Feed(byte);
+    if (kind < 0)
+        return;
+    TReply reply;
+    std::memcpy(reply.text, parser.Text(), sizeof reply.text);
+    parser.Reset();
+    ProcessReply(kind, reply);
+}
+
+void TElecraftRadio::PollCycle()
+{
+    for (const TPollStep& step : PollCycleSteps)
+        if (!step.needsSubReceiver || state.hasSubReceiver)
+            Query(step.query);
+}
+
+void TElecraftRadio::PausePolling()
+{
+    if (poller)
+        poller->Pause();
+}
+
+void TElecraftRadio::ResumePolling()
+{
+    if (poller)
+        poller->Resume();
+}
+
+void TElecraftRadio::SignalEvent(TEventHandle event) const
+{
+    if (event != 0)
+        PlatformSetEvent(event);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,290 @@
+// One transceiver on one serial port: the link and its threads, the reply parser and the
+// radio state, the command operations, CW keying, the lists, the driver settings, SWR
+// tuning and the panel requests that the display manager serves.
+//
+// Threads: replies are parsed on the user-interface thread; the polling thread and the
+// host's threads send commands. Every command goes out whole under the command lock; the
+// stored-message position is guarded by the message lock (taken before the command lock);
+// the lists guard themselves; numbers and flags are atomic.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "CommandTable.h"
+#include "CwText.h"
+#include "ReplyTable.h"
+#include "RadioLists.h"
+#include "DriverSettings.h"
+#include "RadioState.h"
+#include "ReplyParser.h"
+
+class TSIOThread;
+
+namespace tarnwick {
+
+class TPollingThread;
+
+using TEventHandle = uintptr_t;
+
+enum TRadioModel : int { ModelK2 = 0, ModelK3 = 1, ModelUnknown = -1 };
+
+// The host's line settings: "K3,x,38400,8,1,NONE,x,PRPD".
+struct TPortSettings {
+    int model = ModelUnknown;
+    int baud = 0;
+    uint8_t dataBits = 8;
+    uint8_t stopBits = 0;   // 0 one, 1 one and a half, 2 two
+    uint8_t parity = 2;     // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    bool rtsOn = true;
+    bool dtrOn = true;
+
+    static TPortSettings Parse(const std::string& portSettings);
+};
+
+// Bytes of a command as it goes to the port: up to and including the first ';' within
+// 40 characters, else the first 41; zero bytes become '0'. Returns the length.
+int PrepareCommand(char* command, int size);
+
+// Milliseconds of a clock that never jumps, for the link-health figure and tune times.
+int64_t SteadyClockMs();
+
+class TElecraftRadio {
+public:
+    static constexpr int CommandCapacity = 41;
+    static constexpr int MessageSlotCount = 6;
+    static constexpr int MessageCapacity = 100;
+    static constexpr int ChunkSize = 20;
+    // The radio keys at most this many characters from one KY command.
+    static constexpr int KeyerPacketSize = 24;
+
+    TElecraftRadio(const std::string& portSettings, const std::string& portName);
+    ~TElecraftRadio();
+    TElecraftRadio(const TElecraftRadio&) = delete;
+    TElecraftRadio& operator=(const TElecraftRadio&) = delete;
+
+    // --- link and connection ---
+    void Connect(TEventHandle radioEvent, int slot, const std::string& radioDirectory);
+    void CloseLink();
+    void SetBaudRate(const std::string& text);
+    void GetPortDescription(char* buffer, int length) const;
+    int SecondsSinceLastReply() const;
+    bool PortOpen() const;
+    // Every command of the driver ends here.
+    void SendCommand(std::string_view text);
+    void Send(std::string_view text, int waitMs);
+    void Query(TQuery query);
+    void QueryNoWait(TQuery query);
+
+    // --- replies (user-interface thread) ---
+    void ReceiveBytes(const uint8_t* bytes, int count);
+    void FeedReplyByte(uint8_t byte);
+    const TReplyParser& Parser() const { return parser; }
+
+    // --- polling ---
+    void PollCycle();
+    void PausePolling();
+    void ResumePolling();
+
+    // --- command operations ---
+    bool SetVfoA(int32_t frequencyHz);
+    bool SetVfoB(int32_t frequencyHz);
+    void SetVfoADirect(int32_t frequencyHz);
+    void SetVfoBDirect(int32_t frequencyHz);
+    bool SetVfoAFromText(const std::string& text);
+    bool SetVfoBFromText(const std::string& text);
+    void SetMode(int modeIndex);
+    void SetModeDigit(char digit);
+    void SetAntenna(char antenna);
+    void SetAutoInfo(int mode);
+    void SetK3Mode(int mode);
+    void SetK2Mode(int mode);
+    void SetRit(bool on);
+    void SetXit(bool on);
+    void ClearRit();
+    void RitUp(int waitMs);
+    void RitDown(int waitMs);
+    void SetRitOffset(bool minus, int value);
+    void SetAfGain(int value);
+    void SetSubAfGain(double value);
+    void SetRfGain(int value);
+    void SetSubRfGain(double value);
+    void SetBandwidth(int value);
+    void SetKeyerSpeed(int value);
+    void SetKeyerSpeedLimited(int value);
+    void SetPower(int value);
+    void SetMicGain(int value);
+    void SetMenu(std::string_view threeCharacters);
+    void ExitMenu();
+    void MenuUp();
+    void MenuDown();
+    void PowerOff();
+    void SendSwitch(bool hold, std::string_view code);
+    void SendK2Switch(std::string_view code);
+    void UnlockBothVfos();
+    void CycleAgc();
+    void ChangeAfGainByOne(bool up);
+    int32_t PageTarget(bool up) const;
+    void RecallQuickMemory(const std::string& id);
+
+    // --- CW ---
+    void SendCwText(const std::string& text);
+    void SendAutoRepeatMessage(const std::string& repeatText, const std::string& firstText);
+    void StopAutoRepeatMessage();
+    void StopCw();
+    void StoreMessage(int index, const std::string& text);
+    void StartStoredMessage(int index);
+    void StopAllMessages();
+    void SetAutoRepeat(bool on) { autoRepeat = on; }
+    void SetAutoRepeatDelay(const std::string& text);
+    int MessageIndex() const { return msgIndex; }
+    // The panel keyboard (user-interface thread).
+    void SendKeyboardChar(char c);
+    void ChangePaddleSpeed(int speed);
+    void IncrementPaddleSpeed(int step);
+
+    // --- SWR tuning and preferred power ---
+    void StartSwrTune();
+    void StopSwrTune();
+    void ToggleSwrTune();
+
+    // --- settings files ---
+    void SetSettingsPaths(const std::string& radioDirectory);
+    TSettingsModel SettingsModel() const;
+    // A full load reads the lists and numbers too; by default only while the large panel is open.
+    void LoadSettings();
+    void LoadSettings(bool full);
+    void SaveSettings();
+    void LoadSmallSettings();
+    void SaveSmallSettings();
+    // SHOWCONFIG: the settings dialog on the file's values; saved when the operator accepts it.
+    void EditSettings();
+    TDriverSettings Settings() const;
+
+    // --- panels (flags the display manager and the windows read) ---
+    void SetLargePanelShowing(bool showing);
+    void SetKeyboardOption(bool on);
+    void SetMessageButtonsOption(bool on);
+    void StoreLargePanelBounds(const TPanelBounds& bounds);
+    void StoreSmallPanelBounds(const TPanelBounds& bounds);
+    TSettingsPaths SettingsFilePaths() const;
+
+    // Identity and link.
+    const int model;
+    std::atomic<int> slot{0};
+    std::atomic<TEventHandle> radioEvent{0}, msgStartEvent{0}, msgOverEvent{0}, logRequestEvent{0};
+    char portName[7] = "";
+    int baud = 0;
+    uint8_t dataBits = 8, stopBits = 0, parity = 2;
+    bool rtsOn = true, dtrOn = true;
+    std::atomic<bool> linkOpen{false};
+    // Steady-clock milliseconds of the last complete reply.
+    std::atomic<int64_t> lastReplyMs{0};
+    std::atomic<bool> processingEnabled{true};
+
+    TRadioState state;
+    TRadioLists lists;
+
+    // Settings the reply handlers and host threads read without the settings lock.
+    std::atomic<bool> cwTuneAlwaysOn{false}, paddleTracksExternal{false}, maintainMode{false};
+    std::atomic<bool> prefPowerEnabled{false};
+    std::atomic<int> tuneWatts{30}, tuneSeconds{5};
+
+    // Commands.
+    std::atomic<bool> modeChangePending{false};
+    std::atomic<int> pendingMode{-1};
+
+    // CW.
+    std::atomic<bool> autoRepeat{false};
+    std::atomic<int> repeatDelay{0};
+    std::atomic<int> tbCount{0};
+    std::atomic<bool> msgSending{false};
+
+    // Panels.
+    std::atomic<bool> largePanelShowing{false}, smallPanelShowing{false};
+    std::atomic<bool> largePanelBound{false};
+    std::atomic<bool> openLargeRequest{false}, openSmallRequest{false}, recreateLargePanel{false};
+    std::atomic<bool> hideConfigPanel{false}, hideClosePanel{false}, hideSmallPanel{false}, removeCaption{false};
+    std::atomic<bool> escCloses{true}, showClock{true};
+    std::atomic<bool> showKeyboard{false}, showMsgButtons{false};
+    std::atomic<uint8_t> panelLayout{0};
+    std::atomic<bool> showAfGain{true}, showSubAfGain{true}, showRfGain{true}, showSubRfGain{true};
+    std::atomic<bool> showKeyerSpeed{true}, showPower{true}, showMicGain{true};
+    std::atomic<bool> vfoAKnobPaging{false};
+    std::atomic<bool> showMenuText{true};
+    int centeringInfo[4] = {0, 0, 0, 0};
+    uint8_t centeringFlag = 0;
+
+    // SWR tuning.
+    std::atomic<bool> swrTuneActive{false}, swrTuning{false};
+    std::atomic<int64_t> tuneStartMs{0}, tuneLengthMs{0};
+    std::atomic<int16_t> savedPower{0};
+    std::atomic<bool> savedAtu{false};
+
+private:
+    friend class TReplyHandlers;
+
+    void OpenLink();
+    void RunStartupQueries(bool polled);
+    void WriteToPort(const char* bytes, int count);
+    // A completed reply, copied out of the parser so that a modal window opened while it is
+    // handled may let further replies through.
+    struct TReply {
+        char text[TReplyParser::Capacity];
+        char At(int position) const { return position >= 0 && position < TReplyParser::Capacity ? text[position] : ';'; }
+        bool LettersAre(std::string_view mnemonic) const;
+        bool AllDigits(int from, int count) const;
+        // The field's value when all its characters are digits, else 0.
+        int Number(int from, int count) const;
+    };
+    void ProcessReply(int kind, const TReply& reply);
+    // False when the reply carried nothing usable (the host is then not told).
+    bool HandleReply(THandler handler, const TReply& reply);
+    bool HandleFrequency(const TReply& reply, bool vfoA);
+    void HandleInfo(const TReply& reply);
+    void HandleDisplay(const TReply& reply);
+    void HandleMode(const TReply& reply);
+    void HandleLock(const TReply& reply);
+    void SetVfoAModeIndex(int index);
+    void RefreshPanel();
+    // CW internals.
+    void HandleTransmitBuffer(char countCharacter);
+    void SendMessageChunk(int count);
+    void FlushKeyboard();
+    void ArmStoredMessage(int index);
+    void SignalEvent(TEventHandle event) const;
+    void SendCwPieces(std::string_view text);
+    // SWR internals.
+    void WatchSwrTune();
+    void BeginTimedTune();
+    void SaveAndBypassAtu();
+    bool swrReadoutShowing = false;   // user-interface thread only
+    void ApplyPreferredPower();
+    // Settings internals.
+    void MirrorSettings();
+
+    mutable std::mutex commandLock;
+    char command[CommandCapacity] = {};
+    std::unique_ptr<TSIOThread> reader;
+    std::unique_ptr<TPollingThread> poller;
+
+    TReplyParser parser;
+
+    mutable std::mutex messageLock;
+    char messageSlots[MessageSlotCount][MessageCapacity + 1] = {};
+    std::atomic<int> msgIndex{-1};
+    int msgPos = 0;
+    int repeatCountdown = -1;
+    char repeatText[24] = "";
+    TCircularKeyboardBuffer keyboardRing;
+    bool keyboardPending = false;
+
+    mutable std::mutex settingsLock;
+    TDriverSettings settings;
+    TSettingsPaths paths;
+};
+
+} // namespace tarnwick

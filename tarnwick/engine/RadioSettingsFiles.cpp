@@ -1,0 +1,126 @@
+// The driver's settings files for this radio, and the panel options kept beside them.
+#include "DriverWindows.h"
+#include "ElecraftRadio.h"
+
+namespace tarnwick {
+
+TSettingsModel TElecraftRadio::SettingsModel() const
+{
+    return model == ModelK3 ? TSettingsModel::K3 : model == ModelK2 ? TSettingsModel::K2 : TSettingsModel::Unrecognized;
+}
+
+void TElecraftRadio::SetSettingsPaths(const std::string& radioDirectory)
+{
+    std::lock_guard<std::mutex> guard(settingsLock);
+    paths = SettingsPaths(SettingsModel(), radioDirectory);
+}
+
+TSettingsPaths TElecraftRadio::SettingsFilePaths() const
+{
+    std::lock_guard<std::mutex> guard(settingsLock);
+    return paths;
+}
+
+void TElecraftRadio::MirrorSettings()
+{
+    cwTuneAlwaysOn = settings.cwTuneAlwaysOn;
+    paddleTracksExternal = settings.paddleTracksExternal;
+    maintainMode = settings.maintainMode;
+    prefPowerEnabled = settings.prefPowerEnabled;
+    tuneWatts = settings.tuneWatts;
+    tuneSeconds = settings.tuneSeconds;
+}
+
+void TElecraftRadio::LoadSettings()
+{
+    LoadSettings(largePanelShowing);
+}
+
+void TElecraftRadio::LoadSettings(bool full)
+{
+    bool listsRead;
+    {
+        std::lock_guard<std::mutex> guard(settingsLock);
+        listsRead = ::LoadSettings(paths, SettingsModel(), full, settings, lists);
+        MirrorSettings();
+    }
+    if (listsRead && largePanelBound)
+        WithWindows([this](IDriverWindows& windows) { windows.ApplyTabStops(*this); });
+}
+
+void TElecraftRadio::SaveSettings()
+{
+    std::lock_guard<std::mutex> guard(settingsLock);
+    ::SaveSettings(paths, SettingsModel(), settings, lists);
+}
+
+void TElecraftRadio::LoadSmallSettings()
+{
+    std::lock_guard<std::mutex> guard(settingsLock);
+    ::LoadSmallSettings(paths, largePanelShowing, settings, lists);
+    MirrorSettings();
+}
+
+void TElecraftRadio::SaveSmallSettings()
+{
+    std::lock_guard<std::mutex> guard(settingsLock);
+    ::SaveSmallSettings(paths, settings, lists);
+}
+
+TDriverSettings TElecraftRadio::Settings() const
+{
+    std::lock_guard<std::mutex> guard(settingsLock);
+    return settings;
+}
+
+void TElecraftRadio::EditSettings()
+{
+    if (!DriverWindows())
+        return;
+    LoadSettings(true);
+    TDriverSettings values = Settings();
+    bool accepted = false;
+    WithWindows([&](IDriverWindows& windows) { accepted = windows.EditSettings(*this, values); });
+    if (!accepted)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(settingsLock);
+        settings = values;
+        MirrorSettings();
+    }
+    SaveSettings();
+    LoadSettings();
+}
+
+void TElecraftRadio::StoreLargePanelBounds(const TPanelBounds& bounds)
+{
+    std::lock_guard<std::mutex> guard(settingsLock);
+    settings.largePanelBounds = bounds;
+}
+
+void TElecraftRadio::StoreSmallPanelBounds(const TPanelBounds& bounds)
+{
+    std::lock_guard<std::mutex> guard(settingsLock);
+    settings.smallPanelBounds = bounds;
+}
+
+void TElecraftRadio::SetLargePanelShowing(bool showing)
+{
+    largePanelShowing = showing;
+    if (showing)
+        LoadSettings();
+}
+
+void TElecraftRadio::SetKeyboardOption(bool on)
+{
+    showKeyboard = on;
+    panelLayout = static_cast<uint8_t>((showKeyboard ? 2 : 0) + (showMsgButtons ? 1 : 0));
+}
+
+void TElecraftRadio::SetMessageButtonsOption(bool on)
+{
+    showMsgButtons = on;
+    panelLayout = static_cast<uint8_t>((showKeyboard ? 2 : 0) + (showMsgButtons ? 1 : 0));
+}
+
+} // namespace tarnwick

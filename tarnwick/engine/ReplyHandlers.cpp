@@ -1,0 +1,371 @@
+// What each reply of the radio changes in the driver's picture of it.
+#include <cstring>
+
+#include "BandHelpers.h"
+#include "DriverWindows.h"
+#include "ElecraftRadio.h"
+#include "TextHelpers.h"
+
+namespace tarnwick {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool Bit(char byte, int bit)
+{
+    return (static_cast<unsigned char>(byte) >> bit) & 1;
+}
+
+char UpperLetter(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// "S1" to "S9", then "S9+5" ... "S9+60"; anything else reads "S0".
+void SMeterText(int value, char* text)
+{
+    if (value >= 1 && value <= 9) {
+        text[0] = 'S';
+        text[1] = static_cast<char>('0' + value);
+        text[2] = '\0';
+    } else if (value >= 10 && value <= 21) {
+        int over = (value - 9) * 5;
+        std::memcpy(text, "S9+", 3);
+        if (over >= 10) {
+            text[3] = static_cast<char>('0' + over / 10);
+            text[4] = static_cast<char>('0' + over % 10);
+            text[5] = '\0';
+        } else {
+            text[3] = static_cast<char>('0' + over);
+            text[4] = '\0';
+        }
+    } else {
+        std::memcpy(text, "S0", 3);
+    }
+}
+
+// Copies the reply's characters from..from+count-1, stopping at its ';'.
+void CopyField(const char* reply, int from, int count, char* destination)
+{
+    int i = 0;
+    for (; i < count && from + i < TReplyParser::Capacity && reply[from + i] != ';'; ++i)
+        destination[i] = reply[from + i];
+    destination[i] = '\0';
+}
+
+} // namespace
+
+bool TElecraftRadio::TReply::LettersAre(std::string_view mnemonic) const
+{
+    return UpperLetter(text[0]) == mnemonic[0] && UpperLetter(text[1]) == mnemonic[1];
+}
+
+bool TElecraftRadio::TReply::AllDigits(int from, int count) const
+{
+    for (int i = from; i < from + count; ++i)
+        if (!IsDigit(At(i)))
+            return false;
+    return true;
+}
+
+int TElecraftRadio::TReply::Number(int from, int count) const
+{
+    if (!AllDigits(from, count))
+        return 0;
+    int value = 0;
+    for (int i = from; i < from + count; ++i)
+        value = value * 10 + (At(i) - '0');
+    return value;
+}
+
+void TElecraftRadio::ProcessReply(int kind, const TReply& reply)
+{
+    lastReplyMs = SteadyClockMs();
+    if (!processingEnabled)
+        return;
+    if (modeChangePending)
+        SetMode(pendingMode);
+    const TReplyKind& replyKind = ReplyKinds[kind];
+    if (HandleReply(replyKind.handler, reply) && replyKind.signalsHost)
+        SignalEvent(radioEvent);
+    RefreshPanel();
+}
+
+bool TElecraftRadio::HandleReply(THandler handler, const TReply& reply)
+{
+    switch (handler) {
+    case THandler::None:
+        break;
+    case THandler::MainAfGain:
+        state.mainAfGain = static_cast<int16_t>(reply.Number(2, 3));
+        break;
+    case THandler::SubAfGain: {
+        int raw = reply.Number(3, 3);
+        state.subAfGain = static_cast<int16_t>(raw);
+        state.subAfGainPercent = (raw * 100 + 254) / 255;
+        break;
+    }
+    case THandler::AutoInfo:
+        if (reply.At(2) >= '0' && reply.At(2) <= '3')
+            state.autoInfoMode = static_cast<uint8_t>(reply.At(2) - '0');
+        break;
+    case THandler::Antenna:
+        if (reply.At(2) == '1')
+            state.antenna2 = false;
+        else if (reply.At(2) == '2')
+            state.antenna2 = true;
+        ApplyPreferredPower();
+        break;
+    case THandler::VfoBText:
+        if (reply.LettersAre("DB")) {
+            CopyField(reply.text, 2, 9, state.vfoBText);
+            state.menuMode = std::strstr(state.vfoBText, "MAIN") || std::strstr(state.vfoBText, "CONFIG");
+        }
+        break;
+    case THandler::Display:
+        if (reply.LettersAre("DS"))
+            HandleDisplay(reply);
+        break;
+    case THandler::VfoA:
+        return HandleFrequency(reply, true);
+    case THandler::VfoB:
+        return HandleFrequency(reply, false);
+    case THandler::TransmitVfo:
+        if (reply.At(2) == '0' || reply.At(2) == '1') {
+            state.txOnVfoB = reply.At(2) == '1';
+            state.split = state.txOnVfoB.load();
+        }
+        break;
+    case THandler::Bandwidth:
+        if (reply.LettersAre("FW")) {
+            char text[6];
+            std::memcpy(text, reply.text + 2, 4);
+            text[4] = '0';
+            text[5] = '\0';
+            if (IsAllDigits(text))
+                StripLeadingZeros(text, state.bandwidthText, 8);
+            else
+                CopyText(state.bandwidthText, text, 8);
+        }
+        break;
+    case THandler::Agc:
+        if (reply.LettersAre("GT")) {
+            state.agcOn = reply.At(5) != '0';
+            if (reply.At(2) == '0' && reply.At(3) == '0' && reply.At(4) == '2')
+                state.agcFast = true;
+            else if (reply.At(2) == '0' && reply.At(3) == '0' && reply.At(4) == '4')
+                state.agcFast = false;
+        }
+        break;
+    case THandler::Icons:
+        // With bit 6 of the first byte set the radio is in BSET and the other flags mean nothing.
+        if (reply.LettersAre("IC") && !Bit(reply.At(2), 6)) {
+            state.testMode = Bit(reply.At(2), 5);
+            state.dualPassband = Bit(reply.At(4), 5);
+            state.qskOn = Bit(reply.At(4), 6);
+            state.voxOn = Bit(reply.At(4), 4);
+        }
+        break;
+    case THandler::Info:
+        if (!reply.AllDigits(2, 11))
+            return false;
+        HandleInfo(reply);
+        break;
+    case THandler::K3Mode:
+        state.k3ExtendedMode = reply.At(2) != '0';
+        break;
+    case THandler::KeyerSpeed:
+        state.keyerSpeed = static_cast<int16_t>(reply.Number(2, 3));
+        break;
+    case THandler::Lock:
+        HandleLock(reply);
+        break;
+    case THandler::Mode:
+        HandleMode(reply);
+        break;
+    case THandler::SubMode:
+        if (state.hasSubReceiver && reply.LettersAre("MD") && reply.At(2) == '$') {
+            int index = ModeIndexOfDigit(reply.At(3));
+            if (index >= 0)
+                state.subMode = index;
+        }
+        break;
+    case THandler::MicGain:
+        state.micGain = static_cast<int16_t>(reply.Number(2, 3));
+        break;
+    case THandler::Options:
+        CopyField(reply.text, 0, 21, state.optionsText);
+        state.hasSubReceiver = std::strchr(state.optionsText, 'S') != nullptr;
+        break;
+    case THandler::Preamp:
+        state.preamp = reply.At(2) == '1';
+        break;
+    case THandler::Power:
+        state.powerWatts = static_cast<int16_t>(reply.Number(2, 3));
+        break;
+    case THandler::Attenuator:
+        // A K3 answers "RA00;" or "RA01;", older firmware one digit.
+        state.attenuator = reply.At(2) == '1' || (reply.At(2) == '0' && reply.At(3) >= '1' && reply.At(3) <= '9');
+        break;
+    case THandler::RfGain:
+        state.rfGain = static_cast<int16_t>(reply.Number(2, 3));
+        break;
+    case THandler::SubRfGain: {
+        int raw = reply.Number(3, 3);
+        state.subRfGain = static_cast<int16_t>(raw);
+        state.subRfGainPercent = raw * 100 / 255;
+        break;
+    }
+    case THandler::Rit:
+        state.ritOn = reply.At(2) == '1';
+        break;
+    case THandler::Firmware: {
+        char* revision = nullptr;
+        switch (reply.At(2)) {
+        case 'M': revision = state.mcuRev; break;
+        case 'D': revision = state.dspRev; break;
+        case 'A': revision = state.auxDspRev; break;
+        case 'R': revision = state.dvrRev; break;
+        case 'F': revision = state.frontPanelRev; break;
+        default: break;
+        }
+        if (revision)
+            CopyField(reply.text, 3, 5, revision);
+        break;
+    }
+    case THandler::SMeter: {
+        int value = reply.Number(2, 4);
+        state.sMeter = static_cast<int16_t>(value);
+        SMeterText(value, state.sMeterText);
+        break;
+    }
+    case THandler::TransmitBuffer:
+        HandleTransmitBuffer(reply.At(2));
+        break;
+    case THandler::Transmitting:
+        state.transmitting = reply.At(2) == '1';
+        break;
+    case THandler::Xit:
+        if (reply.LettersAre("XT"))
+            state.xitOn = reply.At(2) == '1';
+        break;
+    }
+    return true;
+}
+
+bool TElecraftRadio::HandleFrequency(const TReply& reply, bool vfoA)
+{
+    // A frequency with anything but digits in it would be a meaningless number.
+    if (!reply.AllDigits(2, 11))
+        return false;
+    int64_t value = 0;
+    for (int i = 2; i < 13; ++i)
+        value = value * 10 + (reply.At(i) - '0');
+    if (value > INT32_MAX)
+        return false;
+    if (vfoA) {
+        state.vfoAFrequency = static_cast<int32_t>(value);
+        state.displayFrequency = static_cast<int32_t>(value);
+    } else {
+        state.vfoBFrequency = static_cast<int32_t>(value);
+    }
+    return true;
+}
+
+void TElecraftRadio::HandleInfo(const TReply& reply)
+{
+    int64_t frequency = 0;
+    for (int i = 2; i < 13; ++i)
+        frequency = frequency * 10 + (reply.At(i) - '0');
+    if (frequency <= INT32_MAX) {
+        state.displayFrequency = static_cast<int32_t>(frequency);
+        state.vfoAFrequency = static_cast<int32_t>(frequency);
+    }
+    int offset = reply.Number(19, 4);
+    if (reply.At(18) == '-')
+        offset = -offset;
+    state.ritOffset = offset;
+    state.xitOffset = offset;
+    if (reply.At(23) == '0' || reply.At(23) == '1')
+        state.ritOn = reply.At(23) == '1';
+    if (reply.At(24) == '0' || reply.At(24) == '1')
+        state.xitOn = reply.At(24) == '1';
+    state.split = reply.At(32) == '1';
+}
+
+void TElecraftRadio::HandleDisplay(const TReply& reply)
+{
+    char text[17];
+    int length = 0;
+    for (int i = 2; i <= 9; ++i) {
+        char piece[3];
+        DecodeDisplayCharacter(static_cast<unsigned char>(reply.At(i)), piece);
+        for (int j = 0; piece[j] && length < 16; ++j)
+            text[length++] = piece[j];
+    }
+    text[length] = '\0';
+    std::memcpy(state.lcdText, text, static_cast<size_t>(length) + 1);
+    WatchSwrTune();
+    char icons = reply.At(10);
+    state.noiseBlanker = Bit(icons, 6);
+    state.antenna2 = Bit(icons, 5);
+    state.preamp = Bit(icons, 4);
+    state.attenuator = Bit(icons, 3);
+    state.ritOn = Bit(icons, 1);
+    state.xitOn = Bit(icons, 0);
+    char flash = reply.At(11);
+    state.subOn = Bit(flash, 6);
+    state.rxAntenna = Bit(flash, 5);
+    state.atuOn = Bit(flash, 4);
+    state.cwtOn = Bit(flash, 3);
+    state.noiseReduction = Bit(flash, 2);
+    state.notch = Bit(flash, 1);
+    state.manualNotch = Bit(flash, 0);
+}
+
+void TElecraftRadio::HandleMode(const TReply& reply)
+{
+    int index = ModeIndexOfDigit(reply.At(2));
+    if (index >= 0) {
+        state.modeIndex = index;
+        state.vfoAMode = index;
+    }
+    int current = state.modeIndex;
+    // The CW tuning aid follows the operator into CW when the settings ask for it.
+    if ((current == ModeCW || current == ModeCWReverse) && cwTuneAlwaysOn && !state.cwtOn) {
+        SendCommand("SWT40;");
+        state.cwtOn = true;
+    }
+    ApplyPreferredPower();
+    if (modeChangePending) {
+        if (state.modeIndex == pendingMode)
+            modeChangePending = false;
+        else
+            SetMode(pendingMode);
+    }
+}
+
+void TElecraftRadio::HandleLock(const TReply& reply)
+{
+    bool locked = reply.At(2) == '1';
+    if (model == ModelK2) {
+        state.lockState = locked ? 3 : 0;
+        return;
+    }
+    uint8_t lock = state.lockState;
+    state.lockState = static_cast<uint8_t>(locked ? (lock | 1) : (lock & ~1));
+}
+
+void TElecraftRadio::RefreshPanel()
+{
+    if (!largePanelBound)
+        return;
+    if (IDriverWindows* windows = DriverWindows())
+        windows->RefreshLargePanel(*this);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,143 @@
+// SWR checks through the radio's TUNE, and the power the operator prefers for each
+// antenna and mode.
+#include <cstring>
+#include <string>
+
+#include <velmora/Thread.h>
+
+#include "DriverWindows.h"
+#include "ElecraftRadio.h"
+#include "TextHelpers.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Front-panel switches: held 16 is TUNE, held 19 takes the ATU out of line, tapped 19 tunes it.
+constexpr std::string_view TuneSwitch = "16";
+constexpr std::string_view AtuSwitch = "19";
+constexpr int PowerSettleMs = 250;
+
+} // namespace
+
+void TElecraftRadio::BeginTimedTune()
+{
+    swrTuning = true;
+    tuneStartMs = SteadyClockMs();
+    tuneLengthMs = static_cast<int64_t>(tuneSeconds) * 1000;
+}
+
+void TElecraftRadio::SaveAndBypassAtu()
+{
+    savedPower = state.powerWatts.load();
+    savedAtu = state.atuOn.load();
+    if (state.atuOn) {
+        SendSwitch(true, AtuSwitch);
+        state.atuOn = false;
+    }
+}
+
+void TElecraftRadio::StartSwrTune()
+{
+    // With the large panel open the operator watches the reading there and stops the tune.
+    if (largePanelShowing)
+        swrTuning = false;
+    else
+        BeginTimedTune();
+    swrTuneActive = true;
+    SaveAndBypassAtu();
+    SetPower(tuneWatts);
+    SendSwitch(true, TuneSwitch);
+}
+
+void TElecraftRadio::StopSwrTune()
+{
+    // TUNE is a toggle on the radio, and the power to go back to is only known after a start.
+    if (!swrTuneActive)
+        return;
+    SendSwitch(true, TuneSwitch);
+    SetPower(savedPower);
+    platform::SleepMs(PowerSettleMs);
+    if (savedAtu)
+        SendSwitch(true, AtuSwitch);
+    swrTuneActive = false;
+    swrTuning = false;
+}
+
+void TElecraftRadio::ToggleSwrTune()
+{
+    if (swrTuning) {
+        StopSwrTune();
+        return;
+    }
+    BeginTimedTune();
+    swrTuneActive = true;
+    SaveAndBypassAtu();
+    platform::SleepMs(PowerSettleMs);
+    SetPower(tuneWatts);
+    SendSwitch(true, TuneSwitch);
+}
+
+void TElecraftRadio::WatchSwrTune()
+{
+    IDriverWindows* windows = DriverWindows();
+    bool active = swrTuneActive;
+    bool timed = swrTuning;
+    bool large = largePanelShowing;
+    bool small = smallPanelShowing;
+    if (!active || (!timed && !large && !small)) {
+        if (largePanelBound && windows && state.lcdText[0] != '\0')
+            windows->ShowTopMenuText(*this, showMenuText ? state.lcdText : "");
+        return;
+    }
+    // The radio shows the SWR as "1.3-1"; anything without the dash is not a reading.
+    bool hasReading = std::strchr(state.lcdText, '-') != nullptr;
+    std::string reading = hasReading ? Trim(state.lcdText) : std::string();
+    bool timedOut = timed && SteadyClockMs() - tuneStartMs >= tuneLengthMs;
+    if (timed && !large && !small) {
+        if (!windows) {
+            // No window can show the reading and end the tune: the tune time ends it.
+            if (timedOut)
+                StopSwrTune();
+            return;
+        }
+        if (!hasReading || swrReadoutShowing)
+            return;
+        swrReadoutShowing = true;
+        TSwrReadoutClose closed = windows->ShowSwrReadout(*this, "SWR=" + reading);
+        swrReadoutShowing = false;
+        StopSwrTune();
+        if (closed == TSwrReadoutClose::AskAtuTune)
+            SendSwitch(false, AtuSwitch);
+        return;
+    }
+    if (large) {
+        if (hasReading && windows)
+            windows->ShowSwrStrip(*this, timed ? state.lcdText : reading, false);
+        if (timedOut) {
+            StopSwrTune();
+            if (windows)
+                windows->ShowSwrStrip(*this, "SWR", true);
+        }
+        return;
+    }
+    if (timedOut) {
+        StopSwrTune();
+        if (windows)
+            windows->EnableSmallPanelSwrButton(*this);
+    }
+}
+
+void TElecraftRadio::ApplyPreferredPower()
+{
+    if (!prefPowerEnabled)
+        return;
+    int mode = state.modeIndex;
+    if (mode < 0 || mode >= ModeCount)
+        return;
+    int32_t watts = 0;
+    if (lists.PreferredPowerWatts(state.antenna2 ? 2 : 1, ModeTable[mode].name, watts) && watts != state.powerWatts)
+        SetPower(watts);
+}
+
+} // namespace tarnwick
