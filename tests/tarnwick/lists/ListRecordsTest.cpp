@@ -48,8 +48,9 @@ TEST(VfoMemory, TextFormReadsAndWritesBack)
     for (const TCase& c : cases) {
         TVFOMemory memory;
         EXPECT_EQ(memory.ReadText(c.text), c.stored) << c.why;
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(memory.Text(), c.written) << c.why;
+        }
     }
 }
 
