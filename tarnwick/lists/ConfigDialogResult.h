@@ -1,6 +1,6 @@
 // What the operator chose in the driver's settings dialog, as its controls read. The
-// dialog fills one of these when Apply is pressed; the engine then calls
-// ApplyConfigDialogResult, SaveSettings and LoadSettings, in that order.
+// dialog fills one of these when Apply is pressed and gives it to ApplyConfigDialogResult
+// with the settings and lists it was shown; the engine then saves and reloads the file.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
-// Splitting of the lists' lines; shared by the records and the band-limit reading.
+// Splitting of the settings and band-limit lines, and the records' bounded text fields;
+// used inside this library only.
 #pragma once
 #include <cstddef>
 #include <string>
