@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ConfigDialogResult.h"
 #include "DriverSettings.h"
 #include "TempFolder.h"

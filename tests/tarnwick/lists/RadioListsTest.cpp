@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "BandLimitFile.h"
 #include "RadioLists.h"
 #include "TempFolder.h"
