@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-struct TSerialDeviceState;   // the platform's complete device state record
-
 class ECommError {
 public:
     ECommError(uint8_t code, uint32_t osError) : Code(code), OsError(osError) {}
