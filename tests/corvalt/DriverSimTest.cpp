@@ -1,0 +1,139 @@
+// The real driver, loaded from a fresh copy of the program folder, talking to the simulator.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <velmora/Events.h>
+#include <velmora/Messages.h>
+
+#include "CorvaltApp.h"
+#include "SimFixture.h"
+#include "TempFolder.h"
+
+namespace {
+
+// Waits for the condition, giving the driver's poll a chance between looks.
+bool WaitFor(const std::function<bool()>& condition, uintptr_t event = 0)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition())
+            return true;
+        PlatformWaitEvent(event, 100);
+    }
+    return condition();
+}
+
+class DriverSimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::copy(VELMORA_STAGE_DIR, install.Path, std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(std::filesystem::exists(install.Path + "Devices/Tarnwick.dll"));
+        ::setenv("VELMORA_PORTS", sim.PortsDir().c_str(), 1);
+        for (uintptr_t* event : {&radioEvent, &logRequestEvent, &msgOverEvent, &msgStartEvent})
+            *event = PlatformCreateEvent(0);
+    }
+    void TearDown() override
+    {
+        if (app.Radios.IsConnected(1))
+            app.Radios.DisconnectRadio(1);
+        for (uintptr_t event : {radioEvent, logRequestEvent, msgOverEvent, msgStartEvent})
+            PlatformCloseEvent(event);
+        ::unsetenv("VELMORA_PORTS");
+    }
+
+    TTempFolder install;
+    velmora::test::TSimFixture sim;
+    platform::TMessageRecorder recorder;
+    TCorvaltApp app{install.Path};
+    uintptr_t radioEvent = 0, logRequestEvent = 0, msgOverEvent = 0, msgStartEvent = 0;
+};
+
+TEST_F(DriverSimTest, ConnectsReadsTheRadioKeepsMemoriesAndSignals)
+{
+    ASSERT_TRUE(app.LoadSettings());
+    app.BuildSerialPortList();
+    EXPECT_TRUE(app.HasSerialPort(sim.PortName()));
+    ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", radioEvent, sim.PortName(), "PRPD"));
+    EXPECT_TRUE(recorder.Texts().empty());
+    TRadio& radio = *app.Radios.LeftRadio;
+    EXPECT_EQ(radio.ModeNames, (std::vector<std::string>{"FM", "AM", "FSK", "CW", "LSB", "USB", "CW", "FSR"}));
+    EXPECT_TRUE(radio.SupportsRit);
+    EXPECT_TRUE(radio.SupportsXit);
+
+    // The operator turns the radio to 40 m phone at 50 W.
+    for (const char* command : {"set vfoa 7185300", "set mode USB", "set power 50"})
+        sim.Do(command);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            radio.PollFrequency();
+            radio.PollMode();
+            radio.PollOutputPower();
+            return app.Radios.FrequencyText(1, 10) == "7185" && app.Radios.ModeText(1) == "PH" &&
+                   app.Radios.PowerText(1) == "50";
+        },
+        radioEvent))
+        << app.Radios.FrequencyText(1, 10) << " " << app.Radios.ModeText(1) << " " << app.Radios.PowerText(1);
+
+    // VFO memories go to the driver with the radio restart file and come back in its order.
+    radio.RefreshVfoMemories();
+    const size_t before = radio.VfoMemories.size();
+    install.Write("Velmora_RADIORESTART.txt", "LEFT_VFO_MEMORY=USB,14200000\nLEFT_VFO_MEMORY=CW,7025300\n"
+                                              "LEFT_VFO_MEMORY=LSB,3790000\nEND_OF_RADIORESTART_FILE=YES");
+    radio.VfoMemories.clear();
+    app.ReadRadioRestartFile(1);
+    radio.VfoMemories.clear();
+    radio.RefreshVfoMemories();
+    std::vector<std::string> texts;
+    for (const TVFOMemory& memory : radio.VfoMemories)
+        texts.push_back(memory.Text());
+    ASSERT_EQ(texts.size(), before + 3);
+    const auto at = [&](const char* text) { return std::find(texts.begin(), texts.end(), text) - texts.begin(); };
+    EXPECT_LT(at("CW,7025300"), at("LSB,3790000"));
+    EXPECT_LT(at("LSB,3790000"), at("USB,14200000"));
+    EXPECT_LT(at("USB,14200000"), static_cast<long>(texts.size()));
+
+    // A stored message starts with its start event and is stopped with its end event.
+    radio.SetLogRequestEvent(logRequestEvent);
+    radio.SetMsgEvents(msgOverEvent, msgStartEvent);
+    radio.SetMsgAtIndex(0, "CQ CQ CQ DE N0CALL N0CALL N0CALL CQ CQ CQ DE N0CALL N0CALL K");   // several chunks
+    radio.SendMsgAtIndex(0);
+    EXPECT_EQ(PlatformWaitEvent(msgStartEvent, 10000), 1);
+    EXPECT_EQ(radio.GetMsgId(), 0);
+    radio.StopAutoRepeatMessage();
+    EXPECT_EQ(PlatformWaitEvent(msgOverEvent, 10000), 1);
+    EXPECT_TRUE(WaitFor([&] { return radio.GetMsgId() == -1; }));
+
+    // Both rewritten files read back to the same values and are written the same again.
+    app.Settings.RadioComPort = sim.PortName();
+    app.Settings.WantsAutoCq = true;
+    app.WriteRestartFile();
+    app.WriteRadioRestartFile();
+    const std::string radioRestart = install.Read("Velmora_RADIORESTART.txt");
+    EXPECT_NE(radioRestart.find("LEFT_RADIO_FREQUENCY=7185300\n"), std::string::npos);
+    EXPECT_NE(radioRestart.find("LEFT_RADIO_MODE=5\nLEFT_RADIO_RTSDTR=PRPD\n"), std::string::npos);
+    EXPECT_NE(radioRestart.find("LEFT_VFO_MEMORY=CW,7025300\n"), std::string::npos);
+
+    TCorvaltApp reread(install.Path);
+    ASSERT_TRUE(reread.LoadSettings());
+    EXPECT_TRUE(reread.RestartLoaded);
+    EXPECT_EQ(reread.Settings.Lines(), app.Settings.Lines());
+    reread.Radios.LeftRadio = std::make_unique<TRadio>(1, "K3", "unbound");
+    reread.ReadRadioRestartFile(1);
+    reread.Radios.LeftRadio->ControlLineCode = "PRPD";
+    reread.WriteRestartFile();
+    reread.WriteRadioRestartFile();
+    EXPECT_EQ(install.Read("Velmora_RADIORESTART.txt"), radioRestart);
+
+    app.Radios.DisconnectRadio(1);
+    EXPECT_FALSE(app.Radios.IsConnected(1));
+    EXPECT_TRUE(recorder.Texts().empty());
+}
+
+} // namespace
