@@ -7,13 +7,16 @@
 //   sim.Control("set vfoa 7030000");                // "ok" or "error ..." (see tools/README.md)
 //   sim.WaitForCommand("FA;");                      // the radio received exactly these bytes
 //   sim.Commands();                                 // every command received so far, in order
+//   sim.WaitForCount("cmd", 5);                     // at least five commands received
 //   sim.LogLines();                                 // the whole command log, parsed
+//   sim.Stop(SIGTERM);                              // the radio goes away (also "quit" when no signal)
 //
 // The constructor starts build/tools/k3sim in a fresh temporary folder (ports folder,
 // control socket, command log), waits for its ready line and connects to the control
 // socket; it throws std::runtime_error when any of that fails. The destructor stops the
 // simulator and removes the folder. Every wait has a deadline; none blocks for ever.
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -64,11 +67,7 @@ public:
 
   ~TSimFixture()
   {
-    if (controlFd_ >= 0) {
-      const std::string quit = "quit\n";
-      (void)!write(controlFd_, quit.data(), quit.size());
-    }
-    Reap();
+    Stop();
     if (controlFd_ >= 0)
       close(controlFd_);
     if (stdinFd_ >= 0)
@@ -82,6 +81,20 @@ public:
   TSimFixture(const TSimFixture&) = delete;
   TSimFixture& operator=(const TSimFixture&) = delete;
 
+  // Ends the simulator: with "quit", or with the given signal; waits until it has gone.
+  void Stop(int signal = 0)
+  {
+    if (pid_ <= 0)
+      return;
+    if (signal != 0) {
+      kill(pid_, signal);
+    } else if (controlFd_ >= 0) {
+      const std::string quit = "quit\n";
+      (void)!send(controlFd_, quit.data(), quit.size(), MSG_NOSIGNAL);
+    }
+    Reap();
+  }
+
   const std::string& PortsDir() const { return folder_; }
   const std::string& PortName() const { return portName_; }
   std::string PortPath() const { return folder_ + "/" + portName_; }
@@ -92,7 +105,7 @@ public:
   std::string Control(const std::string& command)
   {
     const std::string line = command + "\n";
-    if (write(controlFd_, line.data(), line.size()) != ssize_t(line.size()))
+    if (send(controlFd_, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size()))
       throw std::runtime_error("control socket write failed");
     const auto deadline = TClock::now() + kDeadline;
     for (;;) {
@@ -149,22 +162,35 @@ public:
     return out;
   }
 
-  // Waits until a log line satisfies the predicate; returns it, or nothing at the deadline.
-  bool WaitForLog(const std::function<bool(const TSimLogLine&)>& match, TSimLogLine* found = nullptr,
-                  std::chrono::milliseconds timeout = kDeadline) const
+  // Waits until the log as a whole satisfies the predicate; false at the deadline.
+  bool WaitFor(const std::function<bool(const std::vector<TSimLogLine>&)>& ready,
+               std::chrono::milliseconds timeout = kDeadline) const
   {
     const auto deadline = TClock::now() + timeout;
     for (;;) {
-      for (const TSimLogLine& l : LogLines())
-        if (match(l)) {
-          if (found)
-            *found = l;
-          return true;
-        }
+      if (ready(LogLines()))
+        return true;
       if (TClock::now() >= deadline)
         return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+  }
+
+  // Waits until a log line satisfies the predicate; *found receives it.
+  bool WaitForLog(const std::function<bool(const TSimLogLine&)>& match, TSimLogLine* found = nullptr,
+                  std::chrono::milliseconds timeout = kDeadline) const
+  {
+    return WaitFor(
+        [&](const std::vector<TSimLogLine>& lines) {
+          for (const TSimLogLine& l : lines)
+            if (match(l)) {
+              if (found)
+                *found = l;
+              return true;
+            }
+          return false;
+        },
+        timeout);
   }
 
   bool WaitForCommand(const std::string& bytes, std::chrono::milliseconds timeout = kDeadline) const
@@ -172,11 +198,15 @@ public:
     return WaitForLog([&](const TSimLogLine& l) { return l.kind == "cmd" && l.text == bytes; }, nullptr, timeout);
   }
 
-  // Waits until the simulator has received at least count commands.
-  bool WaitForCommandCount(std::size_t count, std::chrono::milliseconds timeout = kDeadline) const
+  // Waits until the log holds at least count lines of a kind ("cmd": commands received).
+  bool WaitForCount(const std::string& kind, std::size_t count, std::chrono::milliseconds timeout = kDeadline) const
   {
-    std::size_t seen = 0;
-    return WaitForLog([&](const TSimLogLine& l) { return l.kind == "cmd" && ++seen >= count; }, nullptr, timeout);
+    return WaitFor(
+        [&](const std::vector<TSimLogLine>& lines) {
+          return std::size_t(std::count_if(lines.begin(), lines.end(),
+                                           [&](const TSimLogLine& l) { return l.kind == kind; })) >= count;
+        },
+        timeout);
   }
 
 private:

@@ -221,7 +221,7 @@ std::string Inject(S& sim, Ch&, V args)
     } else {
       constexpr std::size_t kOverLong = 150;
       reply.pop_back();
-      bytes = reply + std::string(kOverLong - std::min(kOverLong, reply.size()), '0') + ";";
+      bytes = reply + std::string(kOverLong - 1 - std::min(kOverLong - 1, reply.size()), '0') + ";";
     }
   } else {
     return "error usage: inject raw TEXT|garbage [N]|half [CMD]|long [CMD]";

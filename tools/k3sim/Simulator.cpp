@@ -281,8 +281,11 @@ int TSimulator::Run()
     now = NowMicros();
     if (fds[0].revents & POLLIN)
       quit_ = true;
-    if (fds[1].revents & (POLLIN | POLLHUP | POLLERR) && serial_.IsOpen())
+    // Commands are taken before any control command of the same moment is served.
+    if (fds[1].revents & (POLLIN | POLLHUP | POLLERR) && serial_.IsOpen()) {
       ReadLine(now);
+      ProcessCommands(now);
+    }
     if (fds[2].revents & POLLIN) {
       const int client = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (client >= 0)
