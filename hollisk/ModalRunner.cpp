@@ -1,0 +1,23 @@
+#include "ModalRunner.h"
+
+#include <QDialog>
+
+namespace {
+
+TModalRunner& Runner()
+{
+    static TModalRunner runner;
+    return runner;
+}
+
+} // namespace
+
+int RunModal(QDialog& dialog)
+{
+    return Runner() ? Runner()(dialog) : dialog.exec();
+}
+
+void SetModalRunner(TModalRunner runner)
+{
+    Runner() = std::move(runner);
+}

@@ -1,0 +1,201 @@
+// The receiver's window: listening, the list, the log file, the setup dialog and the
+// start-up question.
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <filesystem>
+
+#include "SioLogDialog.h"
+#include "WindowFixture.h"
+
+namespace {
+
+const std::string Rec1 = "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC:;";
+const std::string Rec2 = "2024-01-01:7030:CW:5:1200:K1ABC:599:599:1201:boston:ANN:FISTS:;";
+const std::string Rec3 = "2024-01-02:3550:CW:50:0100:G3XYZ:599:559:0102:LONDON:BOB:RSGB:;";
+
+std::string Cell(QTableWidget* list, int row, int column)
+{
+    QTableWidgetItem* item = list->item(row, column);
+    return item ? item->text().toStdString() : std::string();
+}
+
+TEST_F(HolliskWindow, RecordsFromTheLineReachTheListAndTheLogFileInOrder)
+{
+    std::filesystem::create_directory(folder.path + "SioLogs");
+    WriteText(folder.path + "SioLogs/Hollisk_DEFAULTLOG.txt",
+              "2023-12-31:21025:CW:100:2355:W1AW:599:599:2359:NEWINGTON:HIRAM:ARRL:;\n"
+              "a line that is not a record\n");
+    StartListeningOnCom1();
+    EXPECT_TRUE(fmMain->SerialIOLoggingPort1->isChecked());
+    EXPECT_TRUE(app->WantsSioLog);
+    EXPECT_EQ(fmMain->ebFileInUse->text().toStdString(), app->DefaultLogFile);
+    ASSERT_EQ(fmMain->lvLog->rowCount(), 1) << "lines with fewer than twelve fields are not shown";
+
+    ASSERT_TRUE(cable.Write(Rec1 + Rec2 + Rec3.substr(0, 25)));
+    ASSERT_TRUE(cable.Write(Rec3.substr(25)));
+    ASSERT_TRUE(Serve([&] { return fmMain->lvLog->rowCount() == 4; })) << fmMain->lvLog->rowCount();
+    const char* stations[] = {"W1AW", "N0CALL", "K1ABC", "G3XYZ"};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(Cell(fmMain->lvLog, row, 5), stations[row]) << row;
+    EXPECT_EQ(Cell(fmMain->lvLog, 2, 9), "BOSTON");
+    EXPECT_EQ(ReadText(app->DefaultLogFile), "2023-12-31:21025:CW:100:2355:W1AW:599:599:2359:NEWINGTON:HIRAM:ARRL:;\n"
+                                             "a line that is not a record\n" +
+                                                 Rec1 + "\n" + Rec2 + "\n" + Rec3 + "\n");
+    EXPECT_TRUE(messages.Texts().empty());
+
+    // The next activation rebuilds the list from the file: the same rows.
+    fmMain->OpenLogFile(app->LogFileInUse());
+    EXPECT_EQ(fmMain->lvLog->rowCount(), 4);
+    EXPECT_EQ(Cell(fmMain->lvLog, 3, 5), "G3XYZ");
+}
+
+struct TContinueCase {
+    const char* reason;
+    const char* restart;
+    int answer;           // the operator's answer, -1 when no question may come
+    const char* format;   // what the question shows
+    bool asks;            // the first activation shows the setup dialog
+};
+
+TEST_F(HolliskWindow, StartUpQuestion)
+{
+    const TContinueCase cases[] = {
+        {"not listening last time: no question, listen on the stored port", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=NO\n", -1, "", false},
+        {"Yes with the port present", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=YES\n", QDialog::Accepted, "ARRL", false},
+        {"No", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=YES\nWANTS_ADIF_FORMAT=YES\n", QDialog::Rejected, "ADIF", true},
+        {"Yes but the port is gone", "SIO_LOG_COMPORT=COM7\nWANTS_SIO_LOG=YES\nWANTS_ARRL_FORMAT=NO\n", QDialog::Accepted, "NONE", true},
+        {"no stored port: set one up", "WANTS_SIO_LOG=NO\n", -1, "", true},
+    };
+    for (const TContinueCase& c : cases) {
+        std::string shownPort, shownFormat;
+        bool asked = false;
+        SetModalRunner([&](QDialog& dialog) {
+            auto& question = dynamic_cast<TfmContinue&>(dialog);
+            asked = true;
+            shownPort = question.ebComPort->text().toStdString();
+            shownFormat = question.ebFormat->text().toStdString();
+            return c.answer;
+        });
+        Start(c.restart);
+        EXPECT_EQ(asked, c.answer != -1) << c.reason;
+        if (asked) {
+            EXPECT_EQ(shownPort, app->Port) << c.reason;
+            EXPECT_EQ(shownFormat, c.format) << c.reason;
+        }
+        EXPECT_EQ(app->AskForPort, c.asks) << c.reason;
+        fmMain.reset();
+    }
+}
+
+TEST_F(HolliskWindow, SetupDialogConnectsAndDisconnects)
+{
+    struct TShown {
+        int port = -2;
+        int format = -2;
+        std::string baud, dataBits, stopBits, parity;
+    };
+    std::vector<TShown> shown;
+    bool connect = true;
+    SetModalRunner([&](QDialog& dialog) {
+        auto& setup = dynamic_cast<TfmSioLog&>(dialog);
+        shown.push_back({setup.cbPort->currentIndex(), setup.FormatIndex(), setup.BaudText(), setup.DataBitsText(),
+                         setup.StopBitsText(), setup.ParityText()});
+        if (connect) {
+            setup.cbPort->setCurrentText("COM1");
+            setup.SelectFormat(0);
+            setup.cbBaud->setCurrentText("19200");
+            setup.cbStopBits->setCurrentText("1.5");
+            setup.bnStart->click();
+        } else {
+            setup.bnStop->click();
+        }
+        return dialog.result();
+    });
+    Start("WANTS_SIO_LOG=NO\nSIO_LOG_BAUDRATE=4800\n");
+    ShowAndActivate();
+    ASSERT_EQ(shown.size(), 1u) << "without a port the first activation sets one up";
+    EXPECT_EQ(shown[0].port, -1);
+    EXPECT_EQ(shown[0].format, -1);
+    EXPECT_EQ(shown[0].baud + shown[0].dataBits + shown[0].stopBits + shown[0].parity, "960081None");
+    ASSERT_TRUE(fmMain->LogData() && fmMain->LogData()->IsPortOpen());
+    EXPECT_TRUE(fmMain->SerialIOLoggingPort1->isChecked());
+    EXPECT_EQ(app->Port, "COM1");
+    EXPECT_EQ(app->Baud, "19200");
+    EXPECT_EQ(app->StopBits, "1.5");
+    EXPECT_EQ(fmMain->LogData()->StopBitsCode, 1);
+    EXPECT_EQ(app->FormatName(), "ADIF");
+    EXPECT_TRUE(app->WantsSioLog);
+    EXPECT_FALSE(fmMain->fmSioLog->bnStart->isEnabled());
+    EXPECT_TRUE(fmMain->fmSioLog->bnStop->isEnabled());
+
+    fmMain->SerialIOLoggingPort1->trigger();
+    EXPECT_FALSE(fmMain->SerialIOLoggingPort1->isChecked());
+    EXPECT_FALSE(fmMain->LogData()->IsPortOpen());
+    EXPECT_EQ(shown.size(), 1u) << "unchecking shows nothing";
+
+    connect = false;
+    fmMain->SerialIOLoggingPort1->trigger();
+    ASSERT_EQ(shown.size(), 2u) << "after unchecking, the item opens the setup again";
+    EXPECT_EQ(fmMain->fmSioLog->cbPort->itemText(shown[1].port).toStdString(), "COM1");
+    EXPECT_EQ(shown[1].format, 0) << "the dialog shows the format chosen last";
+    EXPECT_EQ(fmMain->LogData(), nullptr);
+    EXPECT_FALSE(fmMain->SerialIOLoggingPort1->isChecked());
+    EXPECT_FALSE(app->WantsSioLog);
+    EXPECT_TRUE(fmMain->fmSioLog->bnStart->isEnabled());
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(HolliskWindow, APortThatDoesNotOpenIsReported)
+{
+    Start("SIO_LOG_COMPORT=COM5\nWANTS_SIO_LOG=NO\n");
+    ShowAndActivate();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error opening comm port. Port already in use?"});
+    EXPECT_TRUE(fmMain->SerialIOLoggingPort1->isChecked());
+    EXPECT_TRUE(app->WantsSioLog);
+    EXPECT_FALSE(fmMain->LogData()->IsPortOpen());
+}
+
+TEST_F(HolliskWindow, ANewLogFileTakesTheFollowingRecords)
+{
+    StartListeningOnCom1();
+    ASSERT_TRUE(cable.Write(Rec1));
+    ASSERT_TRUE(Serve([&] { return fmMain->lvLog->rowCount() == 1; }));
+
+    const std::string created = app->LogFolder + "contest.txt";
+    SetModalRunner([&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(chooser.windowTitle().toStdString(), "Creating a log file");
+        chooser.selectFile(QString::fromStdString(created));
+        return int(QDialog::Accepted);
+    });
+    fmMain->CreateaLogFile1->trigger();
+    ASSERT_TRUE(Serve([&] { return fmMain->ebFileInUse->text().toStdString() == created; }));
+    EXPECT_EQ(app->LogFileInUse(), created);
+    EXPECT_EQ(fmMain->lvLog->rowCount(), 0) << "the list shows the new, empty file";
+
+    ASSERT_TRUE(cable.Write(Rec2));
+    ASSERT_TRUE(Serve([&] { return ReadText(created) == Rec2 + "\n"; })) << ReadText(created);
+    EXPECT_EQ(ReadText(app->DefaultLogFile), Rec1 + "\n");
+    EXPECT_TRUE(Serve([&] { return fmMain->lvLog->rowCount() == 1; }));
+}
+
+TEST_F(HolliskWindow, ClosingSavesWidthsAndSettingsAndStopsListening)
+{
+    Start("SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=NO\nDATE_COL_WIDTH=123\n");
+    ShowAndActivate();
+    EXPECT_EQ(fmMain->lvLog->columnWidth(0), 123);
+    fmMain->lvLog->setColumnWidth(9, 77);
+    fmMain->Exit1->trigger();
+    EXPECT_EQ(fmMain->LogData(), nullptr);
+    const std::string saved = ReadText(app->RestartFile);
+    for (const char* line : {"SIO_LOG_COMPORT=COM1\n", "WANTS_SIO_LOG=YES\n", "DATE_COL_WIDTH=123\n", "QTH_COL_WIDTH=77\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+}
+
+} // namespace

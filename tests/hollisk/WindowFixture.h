@@ -1,0 +1,107 @@
+// The receiver's window offscreen in a fresh program folder, with a null-modem cable
+// whose COM1 end it listens on and whose COM2 end the test writes into.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <velmora/Messages.h>
+#include <velmora/UiThread.h>
+
+#include "ContinueDialog.h"
+#include "HolliskApp.h"
+#include "MainForm.h"
+#include "ModalRunner.h"
+#include "NullModem.h"
+#include "QsoLogData.h"
+#include "TestFolder.h"
+#include "WaitUntil.h"
+
+inline std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path) << text;
+}
+
+// Waits while serving the window's events.
+template <typename F>
+bool Serve(F condition, int ms = 10000)
+{
+    return WaitUntil(condition, ms, [] {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+}
+
+class HolliskWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "hollisk_window_tests";
+        static char* argv[] = {name, nullptr};
+        // Left to the end of the process: Qt's own statics outlive any orderly teardown.
+        if (!qApp)
+            new QApplication(argc, argv);
+        platform::InstallQtUiDispatcher();
+    }
+
+    void SetUp() override { ASSERT_TRUE(cable.Ready()); }
+
+    void TearDown() override
+    {
+        if (fmMain)
+            fmMain->close();
+        fmMain.reset();
+        SetModalRunner(nullptr);
+    }
+
+    // Writes the restart file, loads the settings and asks the start-up question.
+    void Start(const std::string& restartLines)
+    {
+        WriteText(folder.path + "Hollisk_RESTART.txt", restartLines);
+        app = std::make_unique<THolliskApp>(folder.path);
+        app->Load();
+        fmMain = std::make_unique<TfmMain>(*app);
+        TfmContinue fmContinue(*app, fmMain.get());
+        fmContinue.Ask();
+    }
+
+    void ShowAndActivate()
+    {
+        fmMain->show();
+        fmMain->activateWindow();
+        ASSERT_TRUE(Serve([&] { return fmMain->isActiveWindow() && !app->FirstActivation; }));
+    }
+
+    // Listening on COM1 and the greeting carriage return read from the other end.
+    void StartListeningOnCom1()
+    {
+        Start("SIO_LOG_COMPORT=COM1\nSIO_LOG_BAUDRATE=9600\nWANTS_SIO_LOG=NO\n");
+        ShowAndActivate();
+        ASSERT_TRUE(fmMain->LogData() && fmMain->LogData()->IsPortOpen());
+        ASSERT_EQ(cable.ReadByte(5000), '\r');
+    }
+
+    TTestFolder folder;
+    TNullModem cable{folder.path + "Ports/"};
+    platform::TMessageRecorder messages;
+    std::unique_ptr<THolliskApp> app;
+    std::unique_ptr<TfmMain> fmMain;
+};
