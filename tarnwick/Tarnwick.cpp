@@ -10,6 +10,8 @@
 #include <velmora/Messages.h>
 #include <velmora/Thread.h>
 
+#include "Tarnwick.h"
+
 #include "BandLimitFile.h"
 #include "DateHelpers.h"
 #include "DriverLibrary.h"
@@ -18,7 +20,6 @@
 
 using namespace tarnwick;
 
-#define TARNWICK_API extern "C" __attribute__((visibility("default")))
 
 namespace {
 
@@ -122,30 +123,30 @@ TAboutInfo AboutInfo(const TElecraftRadio& radio, const std::string& directory)
 
 // ---- library information ----
 
-TARNWICK_API void VERSIONNO(int16_t* first, int16_t* second)
+void VERSIONNO(int16_t* first, int16_t* second)
 {
     Write<int16_t>(first, 0);
     Write<int16_t>(second, 1);
 }
 
-TARNWICK_API void WEBSITEURL(int32_t length, char* buffer)
+void WEBSITEURL(int32_t length, char* buffer)
 {
     WriteText(buffer, length, WebSiteAddress);
 }
 
-TARNWICK_API void PICFILE(char* buffer, int32_t radioId)
+void PICFILE(char* buffer, int32_t radioId)
 {
     WriteText(buffer, PathCapacity, "");
     WithRadio(radioId, [&](TElecraftRadio& radio) { WriteText(buffer, PathCapacity, ModelFile(radio, "K3_Large.bmp", "K2.bmp")); });
 }
 
-TARNWICK_API void MANUALFILE(char* buffer, int32_t radioId)
+void MANUALFILE(char* buffer, int32_t radioId)
 {
     WriteText(buffer, PathCapacity, "");
     WithRadio(radioId, [&](TElecraftRadio& radio) { WriteText(buffer, PathCapacity, ModelFile(radio, "K3.pdf", "K2.pdf")); });
 }
 
-TARNWICK_API void PORTINFO(int32_t length, char* buffer, int32_t radioId)
+void PORTINFO(int32_t length, char* buffer, int32_t radioId)
 {
     WriteText(buffer, length, "");
     WithRadio(radioId, [&](TElecraftRadio& radio) {
@@ -154,12 +155,12 @@ TARNWICK_API void PORTINFO(int32_t length, char* buffer, int32_t radioId)
     });
 }
 
-TARNWICK_API void GETNUMMODES(int32_t* count, int32_t radioId)
+void GETNUMMODES(int32_t* count, int32_t radioId)
 {
     Get<int32_t>(count, radioId, 0, [](TElecraftRadio&) { return ModeCount; });
 }
 
-TARNWICK_API void GETMODENAMEATINDEX(int32_t length, char* buffer, int32_t modeIndex, int32_t radioId)
+void GETMODENAMEATINDEX(int32_t length, char* buffer, int32_t modeIndex, int32_t radioId)
 {
     WriteText(buffer, length, "");
     WithRadio(radioId, [&](TElecraftRadio&) {
@@ -168,28 +169,28 @@ TARNWICK_API void GETMODENAMEATINDEX(int32_t length, char* buffer, int32_t modeI
     });
 }
 
-TARNWICK_API void SUPPORTSMORECONTROLS(uint8_t* flag)
+void SUPPORTSMORECONTROLS(uint8_t* flag)
 {
     Write<uint8_t>(flag, 1);
 }
 
-TARNWICK_API void SUPPORTSSMALLMORECONTROLS(uint8_t* flag)
+void SUPPORTSSMALLMORECONTROLS(uint8_t* flag)
 {
     if (std::shared_ptr<TElecraftRadio> radio = FirstRadio())
         Write<uint8_t>(flag, radio->model == ModelK3 ? 1 : 0);
 }
 
-TARNWICK_API void SUPPORTSRIT(uint8_t* flag)
+void SUPPORTSRIT(uint8_t* flag)
 {
     Write<uint8_t>(flag, 1);
 }
 
-TARNWICK_API void SUPPORTSXIT(uint8_t* flag)
+void SUPPORTSXIT(uint8_t* flag)
 {
     Write<uint8_t>(flag, 1);
 }
 
-TARNWICK_API void SHOWABOUT()
+void SHOWABOUT()
 {
     std::shared_ptr<TElecraftRadio> radio = FirstRadio();
     if (!radio || !DriverWindows())
@@ -202,27 +203,27 @@ TARNWICK_API void SHOWABOUT()
 
 // ---- connection and link ----
 
-TARNWICK_API void CONNECTRADIO(const char* portName, uintptr_t radioEvent, const char* portSettings, int32_t radioId)
+void CONNECTRADIO(const char* portName, uintptr_t radioEvent, const char* portSettings, int32_t radioId)
 {
     Library().ConnectRadio(Text(portName), radioEvent, Text(portSettings), radioId);
 }
 
-TARNWICK_API void DISCONNECTRADIO(int32_t radioId)
+void DISCONNECTRADIO(int32_t radioId)
 {
     Library().DisconnectRadio(radioId);
 }
 
-TARNWICK_API void SETRADIODIRECTORY(const char* directory)
+void SETRADIODIRECTORY(const char* directory)
 {
     Library().SetRadioDirectory(Text(directory));
 }
 
-TARNWICK_API void SETBAUDRATE(const char* baud, int32_t radioId)
+void SETBAUDRATE(const char* baud, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetBaudRate(Text(baud)); });
 }
 
-TARNWICK_API void PORTCONNECTSTORADIO(uint8_t* connected)
+void PORTCONNECTSTORADIO(uint8_t* connected)
 {
     std::shared_ptr<TElecraftRadio> radio = Radio(1);
     if (!radio) {
@@ -235,18 +236,18 @@ TARNWICK_API void PORTCONNECTSTORADIO(uint8_t* connected)
     Write<uint8_t>(connected, radio->state.vfoAFrequency > 0 ? 1 : 0);
 }
 
-TARNWICK_API void GETSECSINCELASTRESPONSE(int32_t* seconds, int32_t radioId)
+void GETSECSINCELASTRESPONSE(int32_t* seconds, int32_t radioId)
 {
     Write<int32_t>(seconds, 0);
     WithRadio(radioId, [&](TElecraftRadio& radio) { Write<int32_t>(seconds, radio.SecondsSinceLastReply()); });
 }
 
-TARNWICK_API void TURNOFFRADIO(int32_t radioId)
+void TURNOFFRADIO(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.PowerOff(); });
 }
 
-TARNWICK_API void SETMSGEVENTHANDLES(uintptr_t msgOverEvent, uintptr_t msgStartEvent, int32_t radioId)
+void SETMSGEVENTHANDLES(uintptr_t msgOverEvent, uintptr_t msgStartEvent, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) {
         radio.msgOverEvent = msgOverEvent;
@@ -254,12 +255,12 @@ TARNWICK_API void SETMSGEVENTHANDLES(uintptr_t msgOverEvent, uintptr_t msgStartE
     });
 }
 
-TARNWICK_API void SETLOGREQUESTEVENTHANDLE(uintptr_t logRequestEvent, int32_t radioId)
+void SETLOGREQUESTEVENTHANDLE(uintptr_t logRequestEvent, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.logRequestEvent = logRequestEvent; });
 }
 
-TARNWICK_API void GETMSGID(int32_t* messageIndex, int32_t radioId)
+void GETMSGID(int32_t* messageIndex, int32_t radioId)
 {
     Write<int32_t>(messageIndex, -1);
     WithRadio(radioId, [&](TElecraftRadio& radio) { Write<int32_t>(messageIndex, radio.MessageIndex()); });
@@ -267,121 +268,121 @@ TARNWICK_API void GETMSGID(int32_t* messageIndex, int32_t radioId)
 
 // ---- frequency, mode, gain and power ----
 
-TARNWICK_API void CHANGEFREQUENCY(int32_t frequencyHz, int32_t radioId)
+void CHANGEFREQUENCY(int32_t frequencyHz, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetVfoA(frequencyHz); });
 }
 
-TARNWICK_API void GETFREQUENCY(int32_t* frequencyHz, int32_t radioId)
+void GETFREQUENCY(int32_t* frequencyHz, int32_t radioId)
 {
     Get<int32_t>(frequencyHz, radioId, 0, [](TElecraftRadio& radio) { return radio.state.displayFrequency.load(); });
 }
 
-TARNWICK_API void READFREQUENCY(int32_t radioId)
+void READFREQUENCY(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.QueryNoWait(TQuery::ReadVfoA); });
 }
 
-TARNWICK_API void CHANGEMODE(int32_t modeIndex, int32_t radioId)
+void CHANGEMODE(int32_t modeIndex, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetMode(modeIndex); });
 }
 
-TARNWICK_API void GETMODE(int32_t* modeIndex, int32_t radioId)
+void GETMODE(int32_t* modeIndex, int32_t radioId)
 {
     Get<int32_t>(modeIndex, radioId, 0, [](TElecraftRadio& radio) { return radio.state.modeIndex.load(); });
 }
 
-TARNWICK_API void READMODE(int32_t radioId)
+void READMODE(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.Query(TQuery::ReadMode); });
 }
 
-TARNWICK_API void GETOUTPUTPOWER(int32_t* watts, int32_t radioId)
+void GETOUTPUTPOWER(int32_t* watts, int32_t radioId)
 {
     Get<int32_t>(watts, radioId, 0, [](TElecraftRadio& radio) { return radio.state.powerWatts.load(); });
 }
 
-TARNWICK_API void CHANGEAFGAIN(int32_t up, int32_t radioId)
+void CHANGEAFGAIN(int32_t up, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.ChangeAfGainByOne(up != 0); });
 }
 
 // ---- RIT and XIT ----
 
-TARNWICK_API void GETRITFREQ(int32_t* offsetHz, int32_t radioId)
+void GETRITFREQ(int32_t* offsetHz, int32_t radioId)
 {
     Get<int32_t>(offsetHz, radioId, 0, [](TElecraftRadio& radio) { return radio.state.ritOffset.load(); });
 }
 
-TARNWICK_API void GETXITFREQ(int32_t* offsetHz, int32_t radioId)
+void GETXITFREQ(int32_t* offsetHz, int32_t radioId)
 {
     Get<int32_t>(offsetHz, radioId, 0, [](TElecraftRadio& radio) { return radio.state.xitOffset.load(); });
 }
 
-TARNWICK_API void GETRITISON(uint8_t* on, int32_t radioId)
+void GETRITISON(uint8_t* on, int32_t radioId)
 {
     Get<uint8_t>(on, radioId, 0, [](TElecraftRadio& radio) { return radio.state.ritOn.load() ? 1 : 0; });
 }
 
-TARNWICK_API void GETXITISON(uint8_t* on, int32_t radioId)
+void GETXITISON(uint8_t* on, int32_t radioId)
 {
     Get<uint8_t>(on, radioId, 0, [](TElecraftRadio& radio) { return radio.state.xitOn.load() ? 1 : 0; });
 }
 
-TARNWICK_API void CLEARRITFREQ(int32_t radioId)
+void CLEARRITFREQ(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.ClearRit(); });
 }
 
-TARNWICK_API void MOVERITFREQUP(int32_t radioId)
+void MOVERITFREQUP(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.RitUp(100); });
 }
 
-TARNWICK_API void MOVERITFREQDOWN(int32_t radioId)
+void MOVERITFREQDOWN(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.RitDown(100); });
 }
 
-TARNWICK_API void SETRITSTATUS(int32_t on, int32_t radioId)
+void SETRITSTATUS(int32_t on, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetRit(on != 0); });
 }
 
-TARNWICK_API void SETXITSTATUS(int32_t on, int32_t radioId)
+void SETXITSTATUS(int32_t on, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetXit(on != 0); });
 }
 
-TARNWICK_API void READRITSTATUS(int32_t radioId)
+void READRITSTATUS(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.Query(TQuery::ReadRit); });
 }
 
-TARNWICK_API void READXITSTATUS(int32_t radioId)
+void READXITSTATUS(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.Query(TQuery::ReadXit); });
 }
 
 // ---- keyer and CW messages ----
 
-TARNWICK_API void GETKEYERSPEED(int32_t* wordsPerMinute, int32_t radioId)
+void GETKEYERSPEED(int32_t* wordsPerMinute, int32_t radioId)
 {
     Get<int32_t>(wordsPerMinute, radioId, 0, [](TElecraftRadio& radio) { return radio.state.keyerSpeed.load(); });
 }
 
-TARNWICK_API void CHANGEPADDLESPEED(int32_t wordsPerMinute, int32_t radioId)
+void CHANGEPADDLESPEED(int32_t wordsPerMinute, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.ChangePaddleSpeed(wordsPerMinute); });
 }
 
-TARNWICK_API void INCREMENTPADDLESPEED(int32_t step, int32_t radioId)
+void INCREMENTPADDLESPEED(int32_t step, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.IncrementPaddleSpeed(step); });
 }
 
-TARNWICK_API void SENDMORSEMESSAGE(const char* text, int32_t radioId)
+void SENDMORSEMESSAGE(const char* text, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) {
         std::string cw = Text(text);
@@ -390,50 +391,50 @@ TARNWICK_API void SENDMORSEMESSAGE(const char* text, int32_t radioId)
     });
 }
 
-TARNWICK_API void SETMSGATINDEX(const char* text, int32_t messageIndex, int32_t radioId)
+void SETMSGATINDEX(const char* text, int32_t messageIndex, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.StoreMessage(messageIndex, Text(text)); });
 }
 
-TARNWICK_API void SENDMSGATINDEX(int32_t messageIndex, int32_t radioId)
+void SENDMSGATINDEX(int32_t messageIndex, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.StartStoredMessage(messageIndex); });
 }
 
-TARNWICK_API void SENDAUTOREPEATMESSAGE(int32_t, const char* repeatText, const char* firstText, int32_t radioId)
+void SENDAUTOREPEATMESSAGE(int32_t, const char* repeatText, const char* firstText, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SendAutoRepeatMessage(Text(repeatText), Text(firstText)); });
 }
 
-TARNWICK_API void STOPAUTOREPEATMESSAGE(int32_t radioId)
+void STOPAUTOREPEATMESSAGE(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.StopAutoRepeatMessage(); });
 }
 
-TARNWICK_API void SETAUTOREPEATDELAYTIME(const char* reports, int32_t radioId)
+void SETAUTOREPEATDELAYTIME(const char* reports, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetAutoRepeatDelay(Text(reports)); });
 }
 
-TARNWICK_API void SETAUTOREPEATSTATUS(int32_t on, int32_t radioId)
+void SETAUTOREPEATSTATUS(int32_t on, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetAutoRepeat(on != 0); });
 }
 
 // ---- memories and band limits ----
 
-TARNWICK_API void STOREVFOMEMORY(const char* text, int32_t radioId)
+void STOREVFOMEMORY(const char* text, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) { radio.lists.StoreVfoMemory(Text(text)); });
 }
 
-TARNWICK_API void GETNUMVFOMEMORIES(int32_t* count, int32_t radioId)
+void GETNUMVFOMEMORIES(int32_t* count, int32_t radioId)
 {
     Write<int32_t>(count, 0);
     WithRadio(radioId, [&](TElecraftRadio& radio) { Write<int32_t>(count, radio.lists.VfoMemoryCount()); });
 }
 
-TARNWICK_API void GETVFOMEMORYATINDEX(int32_t length, char* buffer, int32_t memoryIndex, int32_t radioId)
+void GETVFOMEMORYATINDEX(int32_t length, char* buffer, int32_t memoryIndex, int32_t radioId)
 {
     WriteText(buffer, length, "CW,0");
     WithRadio(radioId, [&](TElecraftRadio& radio) {
@@ -442,7 +443,7 @@ TARNWICK_API void GETVFOMEMORYATINDEX(int32_t length, char* buffer, int32_t memo
     });
 }
 
-TARNWICK_API void UPDATEBANDLIMITS(const char* path)
+void UPDATEBANDLIMITS(const char* path)
 {
     std::vector<std::string> values;
     if (!ReadBandLimitValues(Text(path), values))
@@ -456,24 +457,24 @@ TARNWICK_API void UPDATEBANDLIMITS(const char* path)
 
 // ---- SWR tuning ----
 
-TARNWICK_API void TURNONSWRTUNING(int32_t radioId)
+void TURNONSWRTUNING(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.StartSwrTune(); });
 }
 
-TARNWICK_API void TURNOFFSWRTUNING(int32_t radioId)
+void TURNOFFSWRTUNING(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.StopSwrTune(); });
 }
 
-TARNWICK_API void TOGGLESWRTUNE(int32_t radioId)
+void TOGGLESWRTUNE(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.ToggleSwrTune(); });
 }
 
 // ---- panel windows and their options ----
 
-TARNWICK_API void SHOWMORECONTROLS(int32_t radioId)
+void SHOWMORECONTROLS(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) {
         if (!radio.largePanelShowing)
@@ -481,11 +482,11 @@ TARNWICK_API void SHOWMORECONTROLS(int32_t radioId)
     });
 }
 
-TARNWICK_API void UPDATEMORECONTROLS(int32_t)
+void UPDATEMORECONTROLS(int32_t)
 {
 }
 
-TARNWICK_API void SHOWSMALLMORECONTROLS(int32_t radioId)
+void SHOWSMALLMORECONTROLS(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) {
         if (radio.model == ModelK3 && !radio.smallPanelShowing)
@@ -493,7 +494,7 @@ TARNWICK_API void SHOWSMALLMORECONTROLS(int32_t radioId)
     });
 }
 
-TARNWICK_API void SHOWCONFIG()
+void SHOWCONFIG()
 {
     std::shared_ptr<TElecraftRadio> left = Radio(1);
     std::shared_ptr<TElecraftRadio> right = Radio(2);
@@ -503,83 +504,85 @@ TARNWICK_API void SHOWCONFIG()
         radio->EditSettings();
 }
 
-TARNWICK_API void SHOWKEYBOARD(int32_t radioId)
+void SHOWKEYBOARD(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.SetKeyboardOption(true); });
 }
 
-TARNWICK_API void HIDEKEYBOARD(int32_t radioId)
+void HIDEKEYBOARD(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.SetKeyboardOption(false); });
 }
 
-TARNWICK_API void SHOWMSGBUTTONS(int32_t radioId)
+void SHOWMSGBUTTONS(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.SetMessageButtonsOption(true); });
 }
 
-TARNWICK_API void HIDEMSGBUTTONS(int32_t radioId)
+void HIDEMSGBUTTONS(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.SetMessageButtonsOption(false); });
 }
 
-TARNWICK_API void HIDECONFIGPANEL(int32_t radioId)
+void HIDECONFIGPANEL(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.hideConfigPanel = true; });
 }
 
-TARNWICK_API void HIDECLOSEPANEL(int32_t radioId)
+void HIDECLOSEPANEL(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.hideClosePanel = true; });
 }
 
-TARNWICK_API void HIDESMALLPANEL(int32_t radioId)
+void HIDESMALLPANEL(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.hideSmallPanel = true; });
 }
 
-TARNWICK_API void SHOWSMALLPANEL(int32_t radioId)
+void SHOWSMALLPANEL(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.hideSmallPanel = false; });
 }
 
-TARNWICK_API void REMOVEMOREFORMCAPTION(int32_t radioId)
+void REMOVEMOREFORMCAPTION(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.removeCaption = true; });
 }
 
-TARNWICK_API void DISABLEMOREFORMESCAPEKEY(int32_t radioId)
+void DISABLEMOREFORMESCAPEKEY(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.escCloses = false; });
 }
 
-TARNWICK_API void INITTITLEBARFLAG(uint8_t flag)
+void INITTITLEBARFLAG(uint8_t flag)
 {
     Library().titleBarFlag = flag != 0;
 }
 
-static void SetTitleBars(bool shown, int32_t radioId)
+namespace {
+void SetTitleBars(bool shown, int32_t radioId)
 {
     Library().titleBarFlag = shown;
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.recreateLargePanel = true; });
 }
+} // namespace
 
-TARNWICK_API void SHOWTITLEBARS(int32_t radioId)
+void SHOWTITLEBARS(int32_t radioId)
 {
     SetTitleBars(true, radioId);
 }
 
-TARNWICK_API void HIDETITLEBARS(int32_t radioId)
+void HIDETITLEBARS(int32_t radioId)
 {
     SetTitleBars(false, radioId);
 }
 
-TARNWICK_API void RADIOISPAGING(uint8_t* paging, int32_t radioId)
+void RADIOISPAGING(uint8_t* paging, int32_t radioId)
 {
     Get<uint8_t>(paging, radioId, 0, [](TElecraftRadio& radio) { return radio.vfoAKnobPaging.load() ? 1 : 0; });
 }
 
-TARNWICK_API void SETRADIOFOCUSTOPAGING(int32_t radioId)
+void SETRADIOFOCUSTOPAGING(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) {
         if (radio.largePanelShowing)
@@ -587,7 +590,7 @@ TARNWICK_API void SETRADIOFOCUSTOPAGING(int32_t radioId)
     });
 }
 
-TARNWICK_API void SETCENTEREDFORMSINFO(int32_t first, int32_t second, int32_t third, int32_t fourth, uint8_t flag)
+void SETCENTEREDFORMSINFO(int32_t first, int32_t second, int32_t third, int32_t fourth, uint8_t flag)
 {
     const int32_t values[4] = {first, second, third, fourth};
     std::memcpy(Library().centeringInfo, values, sizeof values);
@@ -601,12 +604,12 @@ TARNWICK_API void SETCENTEREDFORMSINFO(int32_t first, int32_t second, int32_t th
 
 // ---- session clock ----
 
-TARNWICK_API void SETSTARTTIME(const char* dateTime)
+void SETSTARTTIME(const char* dateTime)
 {
     SetSessionTime(Library().sessionStart, dateTime);
 }
 
-TARNWICK_API void SETENDTIMES(const char* dateTimeB, const char* dateTimeA)
+void SETENDTIMES(const char* dateTimeB, const char* dateTimeA)
 {
     SetSessionTime(Library().sessionEndA, dateTimeA);
     SetSessionTime(Library().sessionEndB, dateTimeB);

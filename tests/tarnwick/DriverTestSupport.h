@@ -1,0 +1,114 @@
+// Shared pieces of the driver tests: a simulated radio on a pseudo-terminal with the
+// ports folder set for this process, a fresh radio folder, and waiting with a deadline.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <velmora/Events.h>
+#include <velmora/UiThread.h>
+
+#include "SimFixture.h"
+
+namespace tarnwick::test {
+
+inline bool WaitUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(15))
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// A folder of its own for the driver's settings files, removed afterwards.
+class TTempFolder {
+public:
+    TTempFolder()
+    {
+        char name[] = "/tmp/tarnwick-test-XXXXXX";
+        path = mkdtemp(name) ? name : "";
+    }
+    ~TTempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+// An event of the platform's table, closed afterwards.
+class TTestEvent {
+public:
+    TTestEvent() : handle(PlatformCreateEvent(0)) {}
+    ~TTestEvent() { PlatformCloseEvent(handle); }
+    bool Signalled() const { return PlatformWaitEvent(handle, 0) == 1; }
+    bool Wait(int timeoutMs) const { return PlatformWaitEvent(handle, timeoutMs) == 1; }
+    uintptr_t handle;
+};
+
+// The simulator, with this process's ports folder pointing at it.
+class TSimulatedRadio : public velmora::test::TSimFixture {
+public:
+    explicit TSimulatedRadio(std::initializer_list<std::string> arguments = {}) : TSimFixture(arguments)
+    {
+        setenv("VELMORA_PORTS", PortsDir().c_str(), 1);
+    }
+
+    // The commands received, in order; the carriage return the serial reader writes when
+    // it opens the port reaches the radio in front of the first command and is left out.
+    std::vector<std::string> Sent() const
+    {
+        std::vector<std::string> commands = Commands();
+        for (std::string& command : commands)
+            if (command.rfind("\\x0D", 0) == 0)
+                command.erase(0, 4);
+        return commands;
+    }
+
+    // The commands received from index `from` on, in order.
+    std::vector<std::string> CommandsFrom(size_t from) const
+    {
+        std::vector<std::string> all = Sent();
+        return from < all.size() ? std::vector<std::string>(all.begin() + static_cast<long>(from), all.end())
+                                 : std::vector<std::string>();
+    }
+
+    // Whether the expected commands arrived in this order (other commands may come between).
+    bool ReceivedInOrder(const std::vector<std::string>& expected, size_t from = 0) const
+    {
+        size_t next = 0;
+        for (const std::string& command : CommandsFrom(from))
+            if (next < expected.size() && command == expected[next])
+                ++next;
+        return next == expected.size();
+    }
+
+    size_t CountOf(const std::string& command) const
+    {
+        size_t count = 0;
+        for (const std::string& c : Sent())
+            count += c == command;
+        return count;
+    }
+};
+
+// Runs on the thread where replies are processed, for reading the radio's texts.
+template <typename F>
+auto OnUiThread(F function)
+{
+    decltype(function()) result{};
+    platform::RunOnUiThreadAndWait([&] { result = function(); });
+    return result;
+}
+
+} // namespace tarnwick::test

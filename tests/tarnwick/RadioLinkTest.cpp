@@ -1,0 +1,172 @@
+// The driver against the simulated radio: start-up, polling, commands, CW and SWR.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <velmora/Messages.h>
+
+#include "DriverTestSupport.h"
+#include "ElecraftRadio.h"
+
+using namespace tarnwick;
+using namespace tarnwick::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* K3Line = "K3,x,38400,8,1,NONE,x,NRND";
+
+class RadioLink : public ::testing::Test {
+protected:
+    // Slot 2 waits one second after opening the port, slot 1 two.
+    void Connect(bool polled = true, int slot = 2)
+    {
+        radio = std::make_unique<TElecraftRadio>(K3Line, sim.PortName());
+        radio->Connect(polled ? radioEvent.handle : 0, slot, folder.path);
+    }
+    void WriteSettings(const std::vector<std::string>& lines)
+    {
+        std::ofstream file(folder.path + "/K3_Restart.rst");
+        for (const std::string& line : lines)
+            file << line << "\n";
+    }
+    void TearDown() override
+    {
+        if (radio)
+            radio->CloseLink();
+    }
+    // Index of the first command equal to text at or after from; npos when none.
+    size_t IndexOf(const std::string& text, size_t from = 0) const
+    {
+        std::vector<std::string> commands = sim.Sent();
+        for (size_t i = from; i < commands.size(); ++i)
+            if (commands[i] == text)
+                return i;
+        return std::string::npos;
+    }
+
+    platform::TMessageRecorder messages;
+    TSimulatedRadio sim;
+    TTempFolder folder;
+    TTestEvent radioEvent;
+    std::unique_ptr<TElecraftRadio> radio;
+};
+
+TEST_F(RadioLink, StartupQueriesGoOutInOrderWithTheirWaitsBeforePolling)
+{
+    Connect();
+    std::vector<std::string> expected;
+    std::vector<int> waits;
+    for (const TStartupStep& step : StartupSteps) {
+        expected.emplace_back(step.text);
+        waits.push_back(step.waitMs);
+    }
+    ASSERT_TRUE(sim.WaitForCount("cmd", expected.size() + 1));
+    std::vector<velmora::test::TSimLogLine> sent;
+    for (const auto& line : sim.LogLines())
+        if (line.kind == "cmd")
+            sent.push_back(line);
+    std::vector<std::string> texts = sim.Sent();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(texts[i], expected[i]) << "step " << i;
+        if (i + 1 < expected.size() && waits[i] > 0) {
+            EXPECT_GE(sent[i + 1].seconds - sent[i].seconds, waits[i] / 1000.0 - 0.01) << "after " << expected[i];
+        }
+    }
+    // Polling begins after the start-up, with the icons.
+    EXPECT_EQ(sim.Sent()[expected.size()], "IC;");
+    EXPECT_EQ(radio->state.lockState, 0);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(RadioLink, WithoutARadioEventThereIsNoPollingAndNoPolledStartup)
+{
+    Connect(false);
+    std::vector<std::string> expected;
+    for (const TStartupStep& step : StartupSteps)
+        if (!step.polledOnly)
+            expected.emplace_back(step.text);
+    ASSERT_TRUE(sim.WaitForCount("cmd", expected.size()));
+    EXPECT_EQ(sim.Sent(), expected);
+    // A poll cycle would have started within its period.
+    EXPECT_FALSE(sim.WaitForCommand("IC;", 2500ms));
+}
+
+std::vector<std::string> OneCycle(const std::vector<std::string>& commands, size_t start)
+{
+    std::vector<std::string> cycle;
+    for (size_t i = start; i < commands.size(); ++i) {
+        if (i > start && commands[i] == "IC;")
+            break;
+        cycle.push_back(commands[i]);
+    }
+    return cycle;
+}
+
+TEST_F(RadioLink, PollCycleAsksForSubReceiverGainsOnlyWhenTheRadioHasOne)
+{
+    for (bool subReceiver : {false, true}) {
+        sim.Do(subReceiver ? "set options APXSDF------" : "set options APX-DF------");
+        size_t before = sim.Sent().size();
+        Connect();
+        std::vector<std::string> expected;
+        for (const TPollStep& step : PollCycleSteps)
+            if (!step.needsSubReceiver || subReceiver)
+                expected.emplace_back(QuerySpec(step.query).text);
+        size_t start = before + std::size(StartupSteps);
+        ASSERT_TRUE(sim.WaitForCount("cmd", start + expected.size() + 1)) << subReceiver;
+        EXPECT_EQ(OneCycle(sim.Sent(), start), expected) << "sub receiver " << subReceiver;
+        radio->CloseLink();
+    }
+}
+
+TEST_F(RadioLink, SetVfoASendsTheFrequencyAndReadsItBack)
+{
+    Connect(false);
+    ASSERT_TRUE(sim.WaitForCommand("MN255;"));
+    size_t before = sim.Sent().size();
+    EXPECT_TRUE(radio->SetVfoA(14025000));
+    EXPECT_FALSE(radio->SetVfoA(54000001));
+    EXPECT_FALSE(radio->SetVfoA(-1));
+    radio->SendCommand("ID;");
+    ASSERT_TRUE(sim.WaitForCommand("ID;"));
+    EXPECT_EQ(sim.CommandsFrom(before), (std::vector<std::string>{"FA00014025000;", "FA;", "ID;"}));
+}
+
+TEST_F(RadioLink, BandChangeWithMaintainModeRestoresTheMode)
+{
+    WriteSettings({"MAINTAIN_MODE=YES"});
+    struct {
+        const char* simMode;
+        int startMode;
+        int32_t from, to;
+        const char* restore;   // "" when the band stays
+        int mode;
+    } cases[] = {
+        {"USB", ModeUSB, 14200000, 7050000, "MD1;", ModeLSB},   // sideband follows the band
+        {"LSB", ModeLSB, 7050000, 14200000, "MD2;", ModeUSB},
+        {"CW", ModeCW, 14025000, 3550000, "MD3;", ModeCW},
+        {"USB", ModeUSB, 14200000, 14250000, "", ModeUSB},
+    };
+    Connect();
+    for (auto& c : cases) {
+        sim.Do("set vfoa " + std::to_string(c.from));
+        sim.Do(std::string("mode ") + c.simMode);
+        ASSERT_TRUE(WaitUntil([&] {
+            return radio->state.vfoAFrequency == c.from && radio->state.vfoAMode == c.startMode;
+        })) << c.simMode;
+        size_t before = sim.Sent().size();
+        ASSERT_TRUE(radio->SetVfoA(c.to));
+        if (c.restore[0]) {
+            ASSERT_TRUE(WaitUntil([&] { return IndexOf(c.restore, before) != std::string::npos; })) << c.restore;
+            EXPECT_TRUE(WaitUntil([&] { return !radio->modeChangePending && radio->state.modeIndex == c.mode; }))
+                << c.restore;
+        } else {
+            EXPECT_FALSE(radio->modeChangePending);
+        }
+    }
+}
+
+} // namespace
