@@ -1,6 +1,7 @@
 #include <velmora/SerialDevice.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include <fcntl.h>
@@ -19,7 +20,7 @@ namespace platform {
 struct TSerialDevice {
     int fd = -1;
     TSerialTimeouts timeouts;
-    bool lost = false;
+    std::atomic<bool> lost {false};   // the reader thread and a writer may both find out
 };
 
 namespace {
@@ -102,7 +103,8 @@ int OpenSerialDevice(const std::string& portName, TSerialHandle& handle)
         close(fd);
         return error;
     }
-    handle = new TSerialDevice {fd, {}, false};
+    handle = new TSerialDevice;
+    handle->fd = fd;
     return 0;
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -304,6 +306,39 @@ TEST_F(TCommPortTest, ThePortListHoldsTheLiveEntriesOfThePortsFolder)
     radio->Hangup();
     EXPECT_EQ(ListSerialPorts(list), 1);
     EXPECT_EQ(list, (std::vector<std::string> {"COM10"}));
+}
+
+TEST(SerialPortList, WithoutPortsFolderEntriesThePresentDevicesAreNumberedFromCom1)
+{
+    TPortsFolder empty;
+    std::vector<std::string> list = {"stale"};
+    int count = ListSerialPorts(list);
+    ASSERT_GE(count, 0);
+    ASSERT_EQ(list.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(list[static_cast<size_t>(i)], "COM" + std::to_string(i + 1));
+
+    TCommPort port;
+    for (const std::string& name : std::vector<std::string> {"COM0", "COM999", "COM" + std::to_string(count + 1), "ttyS0"}) {
+        port.SetPortName(name);
+        try {
+            port.Open();
+            ADD_FAILURE() << name << " opened";
+            port.Close();
+        } catch (const ECommError& error) {
+            EXPECT_EQ(error.Code, 8) << name;
+        }
+    }
+}
+
+TEST(SerialPortList, APortsFolderThatCannotBeReadGivesMinusOne)
+{
+    TPortsFolder ports;
+    ports.AddFile("not-a-folder");
+    setenv("VELMORA_PORTS", (ports.Path() + "/not-a-folder").c_str(), 1);
+    std::vector<std::string> list = {"stale"};
+    EXPECT_EQ(ListSerialPorts(list), -1);
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(ControlLines, CodesNameBothLines)
