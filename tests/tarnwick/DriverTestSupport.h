@@ -6,14 +6,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <velmora/Events.h>
+#include <velmora/Messages.h>
 #include <velmora/UiThread.h>
 
+#include "ElecraftRadio.h"
 #include "SimFixture.h"
 
 namespace tarnwick::test {
@@ -110,5 +114,48 @@ auto OnUiThread(F function)
     platform::RunOnUiThreadAndWait([&] { result = function(); });
     return result;
 }
+
+inline constexpr const char* K3Line = "K3,x,38400,8,1,NONE,x,NRND";
+
+// A radio object of the engine connected to the simulator, with its own radio folder.
+class RadioOnSimulator : public ::testing::Test {
+protected:
+    explicit RadioOnSimulator(std::initializer_list<std::string> simArguments = {}) : sim(simArguments) {}
+
+    // Slot 2 waits one second after opening the port, slot 1 two.
+    void Connect(bool polled = true, const char* portSettings = K3Line)
+    {
+        radio = std::make_unique<TElecraftRadio>(portSettings, sim.PortName());
+        radio->msgStartEvent = msgStart.handle;
+        radio->msgOverEvent = msgOver.handle;
+        radio->Connect(polled ? radioEvent.handle : 0, 2, folder.path);
+    }
+    void WriteSettings(const std::vector<std::string>& lines, const char* file = "K3_Restart.rst")
+    {
+        std::ofstream out(folder.path + "/" + file);
+        for (const std::string& line : lines)
+            out << line << "\n";
+    }
+    void TearDown() override
+    {
+        if (radio)
+            radio->CloseLink();
+    }
+    // Index of the first command equal to text at or after from; npos when none.
+    size_t IndexOf(const std::string& text, size_t from = 0) const
+    {
+        std::vector<std::string> commands = sim.Sent();
+        for (size_t i = from; i < commands.size(); ++i)
+            if (commands[i] == text)
+                return i;
+        return std::string::npos;
+    }
+
+    platform::TMessageRecorder messages;
+    TSimulatedRadio sim;
+    TTempFolder folder;
+    TTestEvent radioEvent, msgStart, msgOver;
+    std::unique_ptr<TElecraftRadio> radio;
+};
 
 } // namespace tarnwick::test

@@ -1,14 +1,10 @@
 // The driver against the simulated radio: start-up, polling, commands, CW and SWR.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <velmora/Messages.h>
-
 #include "DriverTestSupport.h"
-#include "ElecraftRadio.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -16,45 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* K3Line = "K3,x,38400,8,1,NONE,x,NRND";
-
-class RadioLink : public ::testing::Test {
-protected:
-    // Slot 2 waits one second after opening the port, slot 1 two.
-    void Connect(bool polled = true, int slot = 2)
-    {
-        radio = std::make_unique<TElecraftRadio>(K3Line, sim.PortName());
-        radio->Connect(polled ? radioEvent.handle : 0, slot, folder.path);
-    }
-    void WriteSettings(const std::vector<std::string>& lines)
-    {
-        std::ofstream file(folder.path + "/K3_Restart.rst");
-        for (const std::string& line : lines)
-            file << line << "\n";
-    }
-    void TearDown() override
-    {
-        if (radio)
-            radio->CloseLink();
-    }
-    // Index of the first command equal to text at or after from; npos when none.
-    size_t IndexOf(const std::string& text, size_t from = 0) const
-    {
-        std::vector<std::string> commands = sim.Sent();
-        for (size_t i = from; i < commands.size(); ++i)
-            if (commands[i] == text)
-                return i;
-        return std::string::npos;
-    }
-
-    platform::TMessageRecorder messages;
-    TSimulatedRadio sim;
-    TTempFolder folder;
-    TTestEvent radioEvent;
-    std::unique_ptr<TElecraftRadio> radio;
-};
-
-TEST_F(RadioLink, StartupQueriesGoOutInOrderWithTheirWaitsBeforePolling)
+TEST_F(RadioOnSimulator, StartupQueriesGoOutInOrderWithTheirWaitsBeforePolling)
 {
     Connect();
     std::vector<std::string> expected;
@@ -81,7 +39,7 @@ TEST_F(RadioLink, StartupQueriesGoOutInOrderWithTheirWaitsBeforePolling)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(RadioLink, WithoutARadioEventThereIsNoPollingAndNoPolledStartup)
+TEST_F(RadioOnSimulator, WithoutARadioEventThereIsNoPollingAndNoPolledStartup)
 {
     Connect(false);
     std::vector<std::string> expected;
@@ -105,7 +63,7 @@ std::vector<std::string> OneCycle(const std::vector<std::string>& commands, size
     return cycle;
 }
 
-TEST_F(RadioLink, PollCycleAsksForSubReceiverGainsOnlyWhenTheRadioHasOne)
+TEST_F(RadioOnSimulator, PollCycleAsksForSubReceiverGainsOnlyWhenTheRadioHasOne)
 {
     for (bool subReceiver : {false, true}) {
         sim.Do(subReceiver ? "set options APXSDF------" : "set options APX-DF------");
@@ -122,7 +80,7 @@ TEST_F(RadioLink, PollCycleAsksForSubReceiverGainsOnlyWhenTheRadioHasOne)
     }
 }
 
-TEST_F(RadioLink, SetVfoASendsTheFrequencyAndReadsItBack)
+TEST_F(RadioOnSimulator, SetVfoASendsTheFrequencyAndReadsItBack)
 {
     Connect(false);
     ASSERT_TRUE(sim.WaitForCommand("MN255;"));
@@ -135,7 +93,7 @@ TEST_F(RadioLink, SetVfoASendsTheFrequencyAndReadsItBack)
     EXPECT_EQ(sim.CommandsFrom(before), (std::vector<std::string>{"FA00014025000;", "FA;", "ID;"}));
 }
 
-TEST_F(RadioLink, BandChangeWithMaintainModeRestoresTheMode)
+TEST_F(RadioOnSimulator, BandChangeWithMaintainModeRestoresTheMode)
 {
     WriteSettings({"MAINTAIN_MODE=YES"});
     struct {
