@@ -63,6 +63,7 @@ TEST(SimCat, FreshK3AnswersInTheReferenceFormats)
       {"", "GT;FW;LK;LK$;RT;XT;FR;FT;AN;PA;RA;NB;", "GT004;FW0270;LK0;LK$0;RT0;XT0;FR0;FT0;AN1;PA0;RA00;NB0;"},
       {"", "MN;DB;SW;RO;", "MN255;DB14.060.00;SW013;RO+0000;"},
       {"", "\r\nFA;", "FA00014060000;"},
+      {"", "\r\n;ID;", "ID017;"},
       {"", "fa;", "FA00014060000;"},
   });
 }

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 
 using velmora::test::TPtyClient;
@@ -32,6 +35,42 @@ bool LinkExists(const std::string& path)
 }
 
 constexpr double kMicro = 1.5e-6;  // log times have microsecond resolution
+
+// Two pseudo-terminals joined by socat: a null-modem cable between folder/radio and folder/program.
+class TSocatCable {
+public:
+  TSocatCable()
+  {
+    char folderTemplate[] = "/tmp/k3sim-cable-XXXXXX";
+    if (!mkdtemp(folderTemplate))
+      throw std::runtime_error("mkdtemp failed");
+    folder_ = folderTemplate;
+    std::vector<std::string> args = {"socat", "pty,raw,echo=0,link=" + RadioEnd(),
+                                      "pty,raw,echo=0,link=" + ProgramEnd()};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid_, "socat", nullptr, nullptr, argv.data(), environ) != 0)
+      throw std::runtime_error("cannot start socat");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!(LinkExists(RadioEnd()) && LinkExists(ProgramEnd())) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(10ms);
+  }
+  ~TSocatCable()
+  {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  std::string RadioEnd() const { return folder_ + "/radio"; }
+  std::string ProgramEnd() const { return folder_ + "/program"; }
+
+private:
+  std::string folder_;
+  pid_t pid_ = -1;
+};
 
 }  // namespace
 
@@ -223,4 +262,18 @@ TEST(SimLine, EndingRemovesTheLink)
     EXPECT_FALSE(LinkExists(sim.PortPath())) << "signal " << signal;
     EXPECT_FALSE(LinkExists(sim.PortsDir() + "/control")) << "signal " << signal;
   }
+}
+
+TEST(SimLine, ServesADeviceAtTheEndOfACable)
+{
+  TSocatCable cable;
+  ASSERT_TRUE(LinkExists(cable.ProgramEnd()));
+  TSimFixture sim({"--device", cable.RadioEnd(), "--baud", "4800"});
+  EXPECT_EQ(sim.DevicePath(), cable.RadioEnd());
+  EXPECT_FALSE(LinkExists(sim.PortPath())) << "no ports-folder link for a device";
+  TPtyClient line(cable.ProgramEnd());
+  EXPECT_EQ(line.Ask("FA;FB;", 2), "FA00014060000;FB00014060000;");
+  // Paced at the device's own 4800 baud: 14 characters of 10 bits.
+  EXPECT_NEAR(Find(sim, "rsp", "FB00014060000;").seconds - Find(sim, "rsp", "FA00014060000;").seconds,
+              14 * 0.002083, kMicro);
 }

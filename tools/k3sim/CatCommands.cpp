@@ -61,6 +61,9 @@ TCatOutcome ExecuteCat(TSimRadio& radio, std::string_view command, TMicros now)
     command.remove_prefix(1);
   const std::string text = Upper(command);
   TCatOutcome out;
+  // A lone ";" (line noise between commands) asks nothing.
+  if (text.empty())
+    return out;
   const TCatCommand* cmd = FindCatCommand(text, radio.model);
   if (!cmd) {
     out.replies.push_back("?;");

@@ -46,8 +46,8 @@ struct TCatOutcome {
   bool holdUntilSent = false;
 };
 
-// Executes one command given without its ';'. Line ends and blanks before the mnemonic
-// are skipped; unknown commands are answered "?;".
+// Executes one command given without its ';'. Line ends and noise before the mnemonic
+// are skipped (nothing left: no answer); unknown commands are answered "?;".
 TCatOutcome ExecuteCat(TSimRadio& radio, std::string_view command, TMicros now);
 
 // The reply a GET would get, or "" when the radio would refuse it.
