@@ -12,6 +12,7 @@ enum class THandOverState { Queued, Running, Done, Cancelled };
 struct THandOver {
     std::function<void()> fn;
     THandOverState state = THandOverState::Queued;
+    std::thread::id runner;
     std::exception_ptr failure;
 };
 } // namespace
@@ -28,6 +29,14 @@ struct TPlatformThread::TState {
     std::shared_ptr<THandOver> handOver;
 
     bool Stopping() const { return terminated || suspendCount > 0; }
+
+    // The caller is inside this worker's hand-over (a modal box in a data handler, say):
+    // the worker cannot park before the caller returns, so waiting for it would hang.
+    bool CallerRunsHandOver() const
+    {
+        return handOver && handOver->state == THandOverState::Running &&
+               handOver->runner == std::this_thread::get_id();
+    }
 
     // A queued hand-over will not be run: the user-interface thread may be the one
     // waiting for this worker to park.
@@ -73,7 +82,9 @@ void TPlatformThread::Suspend()
     state->changed.notify_all();
     if (std::this_thread::get_id() == state->workerId)
         return;
-    state->changed.wait(guard, [this] { return state->parked || state->finished || state->terminated; });
+    state->changed.wait(guard, [this] {
+        return state->parked || state->finished || state->terminated || state->CallerRunsHandOver();
+    });
 }
 
 void TPlatformThread::Resume()
@@ -164,6 +175,7 @@ bool TPlatformThread::Synchronize(const std::function<void()>& fn)
             if (handOver->state != THandOverState::Queued)
                 return;
             handOver->state = THandOverState::Running;
+            handOver->runner = std::this_thread::get_id();
         }
         std::exception_ptr failure;
         try {

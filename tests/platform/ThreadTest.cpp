@@ -132,6 +132,31 @@ TEST(Thread, UiThreadCanSuspendAWorkerThatWaitsForIt)
     worker.WaitFor();
 }
 
+TEST(Thread, SuspendFromInsideTheWorkersOwnHandOverDoesNotHang)
+{
+    // A data handler that opens a modal box lets the operator close the port from inside it.
+    std::atomic<bool> suspendedInside{false};
+    std::atomic<int> rounds{0};
+    std::unique_ptr<TPlatformThread> worker;
+    worker = std::make_unique<TPlatformThread>([&](TPlatformThread& self) {
+        while (self.CheckPoint()) {
+            ++rounds;
+            self.Synchronize([&] {
+                worker->Suspend();
+                suspendedInside = true;
+            });
+        }
+    }, true);
+    worker->Resume();
+    ASSERT_TRUE(WaitUntil([&] { return suspendedInside.load(); }));
+    const int parkedAt = rounds;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(rounds, parkedAt);
+    EXPECT_TRUE(worker->Suspended());
+    worker->Terminate();
+    worker->WaitFor();
+}
+
 TEST(Thread, FailureInAHandOverReachesTheWorker)
 {
     std::atomic<bool> caught{false};
