@@ -135,9 +135,10 @@ TEST(SimLine, KeyerSendsKyTextAtTheKeyerSpeed)
   EXPECT_EQ(line.Ask("TQ;"), "TQ0;");
 
   // The wait form holds the next command until the text has gone out.
-  EXPECT_EQ(line.Ask("KYWEEE;ID;"), "ID017;");
-  const double lastE = Find(sim, "key", "E", 3 + 1).seconds;  // PARIS has no E: these are ours
+  EXPECT_EQ(line.Ask("KYWE#EE;ID;"), "ID017;");
+  const double lastE = Find(sim, "key", "E", 2).seconds;
   EXPECT_GE(Find(sim, "rsp", "ID017;").seconds - lastE, 4 * 0.024 - kMicro);
+  EXPECT_EQ(Find(sim, "key", "#").seconds, -1) << "no Morse for #: nothing keyed";
 }
 
 TEST(SimLine, StopsKeyingAtOnceOnRxAndTheStopCharacter)

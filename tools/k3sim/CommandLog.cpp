@@ -29,7 +29,7 @@ TCommandLog::~TCommandLog()
 
 bool TCommandLog::OpenFile(const std::string& path, std::string& error)
 {
-  file_ = std::fopen(path.c_str(), "a");
+  file_ = std::fopen(path.c_str(), "w");
   if (!file_) {
     error = "cannot open log " + path + ": " + std::strerror(errno);
     return false;
@@ -40,9 +40,9 @@ bool TCommandLog::OpenFile(const std::string& path, std::string& error)
 void TCommandLog::Write(TMicros at, std::string_view kind, std::string_view text)
 {
   char stamp[32];
-  const TMicros t = at - start_;
+  const TMicros t = at > start_ ? at - start_ : 0;
   std::snprintf(stamp, sizeof stamp, "%lld.%06lld", static_cast<long long>(t / 1000000),
-                static_cast<long long>(t % 1000000 < 0 ? -(t % 1000000) : t % 1000000));
+                static_cast<long long>(t % 1000000));
   std::string line = std::string(stamp) + " " + std::string(kind) + " " + EscapeBytes(text);
   if (file_) {
     std::fprintf(file_, "%s\n", line.c_str());

@@ -3,6 +3,7 @@
 #include "CatCommands.h"
 #include "ControlChannel.h"
 #include "ControlCommands.h"
+#include "Morse.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -210,21 +211,23 @@ bool TSimulator::RestoreLine(std::string& error)
 void TSimulator::RunTimers(TMicros now)
 {
   radio_.keyer.Advance(now, radio_.keyerSpeed, [this](TMicros at, char c) {
-    // "<" and ">" in KY text switch TX TEST on and off where they stand.
+    // "<" and ">" in KY text switch TX TEST on and off where they stand; characters
+    // the keyer has no code for go by without a sound.
     if (c == '<' || c == '>')
       radio_.testMode = c == '<';
-    else
+    else if (MorseUnits(c) > 0)
       log_.Write(at, "key", std::string(1, c));
   });
   if (radio_.playingMessage && !radio_.keyer.Busy(now))
     radio_.playingMessage = false;
-  ProcessCommands(now);
+  // Settled on the new band, the radio reports it before it takes the commands that waited.
   if (bandChangePending_ && now >= busyUntil_) {
     bandChangePending_ = false;
     radio_.bandChangeIf = true;
     PushReplies(bandChangePushes_, now);
     radio_.bandChangeIf = false;
   }
+  ProcessCommands(now);
   if (now >= autoInfoDue_) {
     autoInfoDue_ = kNever;
     if (radio_.autoInfo > 0)
