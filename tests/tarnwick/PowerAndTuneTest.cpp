@@ -1,0 +1,108 @@
+// SWR tuning and preferred power against the simulated radio.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverTestSupport.h"
+
+using namespace tarnwick;
+using namespace tarnwick::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class PowerAndTune : public RadioOnSimulator {
+protected:
+    void ConnectAt100WattsWithTheAtu()
+    {
+        sim.Do("set power 100");
+        sim.Do("set atu on");
+        Connect();
+        ASSERT_TRUE(WaitUntil([&] { return radio->state.powerWatts == 100 && radio->state.atuOn; }));
+    }
+    double SecondsOf(const std::string& command, size_t occurrence) const
+    {
+        size_t seen = 0;
+        for (const auto& line : sim.LogLines())
+            if (line.kind == "cmd" && line.text == command && seen++ == occurrence)
+                return line.seconds;
+        return -1;
+    }
+};
+
+TEST_F(PowerAndTune, TuneTakesTheAtuOutAndLowersThePowerThenPutsBothBack)
+{
+    ConnectAt100WattsWithTheAtu();
+    size_t before = sim.Sent().size();
+    radio->StartSwrTune();
+    EXPECT_TRUE(radio->swrTuneActive);
+    EXPECT_FALSE(radio->state.atuOn);
+    radio->StopSwrTune();
+    EXPECT_FALSE(radio->swrTuneActive);
+    ASSERT_TRUE(sim.WaitForCommand("PC100;"));
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("SWH19;") == 2; }));
+    EXPECT_TRUE(sim.ReceivedInOrder({"SWH19;", "PC030;", "SWH16;", "SWH16;", "PC100;", "SWH19;"}, before));
+    EXPECT_GE(SecondsOf("SWH19;", 1) - SecondsOf("PC100;", 0), 0.24) << "the power settles before the ATU";
+}
+
+TEST_F(PowerAndTune, StoppingWithoutATuneChangesNothing)
+{
+    ConnectAt100WattsWithTheAtu();
+    radio->StopSwrTune();
+    radio->SendCommand("ID;");
+    ASSERT_TRUE(sim.WaitForCommand("ID;"));
+    EXPECT_EQ(sim.CountOf("PC000;"), 0u);
+    EXPECT_EQ(sim.CountOf("SWH16;"), 0u);
+}
+
+TEST_F(PowerAndTune, ToggleStartsAndStopsATimedTuneThatAlsoEndsByItself)
+{
+    WriteSettings({"TUNE_WATTS=20", "TUNE_TIME=1"});
+    ConnectAt100WattsWithTheAtu();
+    radio->LoadSettings(true);
+    radio->ToggleSwrTune();
+    EXPECT_TRUE(radio->swrTuning);
+    radio->ToggleSwrTune();
+    EXPECT_FALSE(radio->swrTuning);
+    EXPECT_FALSE(radio->swrTuneActive);
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC100;") == 1; }));
+    EXPECT_EQ(sim.CountOf("PC020;"), 1u);
+
+    // With no window to show the reading, the tune time ends a timed tune.
+    radio->StartSwrTune();
+    EXPECT_TRUE(radio->swrTuning);
+    EXPECT_TRUE(WaitUntil([&] { return !radio->swrTuneActive; }, 6s));
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC100;") == 2; }));
+    EXPECT_EQ(sim.CountOf("SWH16;"), 4u);
+}
+
+TEST_F(PowerAndTune, PreferredPowerFollowsModeAndAntenna)
+{
+    WriteSettings({"PREF_POWER_ENABLED=YES", "PREFPWR=1,CW,50", "PREFPWR=2,USB,75"});
+    sim.Do("mode USB");
+    ConnectAt100WattsWithTheAtu();
+    radio->LoadSettings(true);
+    sim.Do("mode CW");
+    ASSERT_TRUE(sim.WaitForCommand("PC050;"));
+    // Once the radio has reported the new power, further mode reports send nothing.
+    size_t powerPolls = sim.CountOf("PC;");
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC;") >= powerPolls + 2; }));
+    size_t sent = sim.CountOf("PC050;");
+    size_t modePolls = sim.CountOf("MD;");
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("MD;") >= modePolls + 2; }));
+    EXPECT_EQ(sim.CountOf("PC050;"), sent);
+
+    // CW reverse uses the CW entry.
+    sim.Do("set power 100");
+    ASSERT_TRUE(WaitUntil([&] { return radio->state.powerWatts == 100; }));
+    sim.Do("mode CW-REV");
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC050;") > sent; }));
+
+    // The second antenna has its own entry.
+    sim.Do("mode USB");
+    sim.Do("set ant 2");
+    ASSERT_TRUE(sim.WaitForCommand("PC075;"));
+}
+
+} // namespace
