@@ -38,22 +38,18 @@ void Receive(TQsoLogData& data, const std::string& bytes)
 class QsoLogDataFiling : public ::testing::Test {
 protected:
     void SetUp() override { platform::AppendDurable(logFile, ""); }
-    void TearDown() override { PlatformCloseEvent(event); }
     TTestFolder folder;
     std::string logFile = folder.path + "log.txt";
-    uintptr_t event = PlatformCreateEvent(0);
 };
 
 TEST_F(QsoLogDataFiling, FilesEachRecordAsSoonAsItIsComplete)
 {
     TQsoLogData data("COM1", logFile);
-    data.Open("", event);   // no such port: only the event is wanted here
     Receive(data, Rec1.substr(0, 30));
     EXPECT_EQ(ReadText(logFile), "");
     Receive(data, Rec1.substr(30) + Rec2);
     EXPECT_EQ(ReadText(logFile), Rec1 + "\n" + Rec2 + "\n");
     EXPECT_TRUE(data.PendingRecords().empty());
-    EXPECT_EQ(PlatformWaitEvent(event, 0), 1);
     EXPECT_EQ(data.LastRecord(), Rec2);
     EXPECT_EQ(data.Fields()[5], "K1ABC");
     EXPECT_EQ(data.Fields()[9], "BOSTON");
@@ -143,6 +139,7 @@ TEST_F(QsoLogDataLine, ReceivesRecordsFromTheSerialLine)
     ASSERT_TRUE(cable.Write(Rec2.substr(20) + Rec3));
     const std::string expected = Rec1 + "\n" + Rec2 + "\n" + Rec3 + "\n";
     EXPECT_TRUE(WaitUntil([&] { return ReadText(logFile) == expected; }, 10000)) << ReadText(logFile);
+    EXPECT_EQ(PlatformWaitEvent(event, 5000), 1) << "the window is told";
     data.StopAndFile(logFile);
     EXPECT_FALSE(data.IsPortOpen());
     EXPECT_TRUE(messages.Texts().empty());
