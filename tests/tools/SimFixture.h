@@ -10,6 +10,7 @@
 //   sim.WaitForCount("cmd", 5);                     // at least five commands received
 //   sim.LogLines();                                 // the whole command log, parsed
 //   sim.Stop(SIGTERM);                              // the radio goes away (also "quit" when no signal)
+//   sim.EndInput("set power 5\n");                  // standard input: these lines, then its end
 //
 // The constructor starts build/tools/k3sim in a fresh temporary folder (ports folder,
 // control socket, command log), waits for its ready line and connects to the control
@@ -93,6 +94,16 @@ public:
       (void)!send(controlFd_, quit.data(), quit.size(), MSG_NOSIGNAL);
     }
     Reap();
+  }
+
+  // Writes lines to the simulator's standard input, then closes it.
+  void EndInput(const std::string& lines = "")
+  {
+    if (stdinFd_ < 0)
+      return;
+    (void)!write(stdinFd_, lines.data(), lines.size());
+    close(stdinFd_);
+    stdinFd_ = -1;
   }
 
   const std::string& PortsDir() const { return folder_; }

@@ -8,7 +8,10 @@
 #include <csignal>
 #include <filesystem>
 #include <spawn.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -252,6 +255,47 @@ TEST(SimLine, K2AnswersAsAK2)
   EXPECT_EQ(line.Ask("ID;K3;", 2), "ID017;?;");
   EXPECT_EQ(line.Ask("SW09;IF;").substr(30, 1), "1") << "A/B selects VFO B";
   EXPECT_EQ(sim.Control("get model"), "ok K2");
+}
+
+TEST(SimLine, ControlComesFromStandardInputAndSocketsThatMayFollowTheLog)
+{
+  TSimFixture sim;
+  sim.EndInput("set keyspeed 33\n");
+  EXPECT_TRUE(sim.WaitForLog([](const TSimLogLine& l) { return l.kind == "ctl" && l.text == "set keyspeed 33"; }));
+  EXPECT_EQ(sim.Control("get keyspeed"), "ok 33") << "still serving after the end of standard input";
+
+  struct stat st{};
+  ASSERT_EQ(stat((sim.PortsDir() + "/control").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0077, 0u) << "nobody else may drive the radio";
+
+  // A second client asks for the log and sees the commands as they arrive.
+  const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  (sim.PortsDir() + "/control").copy(addr.sun_path, sizeof addr.sun_path - 1);
+  ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(send(client, "log on\n", 7, MSG_NOSIGNAL), 7);
+  std::string received;
+  auto readUntil = [&](const std::string& what) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (received.find(what) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd p{client, POLLIN, 0};
+      char buf[1024];
+      if (poll(&p, 1, 100) > 0) {
+        const ssize_t n = read(client, buf, sizeof buf);
+        if (n <= 0)
+          break;
+        received.append(buf, std::size_t(n));
+      }
+    }
+    return received.find(what) != std::string::npos;
+  };
+  EXPECT_TRUE(readUntil("ok\n"));
+  TPtyClient line(sim.PortPath());
+  line.Send("FA;");
+  EXPECT_TRUE(readUntil(" cmd FA;\n")) << received;
+  EXPECT_TRUE(readUntil(" rsp FA00014060000;\n")) << received;
+  close(client);
 }
 
 TEST(SimLine, EndingRemovesTheLink)

@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -70,8 +71,11 @@ bool TSimulator::Start(std::string& error)
     std::strcpy(addr.sun_path, options_.controlPath.c_str());
     listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     unlink(options_.controlPath.c_str());
-    if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        listen(listenFd_, 8) != 0) {
+    // Only our own user may drive the radio.
+    const mode_t oldMask = umask(077);
+    const bool bound = listenFd_ >= 0 && bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    umask(oldMask);
+    if (!bound || listen(listenFd_, 8) != 0) {
       error = "control socket " + options_.controlPath + ": " + std::strerror(errno);
       return false;
     }
