@@ -63,7 +63,7 @@ void CatDisplay(TCatCall& c)
   if (!c.IsGet())
     return c.Refuse();
   const TSimRadio& r = c.radio;
-  std::string s = "DS" + DisplayCells(MainDisplayText(r, c.now));
+  std::string s = "DS" + DisplayCells(MainDisplayText(r));
   s += char(DisplayIconByte(r));
   s += char(DisplayFlashByte(r));
   c.Reply(s + ";");

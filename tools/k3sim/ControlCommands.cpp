@@ -1,6 +1,7 @@
 #include "ControlCommands.h"
 
 #include "CatCommands.h"
+#include "ControlText.h"
 #include "Simulator.h"
 #include "StateFields.h"
 #include "Switches.h"
@@ -14,39 +15,6 @@ namespace {
 using S = TSimulator;
 using Ch = TControlChannel;
 using V = std::string_view;
-
-V Trim(V s)
-{
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-    s.remove_suffix(1);
-  return s;
-}
-
-// Splits off the first word.
-V Word(V& rest)
-{
-  rest = Trim(rest);
-  const std::size_t end = rest.find_first_of(" \t");
-  const V word = rest.substr(0, end);
-  rest = end == V::npos ? V() : Trim(rest.substr(end));
-  return word;
-}
-
-bool Number(V s, long long& out)
-{
-  if (!s.empty() && s.front() == '+')
-    s.remove_prefix(1);
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-}
-
-bool OnOff(V s, bool& on)
-{
-  on = s == "on" || s == "1";
-  return on || s == "off" || s == "0";
-}
 
 // Text with \xNN, \r, \n, \t and \\ escapes.
 bool Unescape(V s, std::string& out)
@@ -113,7 +81,7 @@ std::string Turn(S& sim, Ch&, V args)
 {
   const V which = Word(args);
   long long delta = 0;
-  if ((which != "a" && which != "b") || !Number(args, delta))
+  if ((which != "a" && which != "b") || !ParseSigned(args, delta))
     return "error usage: turn a|b HZ";
   const TChange change = sim.Radio().TurnVfo(which == "b", delta);
   if (change.refused)
@@ -134,7 +102,7 @@ std::string Mode(S& sim, Ch& from, V args)
 std::string Press(S& sim, V args, bool hold)
 {
   long long code = 0;
-  if (!Number(Trim(args), code))
+  if (!ParseSigned(Trim(args), code))
     return "error usage: tap|hold NN";
   TSimRadio& r = sim.Radio();
   bool known = false;
@@ -164,7 +132,7 @@ std::string Power(S& sim, Ch& from, V args) { return Set(sim, from, "ps " + std:
 std::string Silent(S& sim, Ch&, V args)
 {
   bool on = false;
-  if (!OnOff(Trim(args), on))
+  if (!ParseOnOff(Trim(args), on))
     return "error usage: silent on|off";
   sim.SetSilent(on);
   return "ok";
@@ -173,7 +141,7 @@ std::string Silent(S& sim, Ch&, V args)
 std::string Delay(S& sim, Ch&, V args)
 {
   long long ms = 0;
-  if (!Number(Trim(args), ms) || ms < 0 || ms > 60000)
+  if (!ParseSigned(Trim(args), ms) || ms < 0 || ms > 60000)
     return "error usage: delay MS";
   sim.SetReplyDelay(int(ms));
   return "ok";
@@ -189,7 +157,7 @@ std::string Message(S& sim, Ch&, V args)
 {
   long long n = 0;
   const V which = Word(args);
-  if (!Number(which, n) || n < 1 || n > 8)
+  if (!ParseSigned(which, n) || n < 1 || n > 8)
     return "error usage: message 1..8 TEXT";
   sim.Radio().messages[std::size_t(n - 1)] = std::string(args);
   return "ok";
@@ -204,7 +172,7 @@ std::string Inject(S& sim, Ch&, V args)
       return "error bad escape";
   } else if (kind == "garbage") {
     long long n = 16;
-    if (!args.empty() && (!Number(args, n) || n < 1 || n > 4096))
+    if (!args.empty() && (!ParseSigned(args, n) || n < 1 || n > 4096))
       return "error usage: inject garbage [N]";
     // Noise without letters or ";", so it never looks like the start of a reply.
     constexpr char kNoise[] = "\x00\x01\x7f\xff\x80\x1b\r\n#%&*0123456789\xb3\xa9";
@@ -249,7 +217,7 @@ std::string Restore(S& sim, Ch&, V)
 std::string LogTo(S& sim, Ch& from, V args)
 {
   bool on = false;
-  if (!OnOff(Trim(args), on))
+  if (!ParseOnOff(Trim(args), on))
     return "error usage: log on|off";
   sim.SetClientLogging(&from, on);
   return "ok";

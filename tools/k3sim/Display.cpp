@@ -64,7 +64,7 @@ std::string FrequencyText(long long hz, bool fine)
   return std::to_string(mhz) + "." + Digits(khz, 3) + "." + rest;
 }
 
-std::string MainDisplayText(const TSimRadio& r, TMicros)
+std::string MainDisplayText(const TSimRadio& r)
 {
   if (r.tuning) {
     char buf[16];

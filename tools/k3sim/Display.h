@@ -11,7 +11,7 @@ namespace k3sim {
 std::string FrequencyText(long long hz, bool fine);
 
 // The main (VFO A) display: frequency, SWR reading while tuning, menu value in a menu.
-std::string MainDisplayText(const TSimRadio& r, TMicros now);
+std::string MainDisplayText(const TSimRadio& r);
 
 // The VFO B display: frequency, menu name, alternate display or scrolled characters.
 std::string VfoBDisplayText(const TSimRadio& r);

@@ -144,7 +144,6 @@ struct TSimRadio {
   TChange MenuValueStep(int direction);
   int MenuValue() const;
   int RitLimit() const { return IsK2() ? 9990 : 9999; }
-  int StepHz() const { return fine ? 1 : 10; }
 
 private:
   void StoreBand();

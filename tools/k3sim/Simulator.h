@@ -40,11 +40,9 @@ public:
 
   // What the control interface drives.
   TSimRadio& Radio() { return radio_; }
-  const TSimOptions& Options() const { return options_; }
   // The operator changed something at the radio.
   void PanelChange(const TChange& change);
   void SetSilent(bool silent) { silent_ = silent; }
-  bool Silent() const { return silent_; }
   void SetReplyDelay(int ms) { options_.replyDelayMs = ms; }
   void Inject(const std::string& bytes);
   void DropLine();

@@ -1,24 +1,17 @@
 #include "StateFields.h"
 
+#include "ControlText.h"
+
 #include <cctype>
-#include <charconv>
 
 namespace k3sim {
 
 namespace {
 
-bool ParseInt(std::string_view v, long long& out)
-{
-  if (!v.empty() && v.front() == '+')
-    v.remove_prefix(1);
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  return ec == std::errc() && end == v.data() + v.size() && !v.empty();
-}
-
 bool Level(std::string_view v, int& field, int lo, int hi, TChange& c, const char* push)
 {
   long long n = 0;
-  if (!ParseInt(v, n) || n < lo || n > hi)
+  if (!ParseSigned(v, n) || n < lo || n > hi)
     return false;
   field = int(n);
   if (push)
@@ -28,12 +21,10 @@ bool Level(std::string_view v, int& field, int lo, int hi, TChange& c, const cha
 
 bool Flag(std::string_view v, bool& field, TChange& c, const char* push)
 {
-  if (v == "1" || v == "on")
-    field = true;
-  else if (v == "0" || v == "off")
-    field = false;
-  else
+  bool on = false;
+  if (!ParseOnOff(v, on))
     return false;
+  field = on;
   if (push)
     c.Push(push);
   return true;
@@ -67,7 +58,7 @@ bool Mode(TSimRadio& r, std::string_view v, TChange& c, bool vfoB)
 
 bool Frequency(std::string_view v, long long& hz)
 {
-  return ParseInt(v, hz) && hz > 0;
+  return ParseSigned(v, hz) && hz > 0;
 }
 
 bool Revision(std::string_view v, std::string& field)
@@ -98,12 +89,14 @@ constexpr TStateField kFields[] = {
      [](R& r, V v, C& c) { bool on = false; return Flag(v, on, c, nullptr) && (c = r.SetSplit(on), true); }},
     {"rxb", [](const R& r) { return OnOff(r.rxOnB); }, [](R& r, V v, C& c) { return IfFlag(v, r.rxOnB, c, "FR;"); }},
     {"linked", [](const R& r) { return OnOff(r.linked); }, [](R& r, V v, C& c) { return Flag(v, r.linked, c, nullptr); }},
+    {"independent", [](const R& r) { return OnOff(r.bandsIndependent); },
+     [](R& r, V v, C& c) { return Flag(v, r.bandsIndependent, c, nullptr); }},
     {"rit", [](const R& r) { return OnOff(r.ritOn); }, [](R& r, V v, C& c) { return IfFlag(v, r.ritOn, c, "RT;"); }},
     {"xit", [](const R& r) { return OnOff(r.xitOn); }, [](R& r, V v, C& c) { return IfFlag(v, r.xitOn, c, "XT;"); }},
     {"offset", [](const R& r) { return Int(r.ritOffset); },
      [](R& r, V v, C& c) {
        long long n = 0;
-       return ParseInt(v, n) && n >= -r.RitLimit() && n <= r.RitLimit() && (c = r.SetRitOffset(int(n)), true);
+       return ParseSigned(v, n) && n >= -r.RitLimit() && n <= r.RitLimit() && (c = r.SetRitOffset(int(n)), true);
      }},
     {"afgain", [](const R& r) { return Int(r.afGain); }, [](R& r, V v, C& c) { return Level(v, r.afGain, 0, 255, c, "AG;"); }},
     {"afgainsub", [](const R& r) { return Int(r.afGainSub); },
@@ -162,8 +155,8 @@ constexpr TStateField kFields[] = {
        // "1.5" or "15" (tenths) up to 99.9
        long long whole = 0, tenth = 0;
        const std::size_t dot = v.find('.');
-       if (dot == V::npos ? !ParseInt(v, whole)
-                          : !ParseInt(v.substr(0, dot), whole) || !ParseInt(v.substr(dot + 1), tenth) ||
+       if (dot == V::npos ? !ParseSigned(v, whole)
+                          : !ParseSigned(v.substr(0, dot), whole) || !ParseSigned(v.substr(dot + 1), tenth) ||
                                 v.size() - dot != 2)
          return false;
        const long long tenths = dot == V::npos ? whole * 10 : whole * 10 + tenth;
@@ -185,7 +178,7 @@ constexpr TStateField kFields[] = {
     {"menu", [](const R& r) { return Int(r.menuId); },
      [](R& r, V v, C&) {
        long long id = 0;
-       if (!ParseInt(v, id) || (id != kMenuNone && !FindMenuEntry(int(id))))
+       if (!ParseSigned(v, id) || (id != kMenuNone && !FindMenuEntry(int(id))))
          return false;
        r.menuId = int(id);
        r.menuFromConfig = id > kLastMainMenuId;
