@@ -143,6 +143,7 @@ void TSerialEndpoint::Drop()
 {
   CloseFds();
   out_.clear();
+  full_ = false;
   if (!linkPath_.empty()) {
     unlink(linkPath_.c_str());
     linkPath_.clear();
@@ -221,11 +222,12 @@ void TSerialEndpoint::Flush(TMicros now)
   const ssize_t n = write(fd_, chunk.data(), chunk.size());
   if (n > 0)
     out_.erase(out_.begin(), out_.begin() + n);
+  full_ = n < ssize_t(chunk.size());
 }
 
 TMicros TSerialEndpoint::NextWriteTime() const
 {
-  return out_.empty() ? kNever : out_.front().due;
+  return out_.empty() || full_ ? kNever : out_.front().due;
 }
 
 }  // namespace k3sim

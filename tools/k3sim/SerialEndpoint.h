@@ -38,7 +38,10 @@ public:
   TMicros Queue(const std::string& bytes, TMicros notBefore);
   // Writes the bytes whose time has come.
   void Flush(TMicros now);
+  // When Flush has work next; kNever while the line is full (then wait for WantsWrite).
   TMicros NextWriteTime() const;
+  // The far end has not read what we sent: wait until the line takes bytes again.
+  bool WantsWrite() const { return full_ && !out_.empty(); }
 
   // Time one character takes at the line settings now in force.
   TMicros CharacterMicros() const;
@@ -62,6 +65,7 @@ private:
   int deviceBaud_ = 0;
   std::deque<TPendingByte> out_;
   TMicros lineFreeAt_ = 0;
+  bool full_ = false;
 };
 
 }  // namespace k3sim

@@ -268,7 +268,7 @@ int TSimulator::Run()
 
     std::vector<pollfd> fds;
     fds.push_back({signalFd_, POLLIN, 0});
-    fds.push_back({serial_.Fd(), POLLIN, 0});
+    fds.push_back({serial_.Fd(), short(POLLIN | (serial_.WantsWrite() ? POLLOUT : 0)), 0});
     fds.push_back({listenFd_, POLLIN, 0});
     for (auto& c : channels_)
       fds.push_back({c->InFd(), short(POLLIN | (c->WantsWrite() && c->OwnsFds() ? POLLOUT : 0)), 0});
@@ -288,6 +288,8 @@ int TSimulator::Run()
     now = NowMicros();
     if (fds[0].revents & POLLIN)
       quit_ = true;
+    if (fds[1].revents & POLLOUT)
+      serial_.Flush(now);
     // Commands are taken before any control command of the same moment is served.
     if (fds[1].revents & (POLLIN | POLLHUP | POLLERR) && serial_.IsOpen()) {
       ReadLine(now);
