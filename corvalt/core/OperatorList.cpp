@@ -26,16 +26,10 @@ void TOperatorList::AddLine(const std::string& line)
     const std::string callSign = CutText(Trim(fields[0]), TOperator::CallSignCapacity);
     if (callSign.empty())
         return;
-    TOperator* entry = nullptr;
-    for (TOperator& known : Operators)
-        if (SameText(known.CallSign, callSign)) {
-            entry = &known;
-            break;
-        }
-    if (!entry) {
-        Operators.push_back(TOperator{callSign, "", 0, 0});
-        entry = &Operators.back();
-    }
+    const auto [position, added] = index.try_emplace(UpperCase(callSign), operators.size());
+    if (added)
+        operators.push_back(TOperator{callSign, "", 0, 0});
+    TOperator* entry = &operators[position->second];
     entry->Name = CutText(Trim(fields[1]), TOperator::NameCapacity);
     if (fields.size() == 4) {
         const std::string club = Trim(fields[3]);
@@ -46,15 +40,19 @@ void TOperatorList::AddLine(const std::string& line)
     }
 }
 
+const TOperator* TOperatorList::Find(const std::string& callSign) const
+{
+    const auto found = index.find(UpperCase(callSign));
+    return found == index.end() ? nullptr : &operators[found->second];
+}
+
 std::string TOperatorList::LookUp(const std::string& callSign, bool showFoc, bool showCwops, size_t capacity) const
 {
-    for (const TOperator& known : Operators) {
-        if (!SameText(known.CallSign, callSign))
-            continue;
-        const bool foc = showFoc && known.FocNumber > 0;
-        const bool cwops = showCwops && known.CwopsNumber > 0;
-        const char* suffix = foc && cwops ? ",FOC+CWOP" : foc ? ",FOC" : cwops ? ",CWOP" : ",N/A";
-        return CutText(known.Name + suffix, capacity);
-    }
-    return CutText("N/A,N/A", capacity);
+    const TOperator* known = Find(callSign);
+    if (!known)
+        return CutText("N/A,N/A", capacity);
+    const bool foc = showFoc && known->FocNumber > 0;
+    const bool cwops = showCwops && known->CwopsNumber > 0;
+    const char* suffix = foc && cwops ? ",FOC+CWOP" : foc ? ",FOC" : cwops ? ",CWOP" : ",N/A";
+    return CutText(known->Name + suffix, capacity);
 }

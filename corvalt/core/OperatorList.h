@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct TOperator {
@@ -23,6 +24,12 @@ public:
     std::string LookUp(const std::string& callSign, bool showFoc, bool showCwops, size_t capacity) const;
     // Applies one line of the file.
     void AddLine(const std::string& line);
+    const std::vector<TOperator>& Operators() const { return operators; }
 
-    std::vector<TOperator> Operators;
+private:
+    const TOperator* Find(const std::string& callSign) const;
+
+    std::vector<TOperator> operators;
+    // Upper-case call sign to its record: club rosters run to thousands of stations.
+    std::unordered_map<std::string, size_t> index;
 };

@@ -28,8 +28,11 @@ void TRadioBand::SetLimits(const std::vector<std::string>& texts)
 std::string TRadioBand::LimitsText(size_t capacity) const
 {
     std::string text;
-    for (const int32_t value : {BandMin, BandMax, CwMin, CwMax, PhMin, PhMax, RyMin, RyMax})
-        text += (text.empty() ? "" : ",") + std::to_string(value);
+    for (const int32_t value : {BandMin, BandMax, CwMin, CwMax, PhMin, PhMax, RyMin, RyMax}) {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(value);
+    }
     return CutText(text, capacity);
 }
 

@@ -1,5 +1,7 @@
 #include "RadioPair.h"
 
+#include "TextFields.h"
+
 bool TRadioPair::ConnectRadio(int selector, const std::string& model, const std::string& libraryPath,
                               const std::string& radioData, uintptr_t radioEvent, const std::string& portName,
                               bool titleBars)
@@ -45,7 +47,7 @@ TRadio* TRadioPair::Radio(int selector) const
 std::string TRadioPair::FrequencyText(int selector, size_t capacity) const
 {
     const TRadio* radio = Radio(selector);
-    return radio ? radio->FrequencyText(capacity) : "Idle ...";
+    return radio ? radio->FrequencyText(capacity) : CutText("Idle ...", capacity);
 }
 
 std::string TRadioPair::PowerText(int selector) const

@@ -58,8 +58,11 @@ std::optional<std::string> TRadioStartup::BuildRadioData(const std::string& mode
     if (!SameText(baud, "DEFAULT"))
         fields[2] = baud;
     std::string data;
-    for (size_t i = 0; i < 7; ++i)
-        data += (i ? "," : "") + fields[i];
+    for (size_t i = 0; i < 7; ++i) {
+        if (i > 0)
+            data += ',';
+        data += fields[i];
+    }
     return CutText(data, SettingsCapacity);
 }
 

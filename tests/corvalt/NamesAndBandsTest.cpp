@@ -51,7 +51,7 @@ TEST(NamesHistory, LooksUpNamesAndClubs)
     };
     for (const TLookUpCase& c : cases)
         EXPECT_EQ(names.LookUp(c.call, c.showFoc, c.showCwops, 100), c.expected) << c.call;
-    EXPECT_EQ(names.Operators.size(), 5u);
+    EXPECT_EQ(names.Operators().size(), 5u);
     EXPECT_EQ(names.LookUp("K5ZZ", true, true, 6), "Dana,F");
 }
 
