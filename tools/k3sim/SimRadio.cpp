@@ -236,6 +236,18 @@ TChange TSimRadio::SetRitOffset(int hz)
   return change;
 }
 
+void TSimRadio::PowerUp(TMicros now)
+{
+  powerOn = true;
+  autoInfo = 0;
+  k2Ext = 0;
+  k3Ext = 0;
+  pttOn = false;
+  tuning = false;
+  playingMessage = false;
+  keyer.Clear(now);
+}
+
 int TSimRadio::MenuValue() const
 {
   const auto it = menuValues.find(menuId);

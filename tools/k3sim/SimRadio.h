@@ -142,6 +142,8 @@ struct TSimRadio {
   TChange CopyAToB();
   TChange SetRitOffset(int hz);
   TChange MenuValueStep(int direction);
+  // Switched on at the front panel: the CAT modes start from their power-up defaults.
+  void PowerUp(TMicros now);
   int MenuValue() const;
   int RitLimit() const { return IsK2() ? 9990 : 9999; }
 

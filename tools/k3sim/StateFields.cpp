@@ -75,7 +75,16 @@ using C = TChange;
 
 constexpr TStateField kFields[] = {
     {"model", [](const R& r) { return std::string(r.IsK2() ? "K2" : "K3"); }, nullptr},
-    {"ps", [](const R& r) { return OnOff(r.powerOn); }, [](R& r, V v, C& c) { return Flag(v, r.powerOn, c, nullptr); }},
+    {"ps", [](const R& r) { return OnOff(r.powerOn); },
+     [](R& r, V v, C& c) {
+       bool on = r.powerOn;
+       if (!Flag(v, on, c, nullptr))
+         return false;
+       if (on && !r.powerOn)
+         r.PowerUp(NowMicros());
+       r.powerOn = on;
+       return true;
+     }},
     {"vfoa", [](const R& r) { return Int(r.vfoA.hz); },
      [](R& r, V v, C& c) { long long hz = 0; return Frequency(v, hz) && (c = r.EnterVfoA(hz), true); }},
     {"vfob", [](const R& r) { return Int(r.vfoB.hz); },
