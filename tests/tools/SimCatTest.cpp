@@ -46,7 +46,7 @@ void CheckExchanges(TModel model, const std::vector<TExchange>& cases)
 
 }  // namespace
 
-TEST(SimCat, FreshK3AnswersInTheReferenceFormats)
+TEST(SimCat, FreshK3AnswersInTheRadiosOwnFormats)
 {
   CheckExchanges(TModel::K3, {
       {"", "FA;", "FA00014060000;"},

@@ -104,7 +104,7 @@ void TSimulator::ReadLine(TMicros now)
     const std::string text = input_.substr(0, end + 1);
     input_.erase(0, end + 1);
     log_.Write(now, "cmd", text);
-    commands_.push_back({text, now});
+    commands_.push_back(text);
   }
   if (input_.size() > kMaxCommandBytes) {
     log_.Write(now, "junk", input_);
@@ -120,7 +120,7 @@ void TSimulator::ProcessCommands(TMicros now)
     if (holdForKeyer_ && radio_.keyer.Busy(now))
       return;
     holdForKeyer_ = false;
-    const std::string text = commands_.front().text;
+    const std::string text = commands_.front();
     commands_.pop_front();
     Execute(text, now);
   }

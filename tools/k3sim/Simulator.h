@@ -54,11 +54,6 @@ public:
   void SetClientLogging(TControlChannel* client, bool on);
 
 private:
-  struct TPendingCommand {
-    std::string text;
-    TMicros receivedAt;
-  };
-
   void ReadLine(TMicros now);
   void ProcessCommands(TMicros now);
   void Execute(const std::string& text, TMicros now);
@@ -79,7 +74,7 @@ private:
   std::vector<std::unique_ptr<TControlChannel>> channels_;
 
   std::string input_;
-  std::deque<TPendingCommand> commands_;
+  std::deque<std::string> commands_;  // received, waiting for the radio to take them
   TMicros busyUntil_ = 0;
   bool holdForKeyer_ = false;
   std::vector<std::string> bandChangePushes_;
