@@ -221,7 +221,7 @@ namespace {
 TEST(CleanInstall, LoadsTheShippedData)
 {
     TTempFolder folder;
-    std::filesystem::copy(VELMORA_STAGE_DIR, folder.Path, std::filesystem::copy_options::recursive);
+    folder.CopyFrom(VELMORA_STAGE_DIR);
     platform::TMessageRecorder recorder;
     TCorvaltApp app(folder.Path);
     ASSERT_TRUE(app.LoadSettings());

@@ -59,7 +59,7 @@ BENCHMARK(LookUpOperator)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 void LoadShippedSettings(benchmark::State& state)
 {
     TTempFolder folder;
-    std::filesystem::copy(VELMORA_STAGE_DIR, folder.Path, std::filesystem::copy_options::recursive);
+    folder.CopyFrom(VELMORA_STAGE_DIR);
     platform::TMessageRecorder recorder;
     for (auto _ : state) {
         TCorvaltApp app(folder.Path);

@@ -33,7 +33,7 @@ class DriverSimTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::copy(VELMORA_STAGE_DIR, install.Path, std::filesystem::copy_options::recursive);
+        install.CopyFrom(VELMORA_STAGE_DIR);
         ASSERT_TRUE(std::filesystem::exists(install.Path + "Devices/Tarnwick.dll"));
         ::setenv("VELMORA_PORTS", sim.PortsDir().c_str(), 1);
         for (uintptr_t* event : {&radioEvent, &logRequestEvent, &msgOverEvent, &msgStartEvent})
@@ -62,6 +62,7 @@ TEST_F(DriverSimTest, ConnectsReadsTheRadioKeepsMemoriesAndSignals)
     EXPECT_TRUE(app.HasSerialPort(sim.PortName()));
     ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", radioEvent, sim.PortName(), "PRPD"));
     EXPECT_TRUE(recorder.Texts().empty());
+    EXPECT_EQ(PlatformWaitEvent(radioEvent, 10000), 1);   // the driver reports the radio's first replies
     TRadio& radio = *app.Radios.LeftRadio;
     EXPECT_EQ(radio.ModeNames, (std::vector<std::string>{"FM", "AM", "FSK", "CW", "LSB", "USB", "CW", "FSR"}));
     EXPECT_TRUE(radio.SupportsRit);

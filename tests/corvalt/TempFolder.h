@@ -33,5 +33,21 @@ public:
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(Path + name); }
 
+    // Copies a program folder in. Other tests may be writing settings files into the same
+    // source folder meanwhile; a file that vanishes between listing and copying is skipped.
+    void CopyFrom(const std::string& source) const
+    {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(source, error), end; !error && it != end; it.increment(error)) {
+            const fs::path target = Path / fs::relative(it->path(), source, error);
+            if (it->is_directory(error))
+                fs::create_directories(target, error);
+            else
+                fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, error);
+            error.clear();
+        }
+    }
+
     std::string Path;   // ends in '/'
 };
