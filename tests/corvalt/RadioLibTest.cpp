@@ -156,6 +156,32 @@ TEST_F(PartialDriverTest, VfoMemoriesGoToTheDriverAndComeBack)
     EXPECT_NE(written.find("BANDLIMIT=20M,14000,14350,14025,14150,14225,14350,14025,14150\n"), std::string::npos);
 }
 
+TEST_F(PartialDriverTest, TwoRadiosShareCallsAndPaging)
+{
+    TCorvaltApp app(folder.Path);
+    ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
+    ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", 0, "COM4", "PRPD"));
+    ASSERT_TRUE(app.ConnectRadio(2, "K3", "4800", 0, "COM6", "NRPD"));
+    EXPECT_NE(Calls().find("CONNECTRADIO(COM6,none,K3,PartialDriver,4800,8,1,NONE,0,NRPD,2)\n"), std::string::npos);
+    EXPECT_EQ(app.Radios.PagingRadio, 1);
+    EXPECT_EQ(app.Radios.ControlLineCode(3), "PRPD");
+    EXPECT_EQ(app.Radios.ControlLineCode(2), "NRPD");
+    EXPECT_EQ(app.Radios.FrequencyText(2, 10), "14");   // the right radio has not been polled yet
+
+    const size_t before = Calls().size();
+    app.WriteRadioRestartFile();   // band limits go to every connected radio's driver
+    const std::string update = "UPDATEBANDLIMITS(" + folder.Path + "Velmora_RADIORESTART.txt)\n";
+    EXPECT_EQ(Calls().substr(before), update + update);
+
+    app.Radios.DisconnectRadio(1);
+    EXPECT_EQ(app.Radios.PagingRadio, 2);
+    EXPECT_TRUE(app.Radios.IsConnected(2));
+    EXPECT_FALSE(app.Radios.SetPagingRadio(1));
+    app.Radios.DisconnectRadio(2);
+    EXPECT_EQ(app.Radios.PagingRadio, 0);
+    EXPECT_EQ(recorder.Texts().size(), 6u);   // each connect: no title-bar flag, no RIT, no XIT support
+}
+
 TEST_F(PartialDriverTest, LibraryLoadingFailures)
 {
     folder.Write("Devices/NotADriver.dll", "just text");
