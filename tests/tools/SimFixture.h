@@ -255,7 +255,7 @@ private:
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
       throw std::runtime_error("pipe failed");
     std::vector<std::string> args = {ToolPath(), "--ports-dir", folder_, "--port", portName_,
-                                     "--log", LogPath(), "--control", folder_ + "/control"};
+                                     "--log", LogPath(), "--control", folder_ + "/control", "--exit-with-parent"};
     args.insert(args.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (std::string& a : args)

@@ -298,6 +298,43 @@ TEST(SimLine, ControlComesFromStandardInputAndSocketsThatMayFollowTheLog)
   close(client);
 }
 
+TEST(SimLine, EndsWhenItsParentHasGone)
+{
+  char folderTemplate[] = "/tmp/k3sim-orphan-XXXXXX";
+  ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+  const std::string folder = folderTemplate;
+  const std::string link = folder + "/COM3";
+  const pid_t parent = fork();
+  ASSERT_GE(parent, 0);
+  if (parent == 0) {
+    // The parent starts the radio, sees it ready and leaves.
+    std::string tool = std::string(VELMORA_TOOLS_DIR) + "/k3sim";
+    std::vector<std::string> args = {tool, "--ports-dir", folder, "--port", "COM3", "--exit-with-parent"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t radio = -1;
+    if (posix_spawn(&radio, tool.c_str(), &quiet, nullptr, argv.data(), environ) != 0)
+      _exit(1);
+    for (int i = 0; i < 1000 && !LinkExists(link); ++i)
+      usleep(10000);
+    _exit(LinkExists(link) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(parent, &status, 0), parent);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the radio never got ready";
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (LinkExists(link) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_FALSE(LinkExists(link)) << "the orphaned radio ended and took its link away";
+  std::filesystem::remove_all(folder);
+}
+
 TEST(SimLine, EndingRemovesTheLink)
 {
   for (int signal : {0, SIGTERM, SIGINT}) {

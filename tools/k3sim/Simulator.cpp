@@ -24,6 +24,8 @@ namespace {
 // A command this long without its ";" is noise; the radio forgets it.
 constexpr std::size_t kMaxCommandBytes = 256;
 
+constexpr TMicros kParentCheck = 500000;
+
 }  // namespace
 
 TSimulator::TSimulator(TSimOptions options)
@@ -45,6 +47,9 @@ TSimulator::~TSimulator()
 
 bool TSimulator::Start(std::string& error)
 {
+  // Taken first: once the link exists, the parent may go at any time.
+  if (options_.exitWithParent)
+    parent_ = getppid();
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGTERM);
@@ -273,7 +278,12 @@ int TSimulator::Run()
     for (auto& c : channels_)
       fds.push_back({c->InFd(), short(POLLIN | (c->WantsWrite() && c->OwnsFds() ? POLLOUT : 0)), 0});
 
-    const TMicros wake = NextWake(now);
+    // A parent that went away leaves us to a new one.
+    if (parent_ != 0 && getppid() != parent_)
+      break;
+    TMicros wake = NextWake(now);
+    if (parent_ != 0)
+      wake = std::min(wake, now + kParentCheck);
     timespec timeout{};
     timespec* timeoutPtr = nullptr;
     if (wake != kNever) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace k3sim {
@@ -24,6 +25,7 @@ struct TSimOptions {
   int replyDelayMs = 5;
   int bandChangeMs = 500;
   int autoInfoDelayMs = 300;  // AI1: IF after the knob stops
+  bool exitWithParent = false;  // a test that dies must not leave its radio behind
 };
 
 class TControlChannel;
@@ -82,6 +84,7 @@ private:
   TMicros autoInfoDue_ = kNever;
   bool silent_ = false;
   bool quit_ = false;
+  pid_t parent_ = 0;
 };
 
 }  // namespace k3sim

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: k3sim --ports-dir DIR --port COMn [--model K3|K2] [--log FILE] [--control PATH]\n"
-    "             [--device PATH [--baud N]] [--reply-delay MS] [--band-delay MS] [--ai-delay MS]\n";
+    "             [--device PATH [--baud N]] [--reply-delay MS] [--band-delay MS] [--ai-delay MS]\n"
+    "             [--exit-with-parent]\n";
 
 bool ToInt(const char* s, int& out)
 {
@@ -27,6 +28,10 @@ bool ParseArguments(int argc, char** argv, k3sim::TSimOptions& o)
 {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
+    if (a == "--exit-with-parent") {
+      o.exitWithParent = true;
+      continue;
+    }
     if (i + 1 >= argc)
       return false;
     const char* v = argv[++i];
