@@ -125,7 +125,7 @@ void TElecraftRadio::Connect(TEventHandle event, int slotNumber, const std::stri
 void TElecraftRadio::OpenLink()
 {
     CloseLink();
-    auto newReader = std::make_unique<TSIOThread>(
+    auto newReader = std::make_shared<TSIOThread>(
         portName, [this](const uint8_t* bytes, int count) { ReceiveBytes(bytes, count); }, ReaderPeriodMs,
         PortInUseText);
     if (radioEvent != 0)
@@ -133,8 +133,12 @@ void TElecraftRadio::OpenLink()
     if (SameText(portName, "NONE")) {
         linkOpen = true;
     } else {
-        newReader->ConfigurePort(portName, static_cast<uint32_t>(baud), dataBits, stopBits, parity, rtsOn, dtrOn);
-        linkOpen = newReader->OpenPort();
+        try {
+            newReader->ConfigurePort(portName, static_cast<uint32_t>(baud), dataBits, stopBits, parity, rtsOn, dtrOn);
+            linkOpen = newReader->OpenPort();
+        } catch (const ECommError&) {
+            linkOpen = false;   // the device failed right after opening: later writes are dropped
+        }
     }
     std::lock_guard<std::mutex> guard(commandLock);
     reader = std::move(newReader);
@@ -144,15 +148,19 @@ void TElecraftRadio::CloseLink()
 {
     // The polling thread goes first: it must not write to a port being closed.
     poller.reset();
-    std::unique_ptr<TSIOThread> oldReader;
+    std::shared_ptr<TSIOThread> oldReader;
     {
         std::lock_guard<std::mutex> guard(commandLock);
         oldReader = std::move(reader);
     }
     // Outside the command lock: a reply being handled on the user-interface thread may
     // still send a command, and the reader waits for that hand-over to finish.
-    if (oldReader && oldReader->IsPortOpen())
-        oldReader->ClosePort();
+    try {
+        if (oldReader && oldReader->IsPortOpen())
+            oldReader->ClosePort();
+    } catch (const ECommError&) {
+        // A device that went away cannot be closed more than it is.
+    }
     oldReader.reset();
 }
 
@@ -170,9 +178,18 @@ void TElecraftRadio::RunStartupQueries(bool polled)
 void TElecraftRadio::SetBaudRate(const std::string& text)
 {
     baud = !text.empty() && text[0] >= '0' && text[0] <= '9' ? DecimalValue(text) : 0;
-    std::lock_guard<std::mutex> guard(commandLock);
-    if (reader)
-        reader->SetPortBaud(static_cast<uint32_t>(baud));
+    std::shared_ptr<TSIOThread> link;
+    {
+        std::lock_guard<std::mutex> guard(commandLock);
+        link = reader;
+    }
+    // The port may be opened again and report a failure: never with the command lock held.
+    try {
+        if (link)
+            link->SetPortBaud(static_cast<uint32_t>(baud));
+    } catch (const ECommError&) {
+        linkOpen = false;
+    }
 }
 
 void TElecraftRadio::GetPortDescription(char* buffer, int length) const
@@ -206,8 +223,14 @@ void TElecraftRadio::SendCommand(std::string_view text)
     int size = text.size() < CommandCapacity ? static_cast<int>(text.size()) : CommandCapacity;
     std::memcpy(command, text.data(), static_cast<size_t>(size));
     int length = PrepareCommand(command, size);
-    if (reader)
+    if (!reader)
+        return;
+    try {
         reader->WriteBytes(command, static_cast<uint32_t>(length));
+    } catch (const ECommError&) {
+        // A port that failed or went away drops the command, as a closed one does; the
+        // growing time since the last reply tells the host.
+    }
 }
 
 void TElecraftRadio::Send(std::string_view text, int waitMs)

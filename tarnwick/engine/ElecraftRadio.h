@@ -268,7 +268,8 @@ private:
 
     mutable std::mutex commandLock;
     char command[CommandCapacity] = {};
-    std::unique_ptr<TSIOThread> reader;
+    // Shared so that a baud change can work on the port without holding the command lock.
+    std::shared_ptr<TSIOThread> reader;
     std::unique_ptr<TPollingThread> poller;
 
     TReplyParser parser;
