@@ -6,7 +6,8 @@
 namespace k3sim {
 
 namespace {
-// A client that stops reading is cut off rather than allowed to grow memory without end.
+// A client that stops reading, or sends a line without end, is cut off rather than allowed
+// to grow memory without end.
 constexpr std::size_t kMaxBacklog = 4 * 1024 * 1024;
 }  // namespace
 
@@ -29,6 +30,10 @@ void TControlChannel::Read()
     inBuffer_.append(buf, std::size_t(n));
   else if (n == 0 || (errno != EAGAIN && errno != EINTR))
     ended_ = true;
+  if (inBuffer_.size() > kMaxBacklog && inBuffer_.find('\n') == std::string::npos) {
+    inBuffer_.clear();
+    ended_ = true;
+  }
 }
 
 bool TControlChannel::NextLine(std::string& line)
