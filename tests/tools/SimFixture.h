@@ -61,23 +61,17 @@ public:
     if (!mkdtemp(dirTemplate))
       throw std::runtime_error("mkdtemp failed");
     folder_ = dirTemplate;
-    Spawn(extraArguments);
-    ReadReadyLine();
-    ConnectControl();
+    try {
+      Spawn(extraArguments);
+      ReadReadyLine();
+      ConnectControl();
+    } catch (...) {
+      Release();
+      throw;
+    }
   }
 
-  ~TSimFixture()
-  {
-    Stop();
-    if (controlFd_ >= 0)
-      close(controlFd_);
-    if (stdinFd_ >= 0)
-      close(stdinFd_);
-    if (stdoutFd_ >= 0)
-      close(stdoutFd_);
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
+  ~TSimFixture() { Release(); }
 
   TSimFixture(const TSimFixture&) = delete;
   TSimFixture& operator=(const TSimFixture&) = delete;
@@ -305,6 +299,18 @@ private:
     controlFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (controlFd_ < 0 || connect(controlFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
       throw std::runtime_error("cannot connect to the k3sim control socket");
+  }
+
+  void Release()
+  {
+    Stop(controlFd_ >= 0 ? 0 : SIGTERM);
+    for (int* fd : {&controlFd_, &stdinFd_, &stdoutFd_}) {
+      if (*fd >= 0)
+        close(*fd);
+      *fd = -1;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
   }
 
   // Waits for the simulator to end, asking harder as the deadline passes.
