@@ -253,6 +253,7 @@ TEST(SimCat, SwitchesChangeTheStateTheyStandFor)
       {"SWT14;SWT14;", "menu", "255"}, {"SWH16;", "tune", "1"}, {"SWT16;", "ptt", "1"},
       {"SWT40;", "cwt", "1"},      {"SWH50;", "locka", "1"},   {"SWT48;", "sub", "1"},
       {"SWT18;", "mode", "DATA"},    {"SWT17;", "mode", "USB"},  {"SWH17;", "mode", "CW-REV"},
+      {"MD4;SWH17;", "mode", "FM"},
       {"SWH43;", "datamode", "1"}, {"SWT29;", "bw", "180"},    {"RO+0150;SWT53;", "offset", "0"},
       {"SWH19;SWT19;", "atu", "1"},
   };

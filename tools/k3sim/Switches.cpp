@@ -19,12 +19,15 @@ TChange CycleMode(TSimRadio& r, int direction)
   return r.SetMode(false, cycle[next]);
 }
 
-// ALT: the opposite sideband, or the reverse of CW and DATA.
+// ALT: the opposite sideband, or the reverse of CW and DATA; AM and FM have none.
 TChange AltMode(TSimRadio& r)
 {
   constexpr std::string_view from = "123769";
   constexpr std::string_view to = "217396";
-  return r.SetMode(false, to[from.find(r.vfoA.mode)]);
+  const std::size_t at = from.find(r.vfoA.mode);
+  if (at == std::string_view::npos)
+    return {};
+  return r.SetMode(false, to[at]);
 }
 
 TChange Toggle(bool& flag, const char* push)
