@@ -32,6 +32,7 @@ TEST(SimControl, CommandsChangeTheRadioOrSayWhyNot)
       {"set nb 1", "set nb maybe", "error bad value", "nb", "1"},
       {"", "set nb on", "ok", "nb", "1"},
       {"", "set agc fast", "ok", "agc", "fast"},
+      {"", "set xfil 3", "ok", "bw", "50"},
       {"", "set agc off", "ok", "agc", "off"},
       {"", "set band 20", "error read-only field", "band", "20"},
       {"", "set colour red", "error unknown field", "vfoa", "14060000"},

@@ -1,6 +1,7 @@
 #include "StateFields.h"
 
 #include "ControlText.h"
+#include "Switches.h"
 
 #include <cctype>
 
@@ -180,7 +181,11 @@ constexpr TStateField kFields[] = {
     {"bw", [](const R& r) { return Int(r.bandwidth); }, [](R& r, V v, C& c) { return Level(v, r.bandwidth, 0, 9999, c, "FW;"); }},
     {"bwsub", [](const R& r) { return Int(r.bandwidthSub); },
      [](R& r, V v, C& c) { return Level(v, r.bandwidthSub, 0, 9999, c, "FW$;"); }},
-    {"xfil", [](const R& r) { return Int(r.xfil); }, [](R& r, V v, C& c) { return Level(v, r.xfil, 1, 5, c, "FW;"); }},
+    {"xfil", [](const R& r) { return Int(r.xfil); },
+     [](R& r, V v, C& c) {
+       // The crystal filter brings its bandwidth with it.
+       return Level(v, r.xfil, 1, 5, c, "FW;") && (r.bandwidth = kFilterWidths[r.xfil - 1], true);
+     }},
     {"ai", [](const R& r) { return Int(r.autoInfo); }, [](R& r, V v, C& c) { return Level(v, r.autoInfo, 0, 3, c, nullptr); }},
     {"k2", [](const R& r) { return Int(r.k2Ext); }, [](R& r, V v, C& c) { return Level(v, r.k2Ext, 0, 3, c, nullptr); }},
     {"k3", [](const R& r) { return Int(r.k3Ext); }, [](R& r, V v, C& c) { return Level(v, r.k3Ext, 0, 1, c, nullptr); }},
