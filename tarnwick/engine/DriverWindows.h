@@ -31,8 +31,9 @@ class IDriverWindows {
 public:
     virtual ~IDriverWindows() = default;
 
-    // The large panel (a K3's front panel or the K2 panel): create, bind, show. The
-    // window sets largePanelBound while it is bound and calls SetLargePanelShowing.
+    // The large panel (a K3's front panel or the K2 panel): create, bind, show. The window
+    // sets largePanelBound while its controls are bound and clears it when it closes (on
+    // this thread, so no reply is being processed meanwhile), with SetLargePanelShowing(false).
     virtual void OpenLargePanel(TElecraftRadio& radio) = 0;
     virtual void CloseLargePanel(TElecraftRadio& radio) = 0;
     virtual void OpenSmallPanel(TElecraftRadio& radio) = 0;

@@ -274,18 +274,6 @@ void TElecraftRadio::PollCycle()
             Query(step.query);
 }
 
-void TElecraftRadio::PausePolling()
-{
-    if (poller)
-        poller->Pause();
-}
-
-void TElecraftRadio::ResumePolling()
-{
-    if (poller)
-        poller->Resume();
-}
-
 void TElecraftRadio::SignalEvent(TEventHandle event) const
 {
     if (event != 0)

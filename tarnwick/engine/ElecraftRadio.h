@@ -82,12 +82,9 @@ public:
     // --- replies (user-interface thread) ---
     void ReceiveBytes(const uint8_t* bytes, int count);
     void FeedReplyByte(uint8_t byte);
-    const TReplyParser& Parser() const { return parser; }
 
     // --- polling ---
     void PollCycle();
-    void PausePolling();
-    void ResumePolling();
 
     // --- command operations ---
     bool SetVfoA(int32_t frequencyHz);
@@ -205,6 +202,7 @@ public:
 
     // Panels.
     std::atomic<bool> largePanelShowing{false}, smallPanelShowing{false};
+    // The large K3 panel's controls are bound: every processed reply refreshes it.
     std::atomic<bool> largePanelBound{false};
     std::atomic<bool> openLargeRequest{false}, openSmallRequest{false}, recreateLargePanel{false};
     std::atomic<bool> hideConfigPanel{false}, hideClosePanel{false}, hideSmallPanel{false}, removeCaption{false};
@@ -225,11 +223,8 @@ public:
     std::atomic<bool> savedAtu{false};
 
 private:
-    friend class TReplyHandlers;
-
     void OpenLink();
     void RunStartupQueries(bool polled);
-    void WriteToPort(const char* bytes, int count);
     // A completed reply, copied out of the parser so that a modal window opened while it is
     // handled may let further replies through.
     struct TReply {
@@ -248,13 +243,11 @@ private:
     void HandleDisplay(const TReply& reply);
     void HandleMode(const TReply& reply);
     void HandleLock(const TReply& reply);
-    void SetVfoAModeIndex(int index);
     void RefreshPanel();
     // CW internals.
     void HandleTransmitBuffer(char countCharacter);
     void SendMessageChunk(int count);
     void FlushKeyboard();
-    void ArmStoredMessage(int index);
     void SignalEvent(TEventHandle event) const;
     void SendCwPieces(std::string_view text);
     // SWR internals.

@@ -13,8 +13,7 @@ namespace tarnwick {
 class TPollingThread {
 public:
     TPollingThread(int periodSeconds, std::function<void()> cycle, bool createSuspended);
-    // Pausing waits until the current cycle has finished; pauses nest.
-    void Pause() { thread.Suspend(); }
+    // Polling created suspended starts here.
     void Resume() { thread.Resume(); }
     const int periodMs;
 
