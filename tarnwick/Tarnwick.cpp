@@ -109,7 +109,7 @@ TAboutInfo AboutInfo(const TElecraftRadio& radio, const std::string& directory)
     info.libraryFile = LibraryFileName;
     std::string libraryPath = platform::FindFileIgnoringCase(directory + "/" + LibraryFileName);
     info.libraryDate = platform::FormatDateTime("dd-mmm-yyyy hh:nn:ss", FileDateTime(libraryPath));
-    info.baud = std::to_string(radio.baud);
+    info.baud = std::to_string(radio.baud.load());
     info.dataBits = std::to_string(radio.dataBits);
     info.stopBits = StopBitsTexts[radio.stopBits <= 2 ? radio.stopBits : 0];
     info.parity = ParityTexts[radio.parity <= 4 ? radio.parity : 2];

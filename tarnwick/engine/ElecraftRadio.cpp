@@ -134,7 +134,7 @@ void TElecraftRadio::OpenLink()
         linkOpen = true;
     } else {
         try {
-            newReader->ConfigurePort(portName, static_cast<uint32_t>(baud), dataBits, stopBits, parity, rtsOn, dtrOn);
+            newReader->ConfigurePort(portName, static_cast<uint32_t>(baud.load()), dataBits, stopBits, parity, rtsOn, dtrOn);
             linkOpen = newReader->OpenPort();
         } catch (const ECommError&) {
             linkOpen = false;   // the device failed right after opening: later writes are dropped
@@ -186,7 +186,7 @@ void TElecraftRadio::SetBaudRate(const std::string& text)
     // The port may be opened again and report a failure: never with the command lock held.
     try {
         if (link)
-            link->SetPortBaud(static_cast<uint32_t>(baud));
+            link->SetPortBaud(static_cast<uint32_t>(baud.load()));
     } catch (const ECommError&) {
         linkOpen = false;
     }
@@ -198,7 +198,7 @@ void TElecraftRadio::GetPortDescription(char* buffer, int length) const
     static constexpr const char* StopBitsTexts[] = {"1 Stopbit, ", "1.5 Stopbits, ", "2 Stopbits, "};
     static constexpr const char* ParityTexts[] = {"No parity", "Odd parity", "Even parity", "Mark parity",
                                                   "Space parity"};
-    std::string text = std::string(portName) + ", " + std::to_string(baud) + " Baud, ";
+    std::string text = std::string(portName) + ", " + std::to_string(baud.load()) + " Baud, ";
     if (dataBits >= 5 && dataBits <= 8)
         text += DataBitsTexts[dataBits - 4];
     text += StopBitsTexts[stopBits <= 2 ? stopBits : 0];

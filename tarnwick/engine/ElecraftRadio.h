@@ -174,7 +174,7 @@ public:
     std::atomic<int> slot{0};
     std::atomic<TEventHandle> radioEvent{0}, msgStartEvent{0}, msgOverEvent{0}, logRequestEvent{0};
     char portName[7] = "";
-    int baud = 0;
+    std::atomic<int> baud{0};   // SETBAUDRATE may change it while another host thread reads it
     uint8_t dataBits = 8, stopBits = 0, parity = 2;
     bool rtsOn = true, dtrOn = true;
     std::atomic<bool> linkOpen{false};
