@@ -259,6 +259,11 @@ void TElecraftRadio::SendSwitch(bool hold, std::string_view code)
     SendCommand(TCommandText().Text(hold ? "SWH" : "SWT").Text(code.substr(0, 2)).Text(";").View());
 }
 
+void TElecraftRadio::Press(TSwitch switchId)
+{
+    SendSwitch(SwitchSpec(switchId).hold, SwitchSpec(switchId).code);
+}
+
 void TElecraftRadio::SendK2Switch(std::string_view code)
 {
     SendCommand(TCommandText().Text("SW").Text(code.substr(0, 2)).Text(";").View());
@@ -266,8 +271,10 @@ void TElecraftRadio::SendK2Switch(std::string_view code)
 
 void TElecraftRadio::UnlockBothVfos()
 {
-    for (const char* text : {"LK0;", "SWT11;", "LK0;", "SWT11;"})
-        SendCommand(text);
+    for (int i = 0; i < 2; ++i) {
+        SendCommand("LK0;");
+        Press(TSwitch::VfoAB);
+    }
     state.lockState = 0;
 }
 
@@ -277,7 +284,7 @@ void TElecraftRadio::CycleAgc()
     if (state.agcFast) {
         Send("GT004;", 100);
         if (state.agcOn)
-            SendCommand("SWH27;");
+            Press(TSwitch::AgcOff);
     } else if (state.agcOn) {
         SendCommand("GT0021;");
     } else {

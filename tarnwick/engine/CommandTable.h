@@ -59,6 +59,23 @@ inline constexpr TPollStep PollCycleSteps[] = {
     {TQuery::ReadMicGain, false},      {TQuery::ReadVfoB, false},
 };
 
+// Front-panel switches the driver presses through "SWH" (hold) or "SWT" (tap) + code.
+enum class TSwitch : uint8_t { VfoAB, Tune, AtuBypass, AtuTune, AgcOff, CwTuningAid };
+
+struct TSwitchSpec {
+    TSwitch switchId;
+    std::string_view code;
+    bool hold;
+};
+
+// Index = TSwitch value.
+inline constexpr TSwitchSpec Switches[] = {
+    {TSwitch::VfoAB, "11", false},     {TSwitch::Tune, "16", true},   {TSwitch::AtuBypass, "19", true},
+    {TSwitch::AtuTune, "19", false},   {TSwitch::AgcOff, "27", true}, {TSwitch::CwTuningAid, "40", false},
+};
+
+constexpr const TSwitchSpec& SwitchSpec(TSwitch switchId) { return Switches[static_cast<int>(switchId)]; }
+
 struct TStartupStep {
     std::string_view text;
     int waitMs;

@@ -120,6 +120,7 @@ public:
     void MenuDown();
     void PowerOff();
     void SendSwitch(bool hold, std::string_view code);
+    void Press(TSwitch switchId);
     void SendK2Switch(std::string_view code);
     void UnlockBothVfos();
     void CycleAgc();

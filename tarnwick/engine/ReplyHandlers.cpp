@@ -337,7 +337,7 @@ void TElecraftRadio::HandleMode(const TReply& reply)
     int current = state.modeIndex;
     // The CW tuning aid follows the operator into CW when the settings ask for it.
     if ((current == ModeCW || current == ModeCWReverse) && cwTuneAlwaysOn && !state.cwtOn) {
-        SendCommand("SWT40;");
+        Press(TSwitch::CwTuningAid);
         state.cwtOn = true;
     }
     ApplyPreferredPower();

@@ -13,9 +13,6 @@ namespace tarnwick {
 
 namespace {
 
-// Front-panel switches: held 16 is TUNE, held 19 takes the ATU out of line, tapped 19 tunes it.
-constexpr std::string_view TuneSwitch = "16";
-constexpr std::string_view AtuSwitch = "19";
 constexpr int PowerSettleMs = 250;
 
 } // namespace
@@ -32,7 +29,7 @@ void TElecraftRadio::SaveAndBypassAtu()
     savedPower = state.powerWatts.load();
     savedAtu = state.atuOn.load();
     if (state.atuOn) {
-        SendSwitch(true, AtuSwitch);
+        Press(TSwitch::AtuBypass);
         state.atuOn = false;
     }
 }
@@ -47,7 +44,7 @@ void TElecraftRadio::StartSwrTune()
     swrTuneActive = true;
     SaveAndBypassAtu();
     SetPower(tuneWatts);
-    SendSwitch(true, TuneSwitch);
+    Press(TSwitch::Tune);
 }
 
 void TElecraftRadio::StopSwrTune()
@@ -55,11 +52,11 @@ void TElecraftRadio::StopSwrTune()
     // TUNE is a toggle on the radio, and the power to go back to is only known after a start.
     if (!swrTuneActive)
         return;
-    SendSwitch(true, TuneSwitch);
+    Press(TSwitch::Tune);
     SetPower(savedPower);
     platform::SleepMs(PowerSettleMs);
     if (savedAtu)
-        SendSwitch(true, AtuSwitch);
+        Press(TSwitch::AtuBypass);
     swrTuneActive = false;
     swrTuning = false;
 }
@@ -75,7 +72,7 @@ void TElecraftRadio::ToggleSwrTune()
     SaveAndBypassAtu();
     platform::SleepMs(PowerSettleMs);
     SetPower(tuneWatts);
-    SendSwitch(true, TuneSwitch);
+    Press(TSwitch::Tune);
 }
 
 void TElecraftRadio::WatchSwrTune()
@@ -108,7 +105,7 @@ void TElecraftRadio::WatchSwrTune()
         swrReadoutShowing = false;
         StopSwrTune();
         if (closed == TSwrReadoutClose::AskAtuTune)
-            SendSwitch(false, AtuSwitch);
+            Press(TSwitch::AtuTune);
         return;
     }
     if (large) {

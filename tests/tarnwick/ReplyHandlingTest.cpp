@@ -117,6 +117,34 @@ const std::vector<TReplyCase>& ReplyCases()
     return cases;
 }
 
+// The longest known mnemonic a command or reply begins with; "" when none.
+std::string KnownMnemonic(std::string_view text)
+{
+    std::string best;
+    for (std::string_view mnemonic : Mnemonics)
+        if (text.substr(0, mnemonic.size()) == mnemonic && mnemonic.size() > best.size())
+            best = mnemonic;
+    return best;
+}
+
+TEST(ProtocolTables, EverythingSentOrRecognisedUsesAKnownMnemonic)
+{
+    for (const TReplyKind& kind : ReplyKinds)
+        EXPECT_EQ(KnownMnemonic(kind.mnemonic), kind.mnemonic);
+    for (const TQuerySpec& query : Queries)
+        EXPECT_FALSE(KnownMnemonic(query.text).empty()) << query.text;
+    for (const TStartupStep& step : StartupSteps)
+        EXPECT_FALSE(KnownMnemonic(step.text).empty()) << step.text;
+    for (int i = 0; i < static_cast<int>(std::size(Queries)); ++i)
+        EXPECT_EQ(static_cast<int>(Queries[i].query), i) << "the query table is indexed by its enum";
+    for (int i = 0; i < static_cast<int>(std::size(Switches)); ++i)
+        EXPECT_EQ(static_cast<int>(Switches[i].switchId), i) << "the switch table is indexed by its enum";
+    EXPECT_EQ(SwitchSpec(TSwitch::Tune).code, "16");
+    EXPECT_TRUE(SwitchSpec(TSwitch::Tune).hold);
+    EXPECT_EQ(SwitchSpec(TSwitch::AtuTune).code, "19");
+    EXPECT_FALSE(SwitchSpec(TSwitch::AtuTune).hold);
+}
+
 TEST(ReplyTable, EveryReplyKindHasACaseAndIsRecognised)
 {
     ASSERT_EQ(ReplyCases().size(), static_cast<size_t>(ReplyKindCount));
