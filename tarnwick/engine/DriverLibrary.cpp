@@ -9,9 +9,9 @@ namespace tarnwick {
 
 TDriverLibrary& TDriverLibrary::Instance()
 {
-    // Never destroyed: threads of a host may still call in while the process ends.
-    static TDriverLibrary* library = new TDriverLibrary;
-    return *library;
+    // Unloading the driver, or the end of the process, closes any link the host left open.
+    static TDriverLibrary library;
+    return library;
 }
 
 std::shared_ptr<TElecraftRadio> TDriverLibrary::Radio(int radioId) const
