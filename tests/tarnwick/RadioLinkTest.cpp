@@ -1,10 +1,14 @@
 // The driver against the simulated radio: start-up, polling, commands, CW and SWR.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <thread>
+
 #include <string>
 #include <vector>
 
 #include "DriverTestSupport.h"
+#include "ReplyCases.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -50,6 +54,43 @@ TEST_F(RadioOnSimulator, WithoutARadioEventThereIsNoPollingAndNoPolledStartup)
     EXPECT_EQ(sim.Sent(), expected);
     // A poll cycle would have started within its period.
     EXPECT_FALSE(sim.WaitForCommand("IC;", 2500ms));
+}
+
+// The bytes of a reply as the simulator's "inject raw" takes them.
+std::string Escaped(const std::string& reply)
+{
+    std::string text;
+    for (unsigned char c : reply) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            text.push_back(static_cast<char>(c));
+        } else {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            text += escape;
+        }
+    }
+    return text;
+}
+
+TEST_F(RadioOnSimulator, EveryReplyKindFromTheLineSignalsOnlyWhenListed)
+{
+    Connect(false);   // no polling: only the replies sent here arrive
+    ASSERT_TRUE(sim.WaitForCommand("MN255;"));
+    ASSERT_TRUE(WaitUntil([&] { return radio->SecondsSinceLastReply() == 0; }));
+    std::this_thread::sleep_for(1200ms);   // the last start-up replies are in
+    radio->radioEvent = radioEvent.handle;
+    while (radioEvent.Signalled()) {
+    }
+    int marker = 0;
+    for (int kind = 0; kind < ReplyKindCount; ++kind) {
+        const TReplyCase& row = ReplyCases()[static_cast<size_t>(kind)];
+        // A mic-gain reply behind it tells when the row's reply has been handled.
+        ++marker;
+        std::string markerReply = "MG" + std::string(marker < 10 ? "00" : "0") + std::to_string(marker) + ";";
+        sim.Do("inject raw " + Escaped(row.reply + markerReply));
+        ASSERT_TRUE(WaitUntil([&] { return radio->state.micGain == marker; })) << row.reply;
+        EXPECT_EQ(radioEvent.Signalled(), ReplyKinds[kind].signalsHost) << row.reply;
+    }
 }
 
 std::vector<std::string> OneCycle(const std::vector<std::string>& commands, size_t start)
