@@ -86,9 +86,12 @@ int PrepareCommand(char* command, int size)
 }
 
 TElecraftRadio::TElecraftRadio(const std::string& portSettingsText, const std::string& portNameText)
-    : model(TPortSettings::Parse(portSettingsText).model)
+    : TElecraftRadio(TPortSettings::Parse(portSettingsText), portNameText)
 {
-    TPortSettings line = TPortSettings::Parse(portSettingsText);
+}
+
+TElecraftRadio::TElecraftRadio(const TPortSettings& line, const std::string& portNameText) : model(line.model)
+{
     CopyText(portName, portNameText.c_str(), 6);
     baud = line.baud;
     dataBits = line.dataBits;

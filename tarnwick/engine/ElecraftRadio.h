@@ -62,6 +62,7 @@ public:
     static constexpr int KeyerPacketSize = 24;
 
     TElecraftRadio(const std::string& portSettings, const std::string& portName);
+    TElecraftRadio(const TPortSettings& line, const std::string& portName);
     ~TElecraftRadio();
     TElecraftRadio(const TElecraftRadio&) = delete;
     TElecraftRadio& operator=(const TElecraftRadio&) = delete;
