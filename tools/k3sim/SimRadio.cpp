@@ -92,14 +92,20 @@ void TSimRadio::RecallBand(int index)
   }
 }
 
-TChange TSimRadio::EnterVfoA(long long hz)
+long long TSimRadio::EnteredHz(long long hz) const
 {
-  TChange change;
   if (IsK2())
     hz %= 1000000000LL;
   hz = SnapToRange(hz, IsK2());
   if (IsK2() || !fine)
     hz -= hz % 10;
+  return hz;
+}
+
+TChange TSimRadio::EnterVfoA(long long hz)
+{
+  TChange change;
+  hz = EnteredHz(hz);
   const int newBand = BandIndexOf(hz);
   if (newBand >= 0 && newBand != band) {
     StoreBand();
@@ -122,12 +128,7 @@ TChange TSimRadio::EnterVfoA(long long hz)
 TChange TSimRadio::SetVfoB(long long hz)
 {
   TChange change;
-  if (IsK2())
-    hz %= 1000000000LL;
-  hz = SnapToRange(hz, IsK2());
-  if (IsK2() || !fine)
-    hz -= hz % 10;
-  vfoB.hz = hz;
+  vfoB.hz = EnteredHz(hz);
   change.Push("FB;");
   change.ifEvent = rxOnB;
   return change;

@@ -130,6 +130,8 @@ struct TSimRadio {
   // VFO the receiver listens on (VFO B only on a K2 set to B).
   const TVfo& RxVfo() const { return rxOnB ? vfoB : vfoA; }
 
+  // A typed frequency as the radio takes it: in range, the hertz digit only with FINE.
+  long long EnteredHz(long long hz) const;
   // Frequency entry: snaps to the range and changes band when needed.
   TChange EnterVfoA(long long hz);
   TChange SetVfoB(long long hz);
