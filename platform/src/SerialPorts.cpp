@@ -124,6 +124,13 @@ int PresentDevices(std::vector<std::string>& devices)
     return 0;
 }
 
+// The ports folder's entries; a folder that is not there simply has none.
+int PortsFolderEntries(const std::string& folder, std::vector<std::string>& entries)
+{
+    const int error = FolderEntries(folder, entries);
+    return error == ENOENT ? 0 : error;
+}
+
 } // namespace
 
 std::string SerialPortsFolder()
@@ -161,8 +168,8 @@ int ListSerialPortNames(std::vector<std::string>& names)
     names.clear();
     const std::string folder = SerialPortsFolder();
     std::vector<std::string> entries;
-    int error = FolderEntries(folder, entries);
-    if (error != 0 && error != ENOENT)
+    int error = PortsFolderEntries(folder, entries);
+    if (error)
         return error;
     if (!entries.empty()) {
         for (const std::string& entry : entries) {
@@ -186,8 +193,8 @@ int ResolveSerialPort(const std::string& portName, std::string& path)
         return ENOENT;
     const std::string folder = SerialPortsFolder();
     std::vector<std::string> entries;
-    int error = FolderEntries(folder, entries);
-    if (error != 0 && error != ENOENT)
+    int error = PortsFolderEntries(folder, entries);
+    if (error)
         return error;
     if (!entries.empty()) {
         auto exact = std::find(entries.begin(), entries.end(), portName);
