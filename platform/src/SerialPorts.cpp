@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +23,11 @@ namespace platform {
 namespace {
 
 constexpr const char* SysClassTty = "/sys/class/tty/";
+constexpr const char* StableDeviceLinks = "/dev/serial/by-id/";
+// The devices the suite has named in a ports folder it made, one path a line; a folder
+// without it belongs to the operator (or the simulator) and gets no names from us.
+constexpr const char* SeenDevicesFile = ".seen-devices";
+constexpr int HighestPortNumber = 254;
 
 // Adapters first: they are what an operator plugs in for the radio.
 struct TDeviceFamily {
@@ -108,6 +115,24 @@ bool IsRealUart(const std::string& ttyName)
     return real;
 }
 
+// The stable /dev/serial/by-id link of a tty, so its name survives replugging; else its node.
+std::string StablePath(const std::string& ttyName)
+{
+    const std::string node = "/dev/" + ttyName;
+    std::vector<std::string> links;
+    if (FolderEntries(StableDeviceLinks, links) == 0) {
+        std::sort(links.begin(), links.end());
+        for (const std::string& link : links) {
+            char* target = realpath((StableDeviceLinks + link).c_str(), nullptr);
+            const bool same = target && node == target;
+            std::free(target);
+            if (same)
+                return StableDeviceLinks + link;
+        }
+    }
+    return node;
+}
+
 int PresentDevices(std::vector<std::string>& devices)
 {
     std::vector<std::string> entries;
@@ -120,15 +145,86 @@ int PresentDevices(std::vector<std::string>& devices)
         if (length > 0 && !std::strstr(target, "/virtual/"))
             present.push_back(name);
     }
-    devices = OrderSerialDevices(present, IsRealUart);
+    devices.clear();
+    for (const std::string& tty : OrderSerialDevices(present, IsRealUart))
+        devices.push_back(StablePath(tty));
     return 0;
 }
 
-// The ports folder's entries; a folder that is not there simply has none.
+std::string LinkTarget(const std::string& link)
+{
+    char target[4096];
+    const ssize_t length = readlink(link.c_str(), target, sizeof target);
+    return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
+}
+
+// The lowest COMn the folder does not hold, looked up without regard to case; "" when all are taken.
+std::string NextFreePortName(const std::vector<std::string>& entries)
+{
+    for (int number = 1; number <= HighestPortNumber; ++number) {
+        const std::string name = "COM" + std::to_string(number);
+        if (std::none_of(entries.begin(), entries.end(), [&](const std::string& e) { return SameTextAscii(e, name); }))
+            return name;
+    }
+    return {};
+}
+
+// Gives each device not seen before the next free name; a name once given is never re-pointed.
+void NameNewDevices(const std::string& folder, const std::vector<std::string>& devices)
+{
+    std::vector<std::string> seenLines;
+    if (!ReadAllLines(folder + SeenDevicesFile, seenLines))
+        return;
+    std::set<std::string> seen(seenLines.begin(), seenLines.end());
+    std::vector<std::string> entries;
+    if (FolderEntries(folder, entries) != 0)
+        return;
+    for (const std::string& entry : entries)
+        seen.insert(LinkTarget(folder + entry));
+    bool named = false;
+    for (const std::string& device : devices) {
+        if (seen.count(device))
+            continue;
+        const std::string name = NextFreePortName(entries);
+        if (name.empty() || symlink(device.c_str(), (folder + name).c_str()) != 0)
+            break;
+        entries.push_back(name);
+        seen.insert(device);
+        seenLines.push_back(device);
+        named = true;
+    }
+    if (named)
+        ReplaceFileLines(folder + SeenDevicesFile, seenLines);
+}
+
+// A program's first use of a ports folder: makes the folder when it is missing, and names
+// the devices that appeared since the last start.
+int ReadyPortsFolder(const std::string& folder)
+{
+    static std::mutex lock;
+    static std::set<std::string> ready;
+    std::lock_guard guard(lock);
+    if (ready.count(folder))
+        return 0;
+    std::vector<std::string> devices;
+    if (FolderExists(folder) && !FileExists(folder + SeenDevicesFile)) {
+        ready.insert(folder);
+        return 0;
+    }
+    if (int error = PresentDevices(devices))
+        return error;
+    if (!PreparePortsFolder(folder, devices))
+        return errno ? errno : EACCES;
+    ready.insert(folder);
+    return 0;
+}
+
+// The ports folder's entries; the folder is made on first use.
 int PortsFolderEntries(const std::string& folder, std::vector<std::string>& entries)
 {
-    const int error = FolderEntries(folder, entries);
-    return error == ENOENT ? 0 : error;
+    if (int error = ReadyPortsFolder(folder))
+        return error;
+    return FolderEntries(folder, entries);
 }
 
 } // namespace
@@ -163,27 +259,32 @@ std::vector<std::string> OrderSerialDevices(const std::vector<std::string>& ttyN
     return ordered;
 }
 
+bool PreparePortsFolder(const std::string& path, const std::vector<std::string>& devices)
+{
+    if (path.empty())
+        return false;
+    const std::string folder = path.back() == '/' ? path : path + '/';
+    if (!FolderExists(folder)) {
+        if (!CreateFolder(folder.substr(0, folder.size() - 1)) ||
+            !ReplaceFileText(folder + SeenDevicesFile, std::string()))
+            return false;
+    }
+    NameNewDevices(folder, devices);
+    return true;
+}
+
 int ListSerialPortNames(std::vector<std::string>& names)
 {
     names.clear();
     const std::string folder = SerialPortsFolder();
     std::vector<std::string> entries;
-    int error = PortsFolderEntries(folder, entries);
-    if (error)
+    if (int error = PortsFolderEntries(folder, entries))
         return error;
-    if (!entries.empty()) {
-        for (const std::string& entry : entries) {
-            if (IsCharacterDevice(folder + entry))
-                names.push_back(entry);
-        }
-        SortNaturally(names);
-        return 0;
+    for (const std::string& entry : entries) {
+        if (IsCharacterDevice(folder + entry))
+            names.push_back(entry);
     }
-    std::vector<std::string> devices;
-    if ((error = PresentDevices(devices)))
-        return error;
-    for (size_t i = 0; i < devices.size(); ++i)
-        names.push_back("COM" + std::to_string(i + 1));
+    SortNaturally(names);
     return 0;
 }
 
@@ -193,30 +294,15 @@ int ResolveSerialPort(const std::string& portName, std::string& path)
         return ENOENT;
     const std::string folder = SerialPortsFolder();
     std::vector<std::string> entries;
-    int error = PortsFolderEntries(folder, entries);
-    if (error)
-        return error;
-    if (!entries.empty()) {
-        auto exact = std::find(entries.begin(), entries.end(), portName);
-        auto found = exact != entries.end() ? exact
-                                            : std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
-                                                  return SameTextAscii(e, portName);
-                                              });
-        if (found == entries.end())
-            return ENOENT;
-        path = folder + *found;
-        return 0;
-    }
-    std::string_view name(portName);
-    if (name.size() < 4 || !SameTextAscii(name.substr(0, 3), "COM") || !AllDigits(name.substr(3)) || name[3] == '0')
+    if (PortsFolderEntries(folder, entries) != 0)
         return ENOENT;
-    std::vector<std::string> devices;
-    if ((error = PresentDevices(devices)))
-        return error;
-    size_t number = NaturalKey(portName).second;
-    if (name.size() > 6 || number > devices.size())
+    auto exact = std::find(entries.begin(), entries.end(), portName);
+    auto found = exact != entries.end() ? exact : std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+        return SameTextAscii(e, portName);
+    });
+    if (found == entries.end())
         return ENOENT;
-    path = "/dev/" + devices[number - 1];
+    path = folder + *found;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -308,27 +309,56 @@ TEST_F(TCommPortTest, ThePortListHoldsTheLiveEntriesOfThePortsFolder)
     EXPECT_EQ(list, (std::vector<std::string> {"COM10"}));
 }
 
-TEST(SerialPortList, WithoutPortsFolderEntriesThePresentDevicesAreNumberedFromCom1)
+// COM1 means the radio's adapter only: once its link is gone or dangles, the name is
+// unavailable, never the machine's built-in port or another adapter.
+TEST(SerialPortList, ANameWhoseDeviceIsGoneIsUnavailableNeverAnotherDevice)
 {
-    TPortsFolder empty;
-    std::vector<std::string> list = {"stale"};
-    int count = ListSerialPorts(list);
-    ASSERT_GE(count, 0);
-    ASSERT_EQ(list.size(), static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        EXPECT_EQ(list[static_cast<size_t>(i)], "COM" + std::to_string(i + 1));
-
-    TCommPort port;
-    for (const std::string& name : std::vector<std::string> {"COM0", "COM999", "COM" + std::to_string(count + 1), "ttyS0"}) {
-        port.SetPortName(name);
-        try {
-            port.Open();
-            ADD_FAILURE() << name << " opened";
-            port.Close();
-        } catch (const ECommError& error) {
-            EXPECT_EQ(error.Code, 8) << name;
+    struct TCase {
+        const char* why;
+        std::function<void(TPortsFolder&, TPseudoTerminal&)> pull;
+    };
+    const TCase cases[] = {
+        {"adapter pulled, link dangles", [](TPortsFolder&, TPseudoTerminal& radio) { radio.Hangup(); }},
+        {"link removed", [](TPortsFolder& ports, TPseudoTerminal&) { ports.Unlink("COM1"); }},
+        {"both", [](TPortsFolder& ports, TPseudoTerminal& radio) {
+             radio.Hangup();
+             ports.Unlink("COM1");
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        TPortsFolder ports;
+        TPseudoTerminal radio;
+        ports.Link("COM1", radio.DevicePath());
+        c.pull(ports, radio);
+        std::vector<std::string> list = {"stale"};
+        EXPECT_EQ(ListSerialPorts(list), 0);
+        TCommPort port;
+        for (const char* name : {"COM1", "COM2", "com1"}) {
+            port.SetPortName(name);
+            try {
+                port.Open();
+                ADD_FAILURE() << name << " opened";
+                port.Close();
+            } catch (const ECommError& error) {
+                EXPECT_EQ(error.Code, 8) << name;
+            }
         }
     }
+}
+
+TEST(SerialPortList, AMissingPortsFolderIsMadeWithALinkPerPortItLists)
+{
+    TPortsFolder parent;
+    const std::string folder = parent.Path() + "/Ports";
+    setenv("VELMORA_PORTS", folder.c_str(), 1);
+    std::vector<std::string> list;
+    const int count = ListSerialPorts(list);
+    ASSERT_GE(count, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/.seen-devices"));
+    for (const std::string& name : list)
+        EXPECT_TRUE(std::filesystem::is_symlink(folder + "/" + name)) << name;
 }
 
 TEST(SerialPortList, APortsFolderThatCannotBeReadGivesMinusOne)

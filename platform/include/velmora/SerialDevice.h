@@ -1,9 +1,13 @@
 // Serial devices: what the Windows communications functions gave the programs.
 // A port keeps its operator-facing name (COM1 ... COM254); the ports folder maps the name
 // to a device: each entry is a symbolic link named like the port. The folder is
-// $VELMORA_PORTS when set, else "Ports" beside the program. When it holds no entries the
-// names come from the devices present: USB adapters (ttyUSB*, then ttyACM*, each in numeric
-// order), then the built-in ttyS ports the kernel reports as real UARTs, named COM1 upward.
+// $VELMORA_PORTS when set, else "Ports" beside the program. A name means one device for
+// good: a name the folder does not hold, or whose link dangles, is unavailable, never
+// another device. A missing folder is made at the first use with a link for each device
+// present (USB adapters ttyUSB*, then ttyACM*, each in numeric order, then the built-in
+// ttyS ports the kernel reports as real UARTs, named COM1 upward), to its
+// /dev/serial/by-id path where it has one; in a folder made that way a device first seen
+// at a later start gets the next free name. The operator may rename or re-point links.
 //
 // Every call returns 0 or the system's error number. A device that went away (adapter
 // pulled, other end of a pseudo-terminal closed) is reported by every call as
@@ -72,6 +76,10 @@ int WriteSerial(TSerialHandle handle, const void* bytes, uint32_t size, uint32_t
 
 // The ports folder, with a trailing '/'.
 std::string SerialPortsFolder();
+// Makes a missing ports folder and links each device not seen before (device paths in
+// numbering order) to the next free COMn; a folder the suite did not make is left as it
+// is. False when the folder cannot be made.
+bool PreparePortsFolder(const std::string& folder, const std::vector<std::string>& devices);
 // The port names the system offers, in its order.
 int ListSerialPortNames(std::vector<std::string>& names);
 // The order of ports derived from the devices present: ttyUSB*, ttyACM*, then the ttyS
