@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,53 @@ void SyncFolder(const std::string& folder)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// A save in progress is "<name>.tmp-<writer's pid>-XXXXXX" beside its file.
+std::string TemporaryPrefix(const std::string& name)
+{
+    return name + ".tmp-";
+}
+
+// The writer's process id, or 0 when the entry is no temporary of this file.
+pid_t TemporaryWriter(const std::string& entry, const std::string& prefix)
+{
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const size_t dash = entry.find('-', prefix.size());
+    if (dash == std::string::npos || dash == prefix.size() || dash > prefix.size() + 9 || entry.size() - dash != 7)
+        return 0;
+    pid_t pid = 0;
+    for (size_t i = prefix.size(); i < dash; ++i) {
+        if (entry[i] < '0' || entry[i] > '9')
+            return 0;
+        pid = pid * 10 + (entry[i] - '0');
+    }
+    return pid;
+}
+
+bool ProcessAlive(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// Temporaries a crashed save left behind. One whose writer still runs (this process
+// included: another thread may be saving the same file) is never touched.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    const std::string prefix = TemporaryPrefix(name);
+    std::vector<std::string> stale;
+    while (dirent* entry = ::readdir(dir)) {
+        const pid_t writer = TemporaryWriter(entry->d_name, prefix);
+        if (writer > 0 && writer != ::getpid() && !ProcessAlive(writer))
+            stale.push_back(folder + entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : stale)
+        ::unlink(path.c_str());
 }
 
 } // namespace
@@ -140,7 +188,9 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines)
 bool ReplaceFileText(const std::string& path, const std::string& text)
 {
     const std::string folder = FolderOf(path);
-    std::string temporary = path + ".XXXXXX";
+    const std::string name = path.substr(folder.size());
+    RemoveStaleTemporaries(folder, name);
+    std::string temporary = folder + TemporaryPrefix(name) + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <velmora/Files.h>
 
@@ -69,6 +75,62 @@ TEST(Files, ReplaceWritesWholeFileAndLeavesNoTemporary)
     }
     EXPECT_EQ(entries, 1);
     EXPECT_FALSE(ReplaceFileText(folder.path + "no-such-folder/x.txt", "x"));
+}
+
+namespace {
+std::vector<std::string> Temporaries(const std::string& folder, const std::string& name)
+{
+    std::vector<std::string> found;
+    for (auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string entryName = entry.path().filename().string();
+        if (entryName != name && entryName.rfind(name, 0) == 0)
+            found.push_back(entryName);
+    }
+    return found;
+}
+
+// A child that saves the file over and over until it is killed.
+pid_t StartSaving(const std::string& path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string text(4 << 20, 'x');
+        for (;;)
+            ReplaceFileText(path, text);
+    }
+    return child;
+}
+} // namespace
+
+TEST(Files, ASaveKilledMidwayLeavesNoTemporaryAfterTheNextSave)
+{
+    TTempFolder folder;
+    const std::string name = "K3_Restart.rst";
+    const std::string path = folder.path + name;
+    bool leftOne = false;
+    for (int attempt = 0; attempt < 50 && !leftOne; ++attempt) {
+        const pid_t child = StartSaving(path);
+        ASSERT_GT(child, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Temporaries(folder.path, name).empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        leftOne = !Temporaries(folder.path, name).empty();
+    }
+    ASSERT_TRUE(leftOne) << "no kill landed during a save";
+
+    // A save under way in a live process (this one, or another) is left alone, as is
+    // another file's temporary.
+    const std::string ours = name + ".tmp-" + std::to_string(getpid()) + "-abcdef";
+    const std::string otherFile = "Hollisk_RESTART.txt.tmp-999999999-abcdef";
+    Write(folder.path + ours, "half");
+    Write(folder.path + otherFile, "half");
+
+    ASSERT_TRUE(ReplaceFileText(path, "AUTOINFO=YES\n"));
+    EXPECT_EQ(Slurp(path), "AUTOINFO=YES\n");
+    EXPECT_EQ(Temporaries(folder.path, name), std::vector<std::string> {ours});
+    EXPECT_TRUE(std::filesystem::exists(folder.path + otherFile));
 }
 
 TEST(Files, AppendDurableAddsToTheEnd)

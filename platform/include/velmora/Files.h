@@ -25,7 +25,9 @@ bool RemoveFile(const std::string& path);
 // Reads every line; accepts CR LF and LF line ends. False when the file cannot be read.
 bool ReadAllLines(const std::string& path, std::vector<std::string>& lines);
 // Writes the text to a temporary file beside the path, flushes it and renames it over the
-// old one, so a crash or power loss never leaves half a file.
+// old one, so a crash or power loss never leaves half a file. The temporary is named
+// "<name>.tmp-<pid>-XXXXXX"; one a crashed save left is removed at the file's next save,
+// once no process of that id runs.
 bool ReplaceFileText(const std::string& path, const std::string& text);
 // The same for lines, each ending in '\n'; the last one too unless finalLineBreak is false.
 bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines, bool finalLineBreak = true);
