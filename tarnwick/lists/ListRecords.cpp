@@ -1,5 +1,7 @@
 #include "ListRecords.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "DecimalText.h"
@@ -154,8 +156,11 @@ bool IsTabStopControl(const std::string& controlName)
 
 void TRadioBand::SetLimits(const int32_t (&kHz)[8])
 {
-    bandLowkHz = kHz[0];
-    bandHighkHz = kHz[1];
+    // No band lies below 0 Hz or beyond what a frequency in Hz can hold; edges given the
+    // wrong way round still name the same band.
+    constexpr int32_t highestkHz = std::numeric_limits<int32_t>::max() / 1000;
+    bandLowkHz = ClampedInto(std::min(kHz[0], kHz[1]), 0, highestkHz);
+    bandHighkHz = ClampedInto(std::max(kHz[0], kHz[1]), 0, highestkHz);
     cwLowkHz = ClampedInto(kHz[2], bandLowkHz, bandHighkHz);
     cwHighkHz = ClampedInto(kHz[3], bandLowkHz, bandHighkHz);
     phoneLowkHz = ClampedInto(kHz[4], bandLowkHz, bandHighkHz);

@@ -111,7 +111,8 @@ struct TRadioBand {
     int32_t phoneLowHz = 0, phoneHighHz = 0;
     int32_t dataLowHz = 0, dataHighHz = 0;
 
-    // The eight limits in line order. Mode limits are kept inside the band edges, as the
-    // host keeps them, so a set file's "-1" (not available) reads as the band's edge.
+    // The eight limits in line order. The edges are put in order within 0 and the highest
+    // frequency in Hz; mode limits are kept inside the band edges, as the host keeps them,
+    // so a set file's "-1" (not available) reads as the band's edge.
     void SetLimits(const int32_t (&kHz)[8]);
 };

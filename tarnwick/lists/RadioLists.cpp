@@ -208,7 +208,9 @@ int32_t TRadioLists::BandLimitWidth(int32_t frequencyHz, int modeIndex) const
 {
     std::lock_guard lock(listLock);
     int32_t low, high;
-    return Segment(frequencyHz, modeIndex, low, high) ? high - low : 100;
+    if (!Segment(frequencyHz, modeIndex, low, high))
+        return 100;
+    return high > low ? high - low : 0;
 }
 
 const TRadioBand* TRadioLists::BandOf(int32_t frequencyHz) const

@@ -78,7 +78,8 @@ public:
     void UpdateBandLimits(const std::string& value);
     std::vector<TRadioBand> Bands() const;
     // The panels' band-limit checks for a VFO's frequency and the mode index, in kHz.
-    // Outside every band: low 0, high 100, width 100.
+    // Outside every band: low 0, high 100, width 100. A segment given the wrong way round
+    // is 0 wide.
     int32_t BandLimitLow(int32_t frequencyHz, int modeIndex) const;
     int32_t BandLimitHigh(int32_t frequencyHz, int modeIndex) const;
     int32_t BandLimitWidth(int32_t frequencyHz, int modeIndex) const;

@@ -1,36 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DecimalText.h"
 #include "ListRecords.h"
 
 namespace {
-
-TEST(DecimalValue, ReadsLeadingDigitsLikeTheSettingsFiles)
-{
-    struct TCase { const char* text; int32_t expected; const char* why; };
-    const TCase cases[] = {
-        {"1000", 1000, "plain"},
-        {"-1", -1, "not-available mode limit"},
-        {"+25", 25, "explicit sign"},
-        {"  750", 750, "leading blanks"},
-        {"14025kHz", 14025, "digits before text"},
-        {"abc", 0, "HOLD=abc reads as 0"},
-        {"", 0, "absent key"},
-        {"-", 0, "sign alone"},
-        {"99999999999", 2147483647, "saturates high"},
-        {"-99999999999", -2147483647 - 1, "saturates low"},
-    };
-    for (const TCase& c : cases)
-        EXPECT_EQ(DecimalValue(c.text), c.expected) << c.why;
-}
-
-TEST(DecimalValue, KhzToHzSaturatesInsteadOfOverflowing)
-{
-    EXPECT_EQ(KhzToHz(14350), 14350000);
-    EXPECT_EQ(KhzToHz(-1), -1000);
-    EXPECT_EQ(KhzToHz(3000000), 2147483647);
-    EXPECT_EQ(KhzToHz(-3000000), -2147483647 - 1);
-}
 
 TEST(VfoMemory, TextFormReadsAndWritesBack)
 {

@@ -96,6 +96,53 @@ TEST(BandLimits, QueriesBySegmentOfTheMode)
     }
 }
 
+// Edges a hand-edited or damaged file may hold: every limit stays within its band and every
+// width is non-negative and exact.
+TEST(BandLimits, ExtremeOrInvertedEdgesStayWithinTheBand)
+{
+    constexpr int32_t highestkHz = 2147483;
+    enum { CW = 3, USB = 5 };
+    struct TCase {
+        const char* line;
+        int32_t hz;
+        int32_t bandLow, bandHigh;
+        int32_t cwLow, cwHigh, cwWidth;
+        const char* why;
+    };
+    const TCase cases[] = {
+        {"X,-1,99999999999,0,0,0,0,0,0", 7100000, 0, highestkHz, 0, 0, 0, "edges beyond any frequency"},
+        {"X,-99999999999,-1,5,6,0,0,0,0", 0, 0, 0, 0, 0, 0, "edges below 0 Hz"},
+        {"X,14350,14000,14000,14150,14150,14350,14070,14100", 14030000, 14000, 14350, 14000, 14150, 150,
+         "edges the wrong way round"},
+        {"X,14000,14350,14150,14000,0,0,0,0", 14030000, 14000, 14350, 14150, 14000, 0, "CW segment inverted"},
+        {"X,14000,14350,-2147483648,2147483647,0,0,0,0", 14030000, 14000, 14350, 14000, 14350, 350,
+         "mode limits at the integer limits"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        TRadioLists lists;
+        lists.UpdateBandLimits(c.line);
+        const TRadioBand band = lists.Bands().at(0);
+        EXPECT_EQ(band.bandLowkHz, c.bandLow);
+        EXPECT_EQ(band.bandHighkHz, c.bandHigh);
+        EXPECT_EQ(band.bandLowHz, int64_t(c.bandLow) * 1000);
+        EXPECT_EQ(band.bandHighHz, int64_t(c.bandHigh) * 1000);
+        EXPECT_EQ(lists.BandLimitLow(c.hz, CW), c.cwLow);
+        EXPECT_EQ(lists.BandLimitHigh(c.hz, CW), c.cwHigh);
+        EXPECT_EQ(lists.BandLimitWidth(c.hz, CW), c.cwWidth);
+        EXPECT_GE(lists.BandLimitWidth(c.hz, USB), 0);
+    }
+}
+
+// The host and the driver read the same line the same way: a tab before a number is white space.
+TEST(BandLimits, ATabBeforeAnEdgeIsWhiteSpace)
+{
+    TRadioLists lists;
+    lists.UpdateBandLimits("20M,\t14000,14350,\t14000,14150,14150,14350,14070,14100");
+    EXPECT_EQ(lists.BandLimitLow(14030000, 3), 14000);
+    EXPECT_EQ(lists.BandLimitWidth(7100000, 3), 100) << "7.1 MHz is in no band";
+}
+
 TEST(BandLimits, FileGivesTheBandLimitValues)
 {
     TTempFolder folder;
