@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommPort.h"
+#include "TextHelpers.h"
 #include "HolliskApp.h"
 #include "ModalRunner.h"
 
@@ -28,7 +29,7 @@ bool PortPresent(const std::string& port)
 {
     std::vector<std::string> ports;
     ListSerialPorts(ports);
-    return std::find(ports.begin(), ports.end(), port) != ports.end();
+    return std::any_of(ports.begin(), ports.end(), [&](const std::string& name) { return SameText(name, port); });
 }
 
 } // namespace

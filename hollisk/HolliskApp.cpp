@@ -72,7 +72,7 @@ void THolliskApp::Load()
         return;
     std::string key, value;
     for (const std::string& line : lines) {
-        if (!SplitKeyValue(line, key, value))
+        if (!SplitKeyValueSkippingEmpty(line, key, value))
             continue;
         for (const TTextSetting& setting : TextSettings)
             if (SameText(key, setting.key))

@@ -63,6 +63,11 @@ TfmMain::TfmMain(THolliskApp& app, QWidget* parent) : QMainWindow(parent), app(a
     fileRow->addWidget(ebFileInUse, 1);
 
     lvLog = CreateLogList();
+    // A width the operator drags is theirs from then on; our own sizing is not.
+    connect(lvLog->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!sizingColumns && column >= 0 && column < LogFieldCount)
+            this->app.ColumnWidths[column] = width;
+    });
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(pnFileInUse);
@@ -107,8 +112,6 @@ bool TfmMain::event(QEvent* event)
 
 void TfmMain::closeEvent(QCloseEvent* event)
 {
-    for (int i = 0; i < LogFieldCount; ++i)
-        app.ColumnWidths[i] = lvLog->columnWidth(i);
     app.Save();
     StopListening();
     event->accept();
@@ -116,9 +119,6 @@ void TfmMain::closeEvent(QCloseEvent* event)
 
 void TfmMain::FormActivate()
 {
-    for (int i = 0; i < LogFieldCount; ++i)
-        if (app.ColumnWidths[i] >= 0)
-            lvLog->setColumnWidth(i, app.ColumnWidths[i]);
     OpenLogFile(app.LogFileInUse());
     if (!app.FirstActivation)
         return;
@@ -143,9 +143,7 @@ void TfmMain::OpenLogFile(const std::string& path)
     for (const std::string& line : lines)
         if (ParseLogRecord(line, fields, false) >= LogFieldCount)
             AddRow(fields);
-    for (int i = 0; i < LogFieldCount; ++i)
-        if (app.ColumnWidths[i] < 0)
-            lvLog->resizeColumnToContents(i);
+    SizeColumns();
     lvLog->setUpdatesEnabled(true);
 }
 
@@ -239,7 +237,20 @@ void TfmMain::AddRows()
         return;
     for (const TLogFields& fields : logData->TakeUnshownRecords())
         AddRow(fields);
+    SizeColumns();
     lvLog->scrollToBottom();
+}
+
+void TfmMain::SizeColumns()
+{
+    sizingColumns = true;
+    for (int i = 0; i < LogFieldCount; ++i) {
+        if (app.ColumnWidths[i] >= 0)
+            lvLog->setColumnWidth(i, app.ColumnWidths[i]);
+        else
+            lvLog->resizeColumnToContents(i);
+    }
+    sizingColumns = false;
 }
 
 void TfmMain::AddRow(const TLogFields& fields)

@@ -54,9 +54,12 @@ private:
     void StopListener();
     void AddRows();
     void AddRow(const TLogFields& fields);
+    // Operator's widths as they are; automatic (-1) columns fitted to what they show.
+    void SizeColumns();
 
     THolliskApp& app;
     uintptr_t recordEvent;
     std::unique_ptr<TQsoLogData> logData;
     std::unique_ptr<TLogListenerThread> listener;
+    bool sizingColumns = false;
 };

@@ -106,7 +106,7 @@ void TfmSioLog::Prepare(const std::string& port)
     cbPort->clear();
     for (const std::string& name : ports)
         cbPort->addItem(QString::fromStdString(name));
-    SelectText(cbPort, port);
+    cbPort->setCurrentIndex(cbPort->findText(QString::fromStdString(port), Qt::MatchFixedString));   // com5 is COM5
     SelectText(cbParity, "None");
     SelectText(cbStopBits, "1");
     SelectText(cbDataBits, "8");

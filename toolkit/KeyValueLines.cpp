@@ -16,6 +16,19 @@ bool SplitKeyValue(const std::string& line, std::string& key, std::string& value
     return !key.empty() && !value.empty();
 }
 
+bool SplitKeyValueSkippingEmpty(const std::string& line, std::string& key, std::string& value)
+{
+    const size_t keyStart = line.find_first_not_of('=');
+    const size_t keyEnd = line.find('=', keyStart);
+    const size_t valueStart = line.find_first_not_of('=', keyEnd);
+    if (valueStart == std::string::npos)
+        return false;
+    const size_t valueEnd = line.find('=', valueStart);
+    key = line.substr(keyStart, keyEnd - keyStart);
+    value = line.substr(valueStart, valueEnd == std::string::npos ? std::string::npos : valueEnd - valueStart);
+    return true;
+}
+
 bool FindKeyValue(const std::vector<std::string>& lines, const std::string& key, std::string& value, bool lastWins)
 {
     bool found = false;

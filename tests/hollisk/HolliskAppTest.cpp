@@ -111,6 +111,9 @@ TEST(HolliskApp, ReadsEachLineOfTheRestartFile)
          [](const THolliskApp& a) { return a.ColumnWidths[9] == 0; }},
         {"-1 is the automatic width", "NAME_COL_WIDTH=-1", [](const THolliskApp& a) { return a.ColumnWidths[10] == -1; }},
         {"a line without a value is skipped", "SIO_LOG_BAUDRATE=", [](const THolliskApp& a) { return a.Baud.empty(); }},
+        {"empty fields between '=' are skipped", "SIO_LOG_COMPORT==COM5", [](const THolliskApp& a) { return a.Port == "COM5"; }},
+        {"leading and doubled '=' alike", "==WANTS_SIO_LOG===YES=", [](const THolliskApp& a) { return a.WantsSioLog; }},
+        {"only '=' after the key is no value", "SIO_LOG_BAUDRATE===", [](const THolliskApp& a) { return a.Baud.empty(); }},
         {"unknown keys are ignored", "COLOUR=RED", [](const THolliskApp& a) { return a.Port.empty() && a.ArrlFormat; }},
     };
     for (const TLoadCase& c : cases) {

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -69,6 +70,7 @@ TEST_F(HolliskWindow, StartUpQuestion)
         {"not listening last time: no question, listen on the stored port", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=NO\n", -1, "", false},
         {"Yes with the port present", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=YES\n", QDialog::Accepted, "ARRL", false},
         {"No", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=YES\nWANTS_ADIF_FORMAT=YES\n", QDialog::Rejected, "ADIF", true},
+        {"Yes with the port stored in other letter case", "SIO_LOG_COMPORT=com1\nWANTS_SIO_LOG=YES\n", QDialog::Accepted, "ARRL", false},
         {"Yes but the port is gone", "SIO_LOG_COMPORT=COM7\nWANTS_SIO_LOG=YES\nWANTS_ARRL_FORMAT=NO\n", QDialog::Accepted, "NONE", true},
         {"no stored port: set one up", "WANTS_SIO_LOG=NO\n", -1, "", true},
     };
@@ -196,6 +198,42 @@ TEST_F(HolliskWindow, ClosingSavesWidthsAndSettingsAndStopsListening)
     const std::string saved = ReadText(app->RestartFile);
     for (const char* line : {"SIO_LOG_COMPORT=COM1\n", "WANTS_SIO_LOG=YES\n", "DATE_COL_WIDTH=123\n", "QTH_COL_WIDTH=77\n"})
         EXPECT_NE(saved.find(line), std::string::npos) << line;
+}
+
+TEST_F(HolliskWindow, TheSetupDialogFindsTheStoredPortInAnyLetterCase)
+{
+    Start("SIO_LOG_COMPORT=com1\nWANTS_SIO_LOG=NO\n");
+    fmMain->fmSioLog->Prepare(app->Port);
+    EXPECT_EQ(fmMain->fmSioLog->PortText(), "COM1");
+}
+
+int TextWidth(QTableWidget* list, int row, int column)
+{
+    return list->fontMetrics().horizontalAdvance(list->item(row, column)->text());
+}
+
+// A first start shows dates and frequencies whole; a column the operator sized keeps its width.
+TEST_F(HolliskWindow, AutomaticColumnsFitWhatArrivesAndTheOperatorsWidthsStay)
+{
+    StartListeningOnCom1();
+    QTableWidget* list = fmMain->lvLog;
+    const int dateHeaderWidth = list->columnWidth(0);
+    ASSERT_TRUE(cable.Write(Rec1));
+    ASSERT_TRUE(Serve([&] { return list->rowCount() == 1; }));
+    EXPECT_GT(list->columnWidth(0), dateHeaderWidth) << "the date fits, not just its header";
+    for (int column = 0; column < LogFieldCount; ++column)
+        EXPECT_GE(list->columnWidth(column), TextWidth(list, 0, column)) << column;
+
+    list->horizontalHeader()->resizeSection(5, 30);   // the operator narrows STN.WRKD
+    ASSERT_TRUE(cable.Write(Rec2));
+    ASSERT_TRUE(Serve([&] { return list->rowCount() == 2; }));
+    EXPECT_EQ(list->columnWidth(5), 30);
+    EXPECT_GE(list->columnWidth(9), TextWidth(list, 1, 9)) << "QTH still automatic: BOSTON fits";
+
+    fmMain->Exit1->trigger();
+    const std::string saved = ReadText(app->RestartFile);
+    for (const char* line : {"STNWRKD_COL_WIDTH=30\n", "DATE_COL_WIDTH=-1\n", "QTH_COL_WIDTH=-1\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
 }
 
 } // namespace
