@@ -2,6 +2,7 @@
 
 #include <velmora/Files.h>
 #include <velmora/Messages.h>
+#include <velmora/UiThread.h>
 
 #include "RadioStartup.h"
 #include "TextFields.h"
@@ -75,6 +76,7 @@ bool TRadioLib::ConnectDriver(int32_t radioId, const std::string&, const std::st
         return false;
     }
     Call<TByte>(TDriverEntry::InitTitleBarFlag, static_cast<uint8_t>(titleBars ? 1 : 0));
+    connectStarted = std::chrono::steady_clock::now();
     Call<TConnect>(TDriverEntry::ConnectRadio, portName.c_str(), radioEvent, radioData.c_str(), radioId);
     // The driver finds its menus, pictures and settings files beside itself.
     std::string folder = platform::FolderOf(libraryPath);
@@ -93,6 +95,25 @@ void TRadioLib::DisconnectRadio(int32_t radioId)
     }
     if (Call<TId>(TDriverEntry::DisconnectRadio, radioId))
         Unload();
+}
+
+bool TRadioLib::RadioAnswered(int32_t radioId, int timeoutMs)
+{
+    if (!HasEntry(TDriverEntry::GetSecSinceLastResponse))
+        return true;
+    // The driver counts whole seconds from its last reply, or from building the radio object
+    // (within this margin of our asking) when nothing came: a count short of the time since
+    // we asked by more than its rounding means the radio spoke.
+    constexpr int64_t ObjectBuiltWithinMs = 250;
+    return platform::WaitServingUiThread(
+        [&] {
+            const int64_t askedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - connectStarted)
+                                        .count();
+            const int64_t silentMs = (int64_t(GetSecSinceLastResponse(radioId)) + 1) * 1000;
+            return silentMs + ObjectBuiltWithinMs <= askedMs;
+        },
+        timeoutMs);
 }
 
 void TRadioLib::SetLogRequestEventHandle(uintptr_t logRequestEvent, int32_t radioId)
@@ -248,6 +269,20 @@ int32_t TRadioLib::GetKeyerSpeed(int32_t radioId)
     int32_t speed = 0;
     Call<TIntOut>(TDriverEntry::GetKeyerSpeed, &speed, radioId);
     return speed;
+}
+
+int32_t TRadioLib::GetSecSinceLastResponse(int32_t radioId)
+{
+    int32_t seconds = 0;
+    Call<TIntOut>(TDriverEntry::GetSecSinceLastResponse, &seconds, radioId);
+    return seconds;
+}
+
+bool TRadioLib::PortConnectsToRadio()
+{
+    uint8_t connected = 0;
+    Call<TFlagOnly>(TDriverEntry::PortConnectsToRadio, &connected);
+    return connected != 0;
 }
 
 void TRadioLib::ShowKeyboard(int32_t radioId) { Call<TId>(TDriverEntry::ShowKeyboard, radioId); }
