@@ -84,9 +84,13 @@ public:
 
 private:
     // Calls the entry point when the driver has it; otherwise tells the operator what the
-    // table says (or nothing) and returns false.
-    template <typename TSignature, typename... TArgs>
-    bool Call(TDriverEntry entry, TArgs... args);
+    // list says (or nothing) and returns false.
+    template <TDriverEntry Entry, typename... TArgs>
+    bool Call(TArgs... args);
+    // A getter's call: the value the driver writes through its first argument, or the
+    // neutral value when it lacks the entry point.
+    template <TDriverEntry Entry, typename T, typename... TArgs>
+    T Read(T neutral, TArgs... args);
     void ResolveEntries();
 
     std::string libraryPath;

@@ -210,8 +210,8 @@ TEST_F(PartialDriverTest, LoadingTwiceKeepsOneLoadAndBadIdsAreRefused)
     ASSERT_TRUE(lib.Load());
     ASSERT_TRUE(lib.IsLoaded());
     EXPECT_TRUE(lib.Load());
-    EXPECT_TRUE(lib.HasEntry(TDriverEntry::ConnectRadio));
-    EXPECT_FALSE(lib.HasEntry(TDriverEntry::InitTitleBarFlag));
+    EXPECT_TRUE(lib.HasEntry(TDriverEntry::CONNECTRADIO));
+    EXPECT_FALSE(lib.HasEntry(TDriverEntry::INITTITLEBARFLAG));
     lib.DisconnectRadio(3);
     EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Invalid radio ID"});
     EXPECT_TRUE(lib.IsLoaded());
