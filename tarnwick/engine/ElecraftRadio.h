@@ -239,7 +239,7 @@ private:
     };
     void ProcessReply(int kind, const TReply& reply);
     // False when the reply carried nothing usable (the host is then not told).
-    bool HandleReply(THandler handler, const TReply& reply);
+    bool HandleReply(const TReplyKind& kind, const TReply& reply);
     bool HandleFrequency(const TReply& reply, bool vfoA);
     void HandleInfo(const TReply& reply);
     void HandleDisplay(const TReply& reply);
