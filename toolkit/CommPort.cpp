@@ -91,9 +91,13 @@ struct TCommPort::TImpl {
 
 TCommPort::TCommPort() : impl(std::make_unique<TImpl>()) {}
 
-TCommPort::~TCommPort() noexcept(false)
+TCommPort::~TCommPort()
 {
-    Close();
+    try {
+        Close();
+    } catch (const ECommError&) {
+        // The device is released whatever Close reports, and nobody is left to tell.
+    }
 }
 
 void TCommPort::Open()
@@ -253,6 +257,12 @@ uint32_t TCommPort::BytesWaiting()
     if (int error = platform::SerialBytesWaiting(impl->handle, count))
         Raise(QueueNotQueried, error);
     return count;
+}
+
+void TCommPort::WaitForInput(int milliseconds, int wakeDescriptor)
+{
+    impl->RequireOpen();
+    (void)platform::WaitSerialInput(impl->handle, wakeDescriptor, milliseconds);
 }
 
 int ListSerialPorts(std::vector<std::string>& list)

@@ -16,8 +16,8 @@ public:
 class TCommPort {
 public:
     TCommPort();
-    // Closes the port if open; may raise as Close does.
-    ~TCommPort() noexcept(false);
+    // Closes the port if open; a failure to close is not raised from here.
+    ~TCommPort();
     TCommPort(const TCommPort&) = delete;
     TCommPort& operator=(const TCommPort&) = delete;
 
@@ -47,6 +47,9 @@ public:
     // Stores a zero byte after the data when fewer than maximum bytes arrived.
     uint32_t ReadData(void* buffer, uint32_t maximum);
     uint32_t BytesWaiting();
+    // Returns when bytes arrive, the device goes away, wakeDescriptor turns readable or
+    // milliseconds pass; whatever happened, the next call tells.
+    void WaitForInput(int milliseconds, int wakeDescriptor);
 
 private:
     struct TImpl;

@@ -45,9 +45,11 @@ struct TSIOThread::TImpl {
     void Run(platform::TPlatformThread& self)
     {
         try {
+            const int wake = self.WakeDescriptor();
             while (self.CheckPoint()) {
                 PollOnce(self);
-                self.Sleep(sleepMs);
+                // Bytes that arrive are read at once; the period is only the longest wait.
+                port.WaitForInput(sleepMs, wake);
             }
         } catch (const ECommError&) {
             // The device failed or went away: the loop ends quietly and the owner closes the port.

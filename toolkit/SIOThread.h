@@ -1,5 +1,5 @@
-// The serial reader thread: polls its port and hands what arrived to the data handler
-// on the user-interface thread, in pieces of at most 1024 bytes. Writing goes straight
+// The serial reader thread: waits on its port and hands what arrived to the data handler
+// on the user-interface thread as soon as it arrives, in pieces of at most 1024 bytes. Writing goes straight
 // to the port from the caller's thread.
 #pragma once
 #include <cstdint>
@@ -14,7 +14,7 @@ public:
     using TDataHandler = std::function<void(const uint8_t* bytes, int count)>;
     static constexpr int ReceiveBufferSize = 1024;
 
-    // sleepMs: the program's poll period (100 ms, 500 ms in the driver).
+    // sleepMs: the program's longest wait between looks at the port (100 ms, 500 ms in the driver).
     // portInUseMessage: the program's own text for a port that another program holds.
     TSIOThread(const std::string& portName, TDataHandler handler, int sleepMs,
                const std::string& portInUseMessage);

@@ -190,6 +190,18 @@ int SerialBytesWaiting(TSerialHandle handle, uint32_t& count)
     return 0;
 }
 
+int WaitSerialInput(TSerialHandle handle, int wakeDescriptor, int milliseconds)
+{
+    if (handle->lost)
+        return SerialDeviceLost;
+    pollfd entries[2] = {{handle->fd, POLLIN, 0}, {wakeDescriptor, POLLIN, 0}};
+    int ready;
+    do
+        ready = poll(entries, wakeDescriptor >= 0 ? 2 : 1, milliseconds);
+    while (ready < 0 && errno == EINTR);
+    return ready < 0 ? Fail(handle, errno) : 0;
+}
+
 int ReadSerial(TSerialHandle handle, void* buffer, uint32_t maximum, uint32_t& count)
 {
     count = 0;

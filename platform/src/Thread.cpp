@@ -1,5 +1,6 @@
 #include <velmora/Thread.h>
 
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,8 +28,28 @@ struct TPlatformThread::TState {
     bool raisePriority = false;
     std::thread::id workerId;
     std::shared_ptr<THandOver> handOver;
+    int wakeFd = -1;   // made on first use
+
+    ~TState()
+    {
+        if (wakeFd >= 0)
+            close(wakeFd);
+    }
 
     bool Stopping() const { return terminated || suspendCount > 0; }
+
+    void RaiseWake() const
+    {
+        if (wakeFd >= 0)
+            (void)eventfd_write(wakeFd, 1);
+    }
+
+    void ClearWake() const
+    {
+        eventfd_t ignored;
+        if (wakeFd >= 0)
+            (void)eventfd_read(wakeFd, &ignored);
+    }
 
     // The caller is inside this worker's hand-over (a modal box in a data handler, say):
     // the worker cannot park before the caller returns, so waiting for it would hang.
@@ -79,6 +100,7 @@ void TPlatformThread::Suspend()
     std::unique_lock<std::mutex> guard(state->lock);
     ++state->suspendCount;
     state->CancelQueuedHandOver();
+    state->RaiseWake();
     state->changed.notify_all();
     if (std::this_thread::get_id() == state->workerId)
         return;
@@ -106,6 +128,7 @@ void TPlatformThread::Terminate()
     std::lock_guard<std::mutex> guard(state->lock);
     state->terminated = true;
     state->CancelQueuedHandOver();
+    state->RaiseWake();
     state->changed.notify_all();
 }
 
@@ -149,6 +172,8 @@ bool TPlatformThread::CheckPoint()
         state->changed.wait(guard);
         state->parked = false;
     }
+    if (!state->terminated)
+        state->ClearWake();
     return !state->terminated;
 }
 
@@ -156,6 +181,17 @@ void TPlatformThread::Sleep(int milliseconds)
 {
     std::unique_lock<std::mutex> guard(state->lock);
     state->changed.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return state->Stopping(); });
+}
+
+int TPlatformThread::WakeDescriptor()
+{
+    std::lock_guard<std::mutex> guard(state->lock);
+    if (state->wakeFd < 0) {
+        state->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (state->Stopping())
+            state->RaiseWake();
+    }
+    return state->wakeFd;
 }
 
 bool TPlatformThread::Synchronize(const std::function<void()>& fn)

@@ -1,6 +1,7 @@
 // The questions the driver asks the radio, with the pause each one needs, the poll cycle
 // and the start-up sequence built from them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -41,6 +42,18 @@ inline constexpr TQuerySpec Queries[] = {
     {TQuery::ReadFrontPanelRev, "RVF;", 0},
 };
 
+// Rows indexed by their enum must stand in its order.
+template <class TRow, size_t N, class TKey>
+constexpr bool InEnumOrder(const TRow (&rows)[N], TKey TRow::*key)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (static_cast<size_t>(rows[i].*key) != i)
+            return false;
+    return true;
+}
+
+static_assert(InEnumOrder(Queries, &TQuerySpec::query), "the query table is indexed by TQuery");
+
 constexpr const TQuerySpec& QuerySpec(TQuery query) { return Queries[static_cast<int>(query)]; }
 
 struct TPollStep {
@@ -73,6 +86,8 @@ inline constexpr TSwitchSpec Switches[] = {
     {TSwitch::VfoAB, "11", false},     {TSwitch::Tune, "16", true},   {TSwitch::AtuBypass, "19", true},
     {TSwitch::AtuTune, "19", false},   {TSwitch::AgcOff, "27", true}, {TSwitch::CwTuningAid, "40", false},
 };
+
+static_assert(InEnumOrder(Switches, &TSwitchSpec::switchId), "the switch table is indexed by TSwitch");
 
 constexpr const TSwitchSpec& SwitchSpec(TSwitch switchId) { return Switches[static_cast<int>(switchId)]; }
 

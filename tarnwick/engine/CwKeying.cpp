@@ -1,11 +1,15 @@
-// Morse through the radio's keyer: one-off texts, the six stored messages paced by the
-// radio's transmit-buffer reports, automatic repetition of the CQ message, and the
-// characters typed on the panel keyboard.
+// Morse through the radio's keyer: one-off texts, the six stored messages, automatic
+// repetition of the CQ message and the characters typed on the panel keyboard. Text goes
+// to the radio while it still has characters to key, so nothing stops mid-message, and
+// never more than its buffer holds.
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include <velmora/Messages.h>
 #include <velmora/Thread.h>
 
+#include "CwPacer.h"
 #include "DecimalText.h"
 #include "DriverWindows.h"
 #include "ElecraftRadio.h"
@@ -14,6 +18,14 @@
 namespace tarnwick {
 
 namespace {
+
+// TB counts no higher: a report of 9 means 9 or more, so only a lower count says how much
+// room there is. Text goes on top of at most 8 characters, one KY packet at a time.
+constexpr int BufferReportCeiling = 9;
+// The slowest keyer speed a K2 takes, for a speed not reported yet.
+constexpr int MinimumKeyerSpeed = 9;
+// The last chunk of a repeating message is out: the pause starts when the radio has keyed it.
+constexpr int64_t PauseAfterThisPass = std::numeric_limits<int64_t>::max();
 
 std::string WithoutTrailingBlanks(const std::string& text)
 {
@@ -42,15 +54,13 @@ void TElecraftRadio::SendCwText(const std::string& text)
         StopCw();
         return;
     }
-    SendCwPieces(cw);
-}
-
-void TElecraftRadio::SendCwPieces(std::string_view text)
-{
-    for (std::string_view piece : SplitCwText(text, KeyerPacketSize)) {
-        SendKy(*this, piece);
-        platform::SleepMs(100);
+    if (cw.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(messageLock);
+        cwTexts.push_back(cw);
     }
+    pacer->Wake();
 }
 
 void TElecraftRadio::SendAutoRepeatMessage(const std::string& repeat, const std::string& first)
@@ -86,8 +96,19 @@ void TElecraftRadio::StopAutoRepeatMessage()
 
 void TElecraftRadio::StopCw()
 {
+    std::lock_guard<std::mutex> guard(messageLock);
+    StopKeying();
+}
+
+void TElecraftRadio::StopKeying()
+{
+    // The radio's buffer is emptied, so what waited to follow it goes too.
+    cwTexts.clear();
+    keyboardRing.Clear();
     // "@" ends a K2's CW at once; the K3 leaves transmit on "RX;".
     SendCommand(model == ModelK2 ? "KY @;" : "RX;");
+    MarkBufferReportsStale();
+    k2KeyerFreeMs = 0;
 }
 
 void TElecraftRadio::StoreMessage(int index, const std::string& text)
@@ -102,14 +123,17 @@ void TElecraftRadio::StoreMessage(int index, const std::string& text)
 
 void TElecraftRadio::StartStoredMessage(int index)
 {
-    std::lock_guard<std::mutex> guard(messageLock);
-    if (msgIndex >= 0)
-        StopCw();
-    // Sending starts at the next report of an empty transmit buffer. An index outside the
-    // six slots only stops what was being sent.
-    msgIndex = index >= 0 && index < MessageSlotCount ? index : -1;
-    msgPos = 0;
-    repeatCountdown = -1;
+    {
+        std::lock_guard<std::mutex> guard(messageLock);
+        if (msgIndex >= 0)
+            StopKeying();
+        // Sending starts at the next report of an empty transmit buffer. An index outside the
+        // six slots only stops what was being sent.
+        msgIndex = index >= 0 && index < MessageSlotCount ? index : -1;
+        msgPos = 0;
+        repeatStartMs = 0;
+    }
+    pacer->Wake();
 }
 
 void TElecraftRadio::StopAllMessages()
@@ -117,10 +141,10 @@ void TElecraftRadio::StopAllMessages()
     {
         std::lock_guard<std::mutex> guard(messageLock);
         if (msgIndex >= 0) {
-            StopCw();
+            StopKeying();
             msgIndex = -1;
             msgPos = 0;
-            repeatCountdown = -1;
+            repeatStartMs = 0;
         }
         msgSending = false;
     }
@@ -132,41 +156,106 @@ void TElecraftRadio::SetAutoRepeatDelay(const std::string& text)
     repeatDelay = DecimalValue(text);
 }
 
+void TElecraftRadio::PaceCw()
+{
+    if (model != ModelK2) {
+        QueryNoWait(TQuery::ReadBufferState);
+        return;
+    }
+    std::lock_guard<std::mutex> guard(messageLock);
+    const int64_t now = SteadyClockMs();
+    if (cwTexts.empty() || now < k2KeyerFreeMs)
+        return;
+    std::string& text = cwTexts.front();
+    std::string_view piece = SplitCwText(text, KeyerPacketSize).front();
+    SendKy(*this, piece);
+    // A little longer than the keyer needs at its speed: the next piece never finds it still full.
+    const int dotMs = 1200 / std::max<int>(state.keyerSpeed, MinimumKeyerSpeed);
+    k2KeyerFreeMs = now + int64_t {KeyingUnits(piece)} * dotMs * 21 / 20;
+    text.erase(0, piece.size());
+    if (text.empty())
+        cwTexts.pop_front();
+}
+
+void TElecraftRadio::MarkBufferReportsStale()
+{
+    // Reports to questions asked before this command do not count what it sent.
+    staleBufferReports = std::max(0, bufferQuestions.load() - bufferReports);
+}
+
+int TElecraftRadio::NextPaceMs()
+{
+    std::lock_guard<std::mutex> guard(messageLock);
+    const int64_t now = SteadyClockMs();
+    if (model == ModelK2)
+        return cwTexts.empty() ? -1 : static_cast<int>(std::clamp<int64_t>(k2KeyerFreeMs - now, 0, 1000));
+    const bool textWaiting = !cwTexts.empty() || !keyboardRing.IsEmpty() || !keyboardRing.Outgoing().empty();
+    if (textWaiting || msgSending)
+        return 0;
+    if (msgIndex < 0)
+        return -1;
+    return repeatStartMs > now ? static_cast<int>(std::min<int64_t>(repeatStartMs - now, 1000)) : 0;
+}
+
 void TElecraftRadio::HandleTransmitBuffer(char countCharacter)
 {
-    int count = countCharacter - '0';
-    tbCount = count;
+    const int count = countCharacter - '0';
     std::lock_guard<std::mutex> guard(messageLock);
+    ++bufferReports;
+    if (staleBufferReports > 0) {
+        --staleBufferReports;
+        return;
+    }
+    tbCount = count;
+    typedSinceReport = 0;
     // The last chunk was handed over and the radio has keyed it all: the message is over.
     if (msgSending && countCharacter == '0' && msgPos == 0) {
         SignalEvent(msgOverEvent);
         msgSending = false;
+        if (repeatStartMs == PauseAfterThisPass)
+            repeatStartMs = SteadyClockMs() + int64_t {repeatDelay} * 1000;
     }
     keyboardPending = !keyboardRing.IsEmpty() || !keyboardRing.Outgoing().empty();
-    if (msgIndex >= 0 || keyboardPending) {
+    if (count < 0 || count >= BufferReportCeiling)
+        return;
+    if (SendMessageChunk(count))
+        return;
+    if (!cwTexts.empty()) {
+        std::string& text = cwTexts.front();
+        std::string_view piece = SplitCwText(text, KeyerPacketSize).front();
+        SendKy(*this, piece);
+        text.erase(0, piece.size());
+        if (text.empty())
+            cwTexts.pop_front();
+        MarkBufferReportsStale();
+        return;
+    }
+    if (keyboardPending) {
         keyboardRing.TakeIntoOutgoing();
-        SendMessageChunk(count);
+        FlushKeyboard();
     }
 }
 
-void TElecraftRadio::SendMessageChunk(int count)
+bool TElecraftRadio::SendMessageChunk(int count)
 {
-    if (count != 0 || msgIndex < 0) {
-        if (count == 0 && keyboardPending)
-            FlushKeyboard();
-        return;
-    }
+    if (msgIndex < 0)
+        return false;
     if (msgPos == 0) {
-        // Between repetitions of the CQ message, each empty report counts the pause down.
-        if (--repeatCountdown >= 1)
-            return;
+        // A pass begins on an empty buffer, and after the operator's pause between repetitions.
+        if (count != 0 || SteadyClockMs() < repeatStartMs)
+            return false;
         msgSending = true;
         SignalEvent(msgStartEvent);
+        SendCommand("KYW;");   // the buffer is empty: nothing is held back by it
     }
-    SendCommand("KYW;");
     std::string_view text(messageSlots[msgIndex]);
     TMessageChunk chunk = NextMessageChunk(text, msgPos, ChunkSize);
-    SendKy(*this, text.substr(static_cast<size_t>(chunk.start), static_cast<size_t>(chunk.length)));
+    std::string piece(text.substr(static_cast<size_t>(chunk.start), static_cast<size_t>(chunk.length)));
+    // The next chunk follows without a pause, so the word space at the cut goes along.
+    if (!chunk.last)
+        piece += ' ';
+    SendKy(*this, piece);
+    MarkBufferReportsStale();
     msgSending = true;
     SignalEvent(msgStartEvent);
     msgPos = chunk.nextPos;
@@ -174,9 +263,10 @@ void TElecraftRadio::SendMessageChunk(int count)
         if (!autoRepeat || msgIndex > 0)
             msgIndex = -1;
         else
-            repeatCountdown = repeatDelay - 1;
+            repeatStartMs = PauseAfterThisPass;
         msgPos = 0;
     }
+    return true;
 }
 
 void TElecraftRadio::FlushKeyboard()
@@ -184,22 +274,29 @@ void TElecraftRadio::FlushKeyboard()
     std::string_view outgoing = keyboardRing.Outgoing();
     if (outgoing.empty())
         return;
-    SendCommand("KYW;");
+    // No "KYW;" first: it would hold the typed text and every later command until the
+    // radio's buffer is empty, a gap on the air and a stalled panel.
     SendKy(*this, outgoing);
     keyboardRing.ClearOutgoing();
+    MarkBufferReportsStale();
 }
 
 void TElecraftRadio::SendKeyboardChar(char c)
 {
-    std::lock_guard<std::mutex> guard(messageLock);
-    if (tbCount < 19) {
-        keyboardRing.TakeIntoOutgoing();
-        FlushKeyboard();
-        if (c != ';')
+    if (c == ';')
+        return;   // it would end the KY command
+    {
+        std::lock_guard<std::mutex> guard(messageLock);
+        const bool nothingAhead = keyboardRing.IsEmpty() && keyboardRing.Outgoing().empty() && cwTexts.empty();
+        if (nothingAhead && tbCount + typedSinceReport < BufferReportCeiling - 1) {
             SendKy(*this, std::string_view(&c, 1));
-    } else {
+            ++typedSinceReport;
+            MarkBufferReportsStale();
+            return;
+        }
         keyboardRing.Put(c);
     }
+    pacer->Wake();
 }
 
 void TElecraftRadio::ChangePaddleSpeed(int speed)

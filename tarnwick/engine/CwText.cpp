@@ -1,6 +1,53 @@
 #include "CwText.h"
 
+#include <cctype>
+
 namespace tarnwick {
+
+namespace {
+
+struct TMorse {
+    char c;
+    const char* code;
+};
+// Prosigns as the radio's keyer takes them: "(" KN, "+" AR, "=" BT, "%" AS, "*" SK, "!" VE.
+constexpr TMorse MorseCodes[] = {
+    {'A', ".-"},     {'B', "-..."},   {'C', "-.-."},   {'D', "-.."},    {'E', "."},      {'F', "..-."},
+    {'G', "--."},    {'H', "...."},   {'I', ".."},     {'J', ".---"},   {'K', "-.-"},    {'L', ".-.."},
+    {'M', "--"},     {'N', "-."},     {'O', "---"},    {'P', ".--."},   {'Q', "--.-"},   {'R', ".-."},
+    {'S', "..."},    {'T', "-"},      {'U', "..-"},    {'V', "...-"},   {'W', ".--"},    {'X', "-..-"},
+    {'Y', "-.--"},   {'Z', "--.."},   {'0', "-----"},  {'1', ".----"},  {'2', "..---"},  {'3', "...--"},
+    {'4', "....-"},  {'5', "....."},  {'6', "-...."},  {'7', "--..."},  {'8', "---.."},  {'9', "----."},
+    {'/', "-..-."},  {'?', "..--.."}, {'.', ".-.-.-"}, {',', "--..--"}, {'-', "-....-"}, {'(', "-.--."},
+    {'+', ".-.-."},  {'=', "-...-"},  {'%', ".-..."},  {'*', "...-.-"}, {'!', "...-."},
+};
+constexpr int LongestCharacterUnits = 22;   // six dashes and the letter space
+
+int CharacterUnits(char c)
+{
+    if (c == ' ')
+        return 4;   // with the letter space before it, the seven of a word space
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const TMorse& morse : MorseCodes) {
+        if (morse.c != upper)
+            continue;
+        int units = 0;
+        for (const char* element = morse.code; *element; ++element)
+            units += (*element == '.' ? 1 : 3) + 1;
+        return units - 1 + 3;
+    }
+    return LongestCharacterUnits;
+}
+
+} // namespace
+
+int KeyingUnits(std::string_view text)
+{
+    int units = 0;
+    for (char c : text)
+        units += CharacterUnits(c);
+    return units;
+}
 
 TMessageChunk NextMessageChunk(std::string_view text, int pos, int chunkSize)
 {

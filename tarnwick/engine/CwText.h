@@ -14,8 +14,8 @@ struct TMessageChunk {
     bool last;     // the message is complete once this chunk is handed over
 };
 
-// Chunks of at most chunkSize characters cut at blanks, one per empty-buffer report; the
-// blank at a cut is not sent, since the pause until the next report spaces the words.
+// Chunks of at most chunkSize characters cut at blanks; the blank at a cut is not part of
+// either chunk (the sender puts the word space back).
 // Near the end the cut falls one word early, so the last chunk keeps the final two words
 // together. A word that fills a whole chunk is cut after chunkSize characters.
 TMessageChunk NextMessageChunk(std::string_view text, int pos, int chunkSize);
@@ -23,6 +23,11 @@ TMessageChunk NextMessageChunk(std::string_view text, int pos, int chunkSize);
 // A one-off text as consecutive KY pieces of at most maxLength characters, cut after a
 // blank where one is found; sent back to back, they key exactly the given text.
 std::vector<std::string_view> SplitCwText(std::string_view text, int maxLength);
+
+// How long a keyer takes for the text, in dots (PARIS timing: a dash is three dots, one dot
+// between elements, three after a letter, seven between words). A character the table does
+// not know counts as the longest one, so an estimate never runs ahead of the radio.
+int KeyingUnits(std::string_view text);
 
 class TCircularKeyboardBuffer {
 public:
@@ -36,6 +41,11 @@ public:
     void TakeIntoOutgoing();
     std::string_view Outgoing() const { return std::string_view(outgoing, outgoingCount); }
     void ClearOutgoing() { outgoingCount = 0; }
+    void Clear()
+    {
+        count = 0;
+        outgoingCount = 0;
+    }
 
 private:
     char ring[RingSize] = {};

@@ -7,6 +7,7 @@
 #include <velmora/Thread.h>
 
 #include "CommPort.h"
+#include "CwPacer.h"
 #include "DecimalText.h"
 #include "PollingThread.h"
 #include "SIOThread.h"
@@ -100,10 +101,12 @@ TElecraftRadio::TElecraftRadio(const TPortSettings& line, const std::string& por
     rtsOn = line.rtsOn;
     dtrOn = line.dtrOn;
     lastReplyMs = SteadyClockMs();
+    pacer = std::make_unique<TCwPacer>([this] { PaceCw(); }, [this] { return NextPaceMs(); });
 }
 
 TElecraftRadio::~TElecraftRadio()
 {
+    pacer.reset();
     CloseLink();
 }
 
@@ -128,6 +131,12 @@ void TElecraftRadio::Connect(TEventHandle event, int slotNumber, const std::stri
 void TElecraftRadio::OpenLink()
 {
     CloseLink();
+    {
+        std::lock_guard<std::mutex> guard(messageLock);
+        bufferQuestions = 0;
+        bufferReports = 0;
+        staleBufferReports = 0;
+    }
     auto newReader = std::make_shared<TSIOThread>(
         portName, [this](const uint8_t* bytes, int count) { ReceiveBytes(bytes, count); }, ReaderPeriodMs,
         PortInUseText);
@@ -245,11 +254,16 @@ void TElecraftRadio::Send(std::string_view text, int waitMs)
 
 void TElecraftRadio::Query(TQuery query)
 {
-    Send(QuerySpec(query).text, QuerySpec(query).waitMs);
+    QueryNoWait(query);
+    if (QuerySpec(query).waitMs > 0)
+        platform::SleepMs(QuerySpec(query).waitMs);
 }
 
 void TElecraftRadio::QueryNoWait(TQuery query)
 {
+    // Counted before it goes: a report is never taken for fresher than it is.
+    if (query == TQuery::ReadBufferState)
+        ++bufferQuestions;
     SendCommand(QuerySpec(query).text);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,6 +28,7 @@ class TSIOThread;
 namespace tarnwick {
 
 class TPollingThread;
+class TCwPacer;
 
 using TEventHandle = uintptr_t;
 
@@ -58,7 +60,8 @@ public:
     static constexpr int MessageSlotCount = 6;
     static constexpr int MessageCapacity = 100;
     static constexpr int ChunkSize = 20;
-    // The radio keys at most this many characters from one KY command.
+    // The radio keys at most this many characters from one KY command; a K2's keyer
+    // buffer holds no more than one such packet.
     static constexpr int KeyerPacketSize = 24;
 
     TElecraftRadio(const std::string& portSettings, const std::string& portName);
@@ -133,6 +136,7 @@ public:
     void SendCwText(const std::string& text);
     void SendAutoRepeatMessage(const std::string& repeatText, const std::string& firstText);
     void StopAutoRepeatMessage();
+    // Stops the radio's keyer and drops the text still waiting for it.
     void StopCw();
     void StoreMessage(int index, const std::string& text);
     void StartStoredMessage(int index);
@@ -198,7 +202,7 @@ public:
 
     // CW.
     std::atomic<bool> autoRepeat{false};
-    std::atomic<int> repeatDelay{0};
+    std::atomic<int> repeatDelay{0};   // seconds from the end of one CQ to the start of the next
     std::atomic<int> tbCount{0};
     std::atomic<bool> msgSending{false};
 
@@ -239,7 +243,7 @@ private:
     };
     void ProcessReply(int kind, const TReply& reply);
     // False when the reply carried nothing usable (the host is then not told).
-    bool HandleReply(THandler handler, const TReply& reply);
+    bool HandleReply(const TReplyKind& kind, const TReply& reply);
     bool HandleFrequency(const TReply& reply, bool vfoA);
     void HandleInfo(const TReply& reply);
     void HandleDisplay(const TReply& reply);
@@ -248,10 +252,17 @@ private:
     void RefreshPanel();
     // CW internals.
     void HandleTransmitBuffer(char countCharacter);
-    void SendMessageChunk(int count);
+    // False when the stored message has nothing to send at this report.
+    bool SendMessageChunk(int count);
     void FlushKeyboard();
     void SignalEvent(TEventHandle event) const;
-    void SendCwPieces(std::string_view text);
+    // The pacer's side (message lock not held): ask the K3 how full its buffer is, or hand
+    // a K2, which cannot be asked, its next piece once it has keyed the last one.
+    void PaceCw();
+    int NextPaceMs();
+    // Message lock held from here on.
+    void StopKeying();
+    void MarkBufferReportsStale();
     // SWR internals.
     void WatchSwrTune();
     void BeginTimedTune();
@@ -273,10 +284,22 @@ private:
     char messageSlots[MessageSlotCount][MessageCapacity + 1] = {};
     std::atomic<int> msgIndex{-1};
     int msgPos = 0;
-    int repeatCountdown = -1;
+    // Steady-clock time before which message 0 does not start again; 0 for at once.
+    int64_t repeatStartMs = 0;
     char repeatText[24] = "";
     TCircularKeyboardBuffer keyboardRing;
     bool keyboardPending = false;
+    int typedSinceReport = 0;
+    // One-off texts waiting for room in the radio's buffer, in the order given.
+    std::deque<std::string> cwTexts;
+    // Buffer questions sent and reports received since the link opened; a report to a
+    // question asked before the last text went out does not count that text.
+    std::atomic<int> bufferQuestions{0};
+    int bufferReports = 0;
+    int staleBufferReports = 0;
+    // When a K2 will have keyed everything it was given.
+    int64_t k2KeyerFreeMs = 0;
+    std::unique_ptr<TCwPacer> pacer;
 
     mutable std::mutex settingsLock;
     TDriverSettings settings;

@@ -90,18 +90,19 @@ void TElecraftRadio::ProcessReply(int kind, const TReply& reply)
     if (modeChangePending)
         SetMode(pendingMode);
     const TReplyKind& replyKind = ReplyKinds[kind];
-    if (HandleReply(replyKind.handler, reply) && replyKind.signalsHost)
+    if (HandleReply(replyKind, reply) && replyKind.signalsHost)
         SignalEvent(radioEvent);
     RefreshPanel();
 }
 
-bool TElecraftRadio::HandleReply(THandler handler, const TReply& reply)
+bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
 {
-    switch (handler) {
+    if (kind.number)
+        (state.*kind.number) = static_cast<int16_t>(reply.Number(kind.from, kind.count));
+    if (kind.flag)
+        (state.*kind.flag) = reply.At(kind.from) == '1';
+    switch (kind.handler) {
     case THandler::None:
-        break;
-    case THandler::MainAfGain:
-        state.mainAfGain = static_cast<int16_t>(reply.Number(2, 3));
         break;
     case THandler::SubAfGain: {
         int raw = reply.Number(3, 3);
@@ -178,9 +179,6 @@ bool TElecraftRadio::HandleReply(THandler handler, const TReply& reply)
     case THandler::K3Mode:
         state.k3ExtendedMode = reply.At(2) != '0';
         break;
-    case THandler::KeyerSpeed:
-        state.keyerSpeed = static_cast<int16_t>(reply.Number(2, 3));
-        break;
     case THandler::Lock:
         HandleLock(reply);
         break;
@@ -194,25 +192,13 @@ bool TElecraftRadio::HandleReply(THandler handler, const TReply& reply)
                 state.subMode = index;
         }
         break;
-    case THandler::MicGain:
-        state.micGain = static_cast<int16_t>(reply.Number(2, 3));
-        break;
     case THandler::Options:
         CopyField(reply.text, 0, 21, state.optionsText);
         state.hasSubReceiver = std::strchr(state.optionsText, 'S') != nullptr;
         break;
-    case THandler::Preamp:
-        state.preamp = reply.At(2) == '1';
-        break;
-    case THandler::Power:
-        state.powerWatts = static_cast<int16_t>(reply.Number(2, 3));
-        break;
     case THandler::Attenuator:
         // A K3 answers "RA00;" or "RA01;", older firmware one digit.
         state.attenuator = reply.At(2) == '1' || (reply.At(2) == '0' && reply.At(3) >= '1' && reply.At(3) <= '9');
-        break;
-    case THandler::RfGain:
-        state.rfGain = static_cast<int16_t>(reply.Number(2, 3));
         break;
     case THandler::SubRfGain: {
         int raw = reply.Number(3, 3);
@@ -220,9 +206,6 @@ bool TElecraftRadio::HandleReply(THandler handler, const TReply& reply)
         state.subRfGainPercent = raw * 100 / 255;
         break;
     }
-    case THandler::Rit:
-        state.ritOn = reply.At(2) == '1';
-        break;
     case THandler::Firmware: {
         char* revision = nullptr;
         switch (reply.At(2)) {
@@ -245,13 +228,6 @@ bool TElecraftRadio::HandleReply(THandler handler, const TReply& reply)
     }
     case THandler::TransmitBuffer:
         HandleTransmitBuffer(reply.At(2));
-        break;
-    case THandler::Transmitting:
-        state.transmitting = reply.At(2) == '1';
-        break;
-    case THandler::Xit:
-        if (reply.LettersAre("XT"))
-            state.xitOn = reply.At(2) == '1';
         break;
     }
     return true;

@@ -1,10 +1,13 @@
 // The radio's CAT vocabulary as data: the mnemonics the driver knows, the replies it
-// recognises with their handler and whether the host hears about them, and the mode digits.
-// The recogniser, the command builders and the tests all read these tables.
+// recognises with what each one fills in and whether the host hears about them, and the
+// mode digits. The recogniser, the command builders and the tests all read these tables.
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string_view>
+
+#include "RadioState.h"
 
 namespace tarnwick {
 
@@ -15,46 +18,97 @@ inline constexpr std::string_view Mnemonics[] = {
     "RT", "RU", "RV", "RX", "SM", "SM$", "SQ", "SW", "SWH", "SWT", "TB", "TQ", "TT", "TX", "UP", "UPB", "XT",
 };
 
+// Replies that need more than one field filled have a handler of their own.
 enum class THandler : uint8_t {
-    None, MainAfGain, SubAfGain, AutoInfo, Antenna, VfoBText, Display, VfoA, VfoB, TransmitVfo, Bandwidth,
-    Agc, Icons, Info, K3Mode, KeyerSpeed, Lock, Mode, SubMode, MicGain, Options, Preamp, Power, Attenuator,
-    RfGain, SubRfGain, Rit, Firmware, SMeter, TransmitBuffer, Transmitting, Xit,
+    None, SubAfGain, AutoInfo, Antenna, VfoBText, Display, VfoA, VfoB, TransmitVfo, Bandwidth, Agc, Icons,
+    Info, K3Mode, Lock, Mode, SubMode, Options, Attenuator, SubRfGain, Firmware, SMeter, TransmitBuffer,
 };
 
 struct TReplyKind {
     std::string_view mnemonic;
-    THandler handler;
     bool signalsHost;   // the host's radio-state event is set after this reply
+    THandler handler = THandler::None;
+    // Or the one number it fills from its digit columns (0 when they are not all digits) ...
+    std::atomic<int16_t> TRadioState::*number = nullptr;
+    // ... or the one flag it sets, on when the column reads "1".
+    std::atomic<bool> TRadioState::*flag = nullptr;
+    int8_t from = 2;
+    int8_t count = 0;
 };
+
+enum TTellsHost : bool { Quiet = false, TellsHost = true };
+
+constexpr TReplyKind Handled(std::string_view mnemonic, THandler handler, TTellsHost tells = Quiet)
+{
+    return {mnemonic, tells, handler};
+}
+constexpr TReplyKind Ignored(std::string_view mnemonic, TTellsHost tells = Quiet)
+{
+    return {mnemonic, tells};
+}
+constexpr TReplyKind ReadsNumber(std::string_view mnemonic, std::atomic<int16_t> TRadioState::*number, int from,
+                            int count, TTellsHost tells = Quiet)
+{
+    return {mnemonic, tells, THandler::None, number, nullptr, static_cast<int8_t>(from), static_cast<int8_t>(count)};
+}
+constexpr TReplyKind ReadsFlag(std::string_view mnemonic, std::atomic<bool> TRadioState::*flag, TTellsHost tells = Quiet)
+{
+    return {mnemonic, tells, THandler::None, nullptr, flag, 2, 1};
+}
 
 // Index = reply kind number.
 inline constexpr TReplyKind ReplyKinds[] = {
-    {"AG", THandler::MainAfGain, false},     {"AG$", THandler::SubAfGain, false},
-    {"AI", THandler::AutoInfo, true},        {"AN", THandler::Antenna, false},
-    {"BG", THandler::None, false},           {"DB", THandler::VfoBText, false},
-    {"DM", THandler::None, false},           {"DS", THandler::Display, false},
-    {"DT", THandler::None, false},           {"DV", THandler::None, false},
-    {"FA", THandler::VfoA, true},            {"FB", THandler::VfoB, true},
-    {"FI", THandler::None, false},           {"FN", THandler::None, false},
-    {"FR", THandler::None, false},           {"FT", THandler::TransmitVfo, true},
-    {"FW", THandler::Bandwidth, false},      {"FW$", THandler::None, false},
-    {"GT", THandler::Agc, false},            {"IC", THandler::Icons, false},
-    {"ID", THandler::None, true},            {"IF", THandler::Info, true},
-    {"IS", THandler::None, false},           {"K2", THandler::None, false},
-    {"K3", THandler::K3Mode, false},         {"KS", THandler::KeyerSpeed, true},
-    {"KY", THandler::None, true},            {"LK", THandler::Lock, false},
-    {"LK$", THandler::None, false},          {"MD", THandler::Mode, true},
-    {"MD$", THandler::SubMode, false},       {"MG", THandler::MicGain, false},
-    {"MP", THandler::None, false},           {"NB", THandler::None, false},
-    {"OM", THandler::Options, false},        {"PA", THandler::Preamp, false},
-    {"PA$", THandler::None, false},          {"PC", THandler::Power, false},
-    {"PS", THandler::None, false},           {"RA", THandler::Attenuator, false},
-    {"RA$", THandler::None, false},          {"RG", THandler::RfGain, false},
-    {"RG$", THandler::SubRfGain, false},     {"RT", THandler::Rit, true},
-    {"RV", THandler::Firmware, false},       {"SM", THandler::SMeter, false},
-    {"SM$", THandler::None, false},          {"SQ", THandler::None, false},
-    {"TB", THandler::TransmitBuffer, false}, {"TQ", THandler::Transmitting, false},
-    {"XT", THandler::Xit, true},
+    ReadsNumber("AG", &TRadioState::mainAfGain, 2, 3),
+    Handled("AG$", THandler::SubAfGain),
+    Handled("AI", THandler::AutoInfo, TellsHost),
+    Handled("AN", THandler::Antenna),
+    Ignored("BG"),
+    Handled("DB", THandler::VfoBText),
+    Ignored("DM"),
+    Handled("DS", THandler::Display),
+    Ignored("DT"),
+    Ignored("DV"),
+    Handled("FA", THandler::VfoA, TellsHost),
+    Handled("FB", THandler::VfoB, TellsHost),
+    Ignored("FI"),
+    Ignored("FN"),
+    Ignored("FR"),
+    Handled("FT", THandler::TransmitVfo, TellsHost),
+    Handled("FW", THandler::Bandwidth),
+    Ignored("FW$"),
+    Handled("GT", THandler::Agc),
+    Handled("IC", THandler::Icons),
+    Ignored("ID", TellsHost),
+    Handled("IF", THandler::Info, TellsHost),
+    Ignored("IS"),
+    Ignored("K2"),
+    Handled("K3", THandler::K3Mode),
+    ReadsNumber("KS", &TRadioState::keyerSpeed, 2, 3, TellsHost),
+    Ignored("KY", TellsHost),
+    Handled("LK", THandler::Lock),
+    Ignored("LK$"),
+    Handled("MD", THandler::Mode, TellsHost),
+    Handled("MD$", THandler::SubMode),
+    ReadsNumber("MG", &TRadioState::micGain, 2, 3),
+    Ignored("MP"),
+    Ignored("NB"),
+    Handled("OM", THandler::Options),
+    ReadsFlag("PA", &TRadioState::preamp),
+    Ignored("PA$"),
+    ReadsNumber("PC", &TRadioState::powerWatts, 2, 3),
+    Ignored("PS"),
+    Handled("RA", THandler::Attenuator),
+    Ignored("RA$"),
+    ReadsNumber("RG", &TRadioState::rfGain, 2, 3),
+    Handled("RG$", THandler::SubRfGain),
+    ReadsFlag("RT", &TRadioState::ritOn, TellsHost),
+    Handled("RV", THandler::Firmware),
+    Handled("SM", THandler::SMeter),
+    Ignored("SM$"),
+    Ignored("SQ"),
+    Handled("TB", THandler::TransmitBuffer),
+    ReadsFlag("TQ", &TRadioState::transmitting),
+    ReadsFlag("XT", &TRadioState::xitOn, TellsHost),
 };
 inline constexpr int ReplyKindCount = static_cast<int>(std::size(ReplyKinds));
 

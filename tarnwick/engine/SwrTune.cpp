@@ -132,9 +132,12 @@ void TElecraftRadio::ApplyPreferredPower()
     int mode = state.modeIndex;
     if (mode < 0 || mode >= ModeCount)
         return;
-    int32_t watts = 0;
-    if (lists.PreferredPowerWatts(state.antenna2 ? 2 : 1, ModeTable[mode].name, watts) && watts != state.powerWatts)
-        SetPower(watts);
+    // Entries are applied in their order, so with two for the same antenna and mode the
+    // radio ends on the later one.
+    const int32_t antenna = state.antenna2 ? 2 : 1;
+    for (const TPrefPower& power : lists.PreferredPowers())
+        if (power.SameEntry(antenna, ModeTable[mode].name) && power.watts != state.powerWatts)
+            SetPower(power.watts);
 }
 
 } // namespace tarnwick

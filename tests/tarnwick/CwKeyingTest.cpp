@@ -1,5 +1,5 @@
 // CW through the simulated radio's keyer: stored messages in chunks, repetition, stopping,
-// one-off texts and the panel keyboard.
+// one-off texts and the panel keyboard; text longer than the radio's buffer keyed whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,66 +21,95 @@ protected:
         Connect();
     }
 
-    // Log positions of the command lines with exactly this text.
-    std::vector<size_t> CommandLines(const std::vector<velmora::test::TSimLogLine>& log, const std::string& text)
+    static std::vector<velmora::test::TSimLogLine> Lines(const std::vector<velmora::test::TSimLogLine>& log,
+                                                         const std::string& kind)
     {
-        std::vector<size_t> found;
-        for (size_t i = 0; i < log.size(); ++i)
-            if (log[i].kind == "cmd" && log[i].text == text)
-                found.push_back(i);
-        return found;
+        std::vector<velmora::test::TSimLogLine> lines;
+        for (const auto& line : log)
+            if (line.kind == kind)
+                lines.push_back(line);
+        return lines;
     }
-    // Transmit-buffer reports between two log positions that said the buffer was empty (or not).
-    static int BufferReports(const std::vector<velmora::test::TSimLogLine>& log, size_t from, size_t to, bool empty)
+    // What the radio's keyer sent, character by character.
+    std::string Keyed() const
     {
-        int count = 0;
-        for (size_t i = from + 1; i < to; ++i)
-            if (log[i].kind == "rsp" && log[i].text.rfind("TB", 0) == 0 && (log[i].text[2] == '0') == empty)
-                ++count;
-        return count;
+        std::string keyed;
+        for (const auto& line : Lines(sim.LogLines(), "key"))
+            keyed += line.text;
+        return keyed;
     }
+    std::vector<std::string> KeyCommandsFrom(size_t from) const
+    {
+        std::vector<std::string> commands;
+        for (const std::string& command : sim.CommandsFrom(from))
+            if (command.rfind("KY", 0) == 0)
+                commands.push_back(command);
+        return commands;
+    }
+    bool Overflowed() const { return !Lines(sim.LogLines(), "key-overflow").empty(); }
 };
 
-TEST_F(CwKeying, StoredMessageGoesOutInChunksOnePerEmptyBuffer)
+// Longer than the simulated radio's 80-character buffer.
+constexpr const char* LongCq = "CQ CQ CQ DE N0CALL N0CALL N0CALL CQ CQ CQ DE N0CALL N0CALL N0CALL CQ TEST DE N0CALL PSE K";
+
+TEST_F(CwKeying, AStoredMessageLongerThanTheBufferIsKeyedWholeInItsChunks)
+{
+    radio->StoreMessage(4, LongCq);
+    size_t before = sim.Sent().size();
+    radio->StartStoredMessage(4);
+    ASSERT_TRUE(msgStart.Wait(5000));
+    ASSERT_TRUE(WaitUntil([&] { return Keyed().size() == std::string(LongCq).size(); }, 60s)) << Keyed();
+    ASSERT_TRUE(msgOver.Wait(5000));
+    EXPECT_EQ(radio->MessageIndex(), -1);
+    EXPECT_EQ(Keyed(), LongCq);
+    EXPECT_FALSE(Overflowed());
+    // Chunks cut at blanks; the word space at a cut travels with the chunk before it.
+    const std::vector<std::string> chunks = {"KYW;", "KY CQ CQ CQ DE N0CALL ;", "KY N0CALL N0CALL CQ CQ ;",
+                                             "KY CQ DE N0CALL N0CALL ;", "KY N0CALL CQ TEST DE ;",
+                                             "KY N0CALL PSE K;"};
+    EXPECT_EQ(KeyCommandsFrom(before), chunks);
+}
+
+TEST_F(CwKeying, TheNextChunkReachesTheRadioWhileItIsStillKeying)
 {
     radio->StoreMessage(2, "CQ CQ DE N0CALL N0CALL K");
-    size_t before = sim.Sent().size();
     radio->StartStoredMessage(2);
     EXPECT_EQ(radio->MessageIndex(), 2);
-    EXPECT_FALSE(msgStart.Signalled()) << "nothing is sent before the radio reports an empty buffer";
     ASSERT_TRUE(msgStart.Wait(5000));
     ASSERT_TRUE(msgOver.Wait(30000));
     EXPECT_EQ(radio->MessageIndex(), -1);
-    EXPECT_TRUE(sim.ReceivedInOrder({"KYW;", "KY CQ CQ DE N0CALL;", "KYW;", "KY N0CALL K;"}, before));
-    int chunks = 0;
-    for (const std::string& command : sim.CommandsFrom(before))
-        chunks += command.rfind("KY ", 0) == 0;
-    EXPECT_EQ(chunks, 2);
-    // The second chunk waited while the radio was still keying the first.
+    EXPECT_EQ(Keyed(), "CQ CQ DE N0CALL N0CALL K");
     auto log = sim.LogLines();
-    size_t first = CommandLines(log, "KY CQ CQ DE N0CALL;").at(0);
-    size_t second = CommandLines(log, "KY N0CALL K;").at(0);
-    EXPECT_GE(BufferReports(log, first, second, false), 1);
+    double secondChunk = -1;
+    for (const auto& line : log)
+        if (line.kind == "cmd" && line.text == "KY N0CALL K;")
+            secondChunk = line.seconds;
+    ASSERT_GE(secondChunk, 0);
+    auto keys = Lines(log, "key");
+    // "CQ CQ DE N0CALL " is 16 characters: the second chunk came before the first was keyed.
+    ASSERT_GE(keys.size(), 16u);
+    EXPECT_LT(secondChunk, keys[15].seconds);
     EXPECT_FALSE(msgOver.Signalled());
 }
 
-TEST_F(CwKeying, AutomaticRepetitionWaitsTheGivenNumberOfReports)
+// From the last character of one CQ to the first of the next: the operator's seconds.
+TEST_F(CwKeying, AutoCqPausesTheChosenNumberOfSeconds)
 {
     radio->StoreMessage(0, "TEST");
     radio->SetAutoRepeat(true);
-    for (int delay : {1, 3}) {
+    for (int delay : {0, 3}) {
         radio->SetAutoRepeatDelay(std::to_string(delay));
-        size_t before = sim.CountOf("KY TEST;");
+        size_t keyedBefore = Lines(sim.LogLines(), "key").size();
         radio->StartStoredMessage(0);
-        ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("KY TEST;") >= before + 3; }, 40s)) << delay;
+        ASSERT_TRUE(WaitUntil([&] { return Lines(sim.LogLines(), "key").size() >= keyedBefore + 12; }, 40s))
+            << delay;
         radio->StopAutoRepeatMessage();
-        auto log = sim.LogLines();
-        std::vector<size_t> passes = CommandLines(log, "KY TEST;");
-        // After each pass: the end at the first empty report, the next start at report delay - 1
-        // (the first one for delays up to 2).
-        int expectedEmpty = delay <= 2 ? 1 : delay - 1;
-        for (size_t p = before + 1; p < before + 3; ++p)
-            EXPECT_EQ(BufferReports(log, passes[p - 1], passes[p], true), expectedEmpty) << "delay " << delay;
+        auto keys = Lines(sim.LogLines(), "key");
+        for (size_t pass = 1; pass < 3; ++pass) {
+            double lastOfPass = keys[keyedBefore + pass * 4 - 1].seconds;
+            double firstOfNext = keys[keyedBefore + pass * 4].seconds;
+            EXPECT_NEAR(firstOfNext - lastOfPass, delay, 1.0) << "delay " << delay << " pass " << pass;
+        }
         EXPECT_EQ(radio->MessageIndex(), -1);
     }
 }
@@ -105,19 +134,66 @@ TEST_F(CwKeying, StopEndsRepetitionAndTellsTheHost)
     EXPECT_FALSE(WaitUntil([&] { return sim.CountOf("KY TEST;") > passes; }, 3500ms));
 }
 
+TEST_F(CwKeying, StopMidMessageEmptiesTheRadiosBufferAndEndsTheEvents)
+{
+    radio->StoreMessage(4, LongCq);
+    radio->StartStoredMessage(4);
+    ASSERT_TRUE(msgStart.Wait(5000));
+    ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= 3; }));
+    while (msgOver.Signalled()) {
+    }
+    size_t before = sim.Sent().size();
+    radio->StopAutoRepeatMessage();
+    EXPECT_TRUE(msgOver.Signalled());
+    EXPECT_EQ(radio->MessageIndex(), -1);
+    ASSERT_TRUE(sim.WaitForCount("cmd", before + 1));
+    EXPECT_EQ(sim.CommandsFrom(before).at(0), "RX;");
+    EXPECT_EQ(sim.Control("get keyqueue"), "ok 0");
+    size_t keyed = Keyed().size();
+    EXPECT_LT(keyed, std::string(LongCq).size());
+    // The pacing stops with the message: no chunk follows and no event comes.
+    radio->SendCommand("ID;");
+    ASSERT_TRUE(sim.WaitForCommand("ID;"));
+    EXPECT_TRUE(KeyCommandsFrom(before).empty());
+    EXPECT_FALSE(msgStart.Signalled());
+    EXPECT_EQ(Keyed().size(), keyed);
+}
+
 TEST_F(CwKeying, StartingAnotherMessageStopsTheOneBeingSent)
 {
     radio->StoreMessage(3, "CQ CQ CQ DE N0CALL N0CALL N0CALL K");
     radio->StoreMessage(1, "5NN TU");
     radio->StartStoredMessage(3);
-    ASSERT_TRUE(sim.WaitForCommand("KY CQ CQ CQ DE N0CALL;"));
+    ASSERT_TRUE(sim.WaitForCommand("KY CQ CQ CQ DE N0CALL ;"));
     size_t before = sim.Sent().size();
     radio->StartStoredMessage(1);
     EXPECT_EQ(radio->MessageIndex(), 1);
     ASSERT_TRUE(sim.WaitForCount("cmd", before + 1));
     EXPECT_EQ(sim.CommandsFrom(before).at(0), "RX;");
     ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("KY 5NN TU;") == 1; }));
-    EXPECT_EQ(sim.CountOf("KY N0CALL;"), 0u) << "message 3 went on";
+    EXPECT_EQ(sim.CountOf("KY N0CALL N0CALL K;"), 0u) << "message 3 went on";
+}
+
+TEST_F(CwKeying, AOneOffTextLongerThanTheBufferIsKeyedWholeWithoutHoldingTheCaller)
+{
+    ASSERT_TRUE(sim.WaitForCommand("MN255;"));
+    const std::string text = std::string(LongCq) + " TU 73";
+    size_t before = sim.Sent().size();
+    radio->SendCwText(text);
+    EXPECT_LT(Keyed().size(), text.size()) << "the call returned only after keying";
+    // Typed characters follow the text, in order, however fast they come.
+    const std::string typed = "DE N0CALL TU EE";
+    OnUiThread([&] {
+        for (char c : typed)
+            radio->SendKeyboardChar(c);
+        return true;
+    });
+    const std::string whole = text + typed;
+    ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= whole.size(); }, 60s)) << Keyed();
+    EXPECT_EQ(Keyed(), whole);
+    EXPECT_FALSE(Overflowed());
+    for (const std::string& command : KeyCommandsFrom(before))
+        EXPECT_LE(command.size(), 28u) << command;
 }
 
 TEST_F(CwKeying, OneOffTextsAndTypedCharacters)
@@ -126,6 +202,7 @@ TEST_F(CwKeying, OneOffTextsAndTypedCharacters)
     size_t before = sim.Sent().size();
     radio->SendCwText("CQ TEST");
     radio->SendCwText("CQ CQ CQ DE N0CALL N0CALL N0CALL K PSE K");
+    ASSERT_TRUE(sim.WaitForCommand("KY N0CALL N0CALL K PSE K;"));
     radio->SendCwText("eot");
     OnUiThread([&] {
         radio->SendKeyboardChar('E');
@@ -150,6 +227,32 @@ TEST_F(K2Keying, StopCommandOfAK2)
     radio->SendCwText("EOT");
     ASSERT_TRUE(sim.WaitForCount("cmd", before + 1));
     EXPECT_EQ(sim.CommandsFrom(before).at(0), "KY @;");
+}
+
+// A K2 cannot be asked how full its 24-character buffer is: each piece waits until the
+// radio has keyed the one before at its speed.
+TEST_F(K2Keying, AOneOffTextLongerThanTheK2sBufferIsKeyedWhole)
+{
+    sim.Do("set keyspeed 50");
+    Connect(true, "K2,x,4800,8,1,NONE");
+    ASSERT_TRUE(WaitUntil([&] { return radio->state.keyerSpeed == 50; }));
+    const std::string text = "CQ CQ DE N0CALL N0CALL N0CALL K TEST 5NN TU";
+    radio->SendCwText(text);
+    ASSERT_TRUE(sim.WaitForLog([&](const velmora::test::TSimLogLine& line) { return line.kind == "key"; }));
+    std::string keyed;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            keyed.clear();
+            for (const auto& line : sim.LogLines())
+                if (line.kind == "key")
+                    keyed += line.text;
+            return keyed.size() >= text.size();
+        },
+        40s))
+        << keyed;
+    EXPECT_EQ(keyed, text);
+    for (const auto& line : sim.LogLines())
+        EXPECT_NE(line.kind, "key-overflow") << line.text;
 }
 
 } // namespace

@@ -105,4 +105,17 @@ TEST_F(PowerAndTune, PreferredPowerFollowsModeAndAntenna)
     ASSERT_TRUE(sim.WaitForCommand("PC075;"));
 }
 
+TEST_F(PowerAndTune, EveryMatchingPreferredPowerIsAppliedInOrder)
+{
+    WriteSettings({"PREF_POWER_ENABLED=YES", "PREFPWR=1,CW,50", "PREFPWR=1,USB,60", "PREFPWR=1,CW,80"});
+    sim.Do("mode USB");
+    ConnectAt100WattsWithTheAtu();
+    radio->LoadSettings(true);
+    size_t before = sim.Sent().size();
+    sim.Do("mode CW");
+    ASSERT_TRUE(sim.WaitForCommand("PC080;"));
+    EXPECT_TRUE(sim.ReceivedInOrder({"PC050;", "PC080;"}, before));
+    EXPECT_TRUE(WaitUntil([&] { return radio->state.powerWatts == 80; }));
+}
+
 } // namespace

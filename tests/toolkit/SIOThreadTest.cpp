@@ -88,9 +88,33 @@ TEST_F(TSIOThreadTest, OpeningSendsACarriageReturnAndDeliversWhatArrives)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+// The period is only the longest wait: a reply that arrives mid-period is handed over at
+// once, and suspending or closing does not wait for the period either.
+TEST_F(TSIOThreadTest, BytesArrivingMidPeriodAreHandedOverWithoutWaitingForThePeriod)
+{
+    constexpr int HourMs = 3600 * 1000;
+    auto reader = Reader(HourMs);
+    ASSERT_TRUE(reader->OpenPort());
+    EXPECT_EQ(radio->Receive(1), "\r");
+    for (std::string reply : {"FA00014045000;", "IF00014045000     +0000000000030001001 ;", "TB000;"}) {
+        size_t before = received.Size();
+        radio->Send(reply);
+        ASSERT_TRUE(WaitUntil([&] { return received.Size() == before + reply.size(); }, std::chrono::seconds(20)))
+            << reply;
+    }
+    const std::string replies = received.Bytes();
+    EXPECT_EQ(replies, "FA00014045000;IF00014045000     +0000000000030001001 ;TB000;");
+
+    reader->SetPortBaud(38400);   // closes and reopens with the worker parked in between
+    EXPECT_EQ(radio->Receive(1), "\r");
+    radio->Send("KS030;");
+    ASSERT_TRUE(WaitUntil([&] { return received.Size() == replies.size() + 6; }, std::chrono::seconds(20)));
+    reader->ClosePort();
+    EXPECT_FALSE(reader->IsPortOpen());
+}
+
 TEST_F(TSIOThreadTest, ABurstLargerThanTheReceiveBufferArrivesWholeAndInOrder)
 {
-    // A long poll period lets the whole burst pile up before the worker looks again.
     auto reader = Reader(1000);
     ASSERT_TRUE(reader->OpenPort());
     radio->Send("A");

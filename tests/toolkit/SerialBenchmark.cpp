@@ -32,7 +32,7 @@ void ReadABurst(benchmark::State& state)
 }
 BENCHMARK(ReadABurst)->Arg(14)->Arg(1500)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-// From the radio's send to the handler on the user-interface thread; the poll period sets it.
+// From the radio's send to the handler on the user-interface thread, at two reader periods.
 void ReplyToHandler(benchmark::State& state)
 {
     TPortsFolder ports;

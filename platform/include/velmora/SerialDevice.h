@@ -69,6 +69,9 @@ int SetSerialTimeouts(TSerialHandle handle, const TSerialTimeouts& timeouts);
 // all without them), then discards what is still queued in either direction.
 int FlushSerialDevice(TSerialHandle handle);
 int SerialBytesWaiting(TSerialHandle handle, uint32_t& count);
+// Waits at most milliseconds for bytes to arrive, the device to go away or the wake
+// descriptor (-1 for none) to turn readable, whichever comes first.
+int WaitSerialInput(TSerialHandle handle, int wakeDescriptor, int milliseconds);
 // Reads up to maximum bytes within the read time-outs; count is what arrived.
 int ReadSerial(TSerialHandle handle, void* buffer, uint32_t maximum, uint32_t& count);
 // Writes within the write time-outs; count is what the device took.

@@ -40,6 +40,9 @@ public:
     bool CheckPoint();
     // For the body: sleeps, waking early when told to suspend or terminate.
     void Sleep(int milliseconds);
+    // For a body that waits in poll() on descriptors of its own: a descriptor that turns
+    // readable once the worker is told to suspend or terminate; CheckPoint clears it.
+    int WakeDescriptor();
     // For the body: runs fn on the user-interface thread and waits. False when the
     // hand-over was cancelled (suspend or terminate requested before it ran).
     bool Synchronize(const std::function<void()>& fn);
