@@ -140,7 +140,8 @@ TEST_F(CwKeying, StopMidMessageEmptiesTheRadiosBufferAndEndsTheEvents)
     radio->StartStoredMessage(4);
     ASSERT_TRUE(msgStart.Wait(5000));
     ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= 3; }));
-    while (msgOver.Signalled()) {
+    // The next chunk may already have gone while the radio keyed the first.
+    while (msgOver.Signalled() || msgStart.Signalled()) {
     }
     size_t before = sim.Sent().size();
     radio->StopAutoRepeatMessage();
