@@ -52,7 +52,8 @@ struct TApplyValue {
     const std::string& value;
     size_t capacity;
     void operator()(bool* flag) const { *flag = YesValue(value); }
-    void operator()(std::string* text) const { *text = CutText(value, capacity); }
+    // Trimmed again after the cut, so the next start reads back exactly what is kept.
+    void operator()(std::string* text) const { *text = Trim(CutText(value, capacity)); }
     void operator()(int32_t* number) const { *number = DecimalValue(value); }
     // Only the word ARRL keeps the ARRL form; anything else is taken as ADIF.
     void operator()(TUserLogType* type) const { *type = SameText(value, "ARRL") ? TUserLogType::Arrl : TUserLogType::Adif; }
