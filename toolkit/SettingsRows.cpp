@@ -24,6 +24,11 @@ struct TApplyValue {
         else if (!ParseDecimal(value, *number))
             *number = 0;
     }
+    // No file name is no file, not the folder.
+    void operator()(const TSettingPath& file) const
+    {
+        *file.path = value.empty() ? std::string() : (*file.folder + value).substr(0, capacity);
+    }
     void operator()(const TSettingChoice& choice) const
     {
         *choice.index = choice.otherwise;
@@ -38,6 +43,7 @@ struct TValueText {
     std::string operator()(std::string* text) const { return *text; }
     std::string operator()(int32_t* number) const { return std::to_string(*number); }
     std::string operator()(const TSettingChoice& choice) const { return choice.words[*choice.index]; }
+    std::string operator()(const TSettingPath& file) const { return *file.path; }
 };
 
 } // namespace

@@ -20,7 +20,13 @@ struct TSettingChoice {
     uint8_t otherwise;   // what any other word reads as
 };
 
-using TSettingField = std::variant<bool*, std::string*, int32_t*, TSettingChoice>;
+// A file named in a known folder: the folder goes in front of the file's value.
+struct TSettingPath {
+    std::string* path;
+    const std::string* folder;
+};
+
+using TSettingField = std::variant<bool*, std::string*, int32_t*, TSettingChoice, TSettingPath>;
 
 enum class TSettingWrite : uint8_t {
     Always,

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TAppPaths paths("/velmora/");
     paths.ApplyIniLines(lines);
-    for (const TIniKey& key : IniKeys)
-        FUZZ_CHECK((paths.*key.Field).size() <= key.Capacity);
+    for (const TSettingRow<TAppPaths>& key : IniKeys)
+        FUZZ_CHECK(SettingValueText(key.member(paths)).size() <= key.capacity);
 
     TRestartSettings first;
     first.ApplyLines(lines);
