@@ -29,6 +29,10 @@ struct TApplyValue {
     {
         *file.path = value.empty() ? std::string() : (*file.folder + value).substr(0, capacity);
     }
+    void operator()(const TSettingBuffer& buffer) const
+    {
+        CopyText(buffer.text, value.c_str(), static_cast<int>(buffer.size) - 1);
+    }
     void operator()(const TSettingChoice& choice) const
     {
         *choice.index = choice.otherwise;
@@ -44,6 +48,7 @@ struct TValueText {
     std::string operator()(int32_t* number) const { return std::to_string(*number); }
     std::string operator()(const TSettingChoice& choice) const { return choice.words[*choice.index]; }
     std::string operator()(const TSettingPath& file) const { return *file.path; }
+    std::string operator()(const TSettingBuffer& buffer) const { return buffer.text; }
 };
 
 } // namespace

@@ -26,7 +26,13 @@ struct TSettingPath {
     const std::string* folder;
 };
 
-using TSettingField = std::variant<bool*, std::string*, int32_t*, TSettingChoice, TSettingPath>;
+// A text in a fixed character buffer, zero-terminated within its size.
+struct TSettingBuffer {
+    char* text;
+    size_t size;
+};
+
+using TSettingField = std::variant<bool*, std::string*, int32_t*, TSettingChoice, TSettingPath, TSettingBuffer>;
 
 enum class TSettingWrite : uint8_t {
     Always,
@@ -80,6 +86,18 @@ void ApplySettingLines(std::span<const TSettingRow<TOwner>> rows, const TSetting
         for (const TSettingRow<TOwner>& row : rows)
             if (SameText(key, row.key))
                 ApplySettingValue(row.member(owner), value, row.capacity, reading);
+    }
+}
+
+// Each row from the first line of its key, as files read whole at a time do; a key that
+// is absent reads as an empty value (a flag off, a number 0, a text empty).
+template <class TOwner>
+void ReadSettingRows(std::span<const TSettingRow<TOwner>> rows, const std::vector<std::string>& lines, TOwner& owner)
+{
+    for (const TSettingRow<TOwner>& row : rows) {
+        std::string value;
+        FindKeyValue(lines, row.key, value, false);
+        ApplySettingValue(row.member(owner), value, row.capacity, {false, false, false});
     }
 }
 
