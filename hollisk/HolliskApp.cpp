@@ -1,48 +1,35 @@
 #include "HolliskApp.h"
 
-#include <charconv>
 #include <vector>
 
 #include <velmora/Files.h>
 
-#include "KeyValueLines.h"
-#include "TextHelpers.h"
+#include "SettingsRows.h"
 
 namespace {
 
-struct TTextSetting {
-    const char* key;
-    std::string THolliskApp::*item;
-    size_t maxLength;
+#define FIELD(member) [](THolliskApp& a) -> TSettingField { return &a.member; }
+#define WIDTH(column) {ColumnWidthKeys[column], FIELD(ColumnWidths[column]), 0, "-1", TSettingWrite::Always}
+
+// A path is kept whole: cut, it would name another file. -1: the column sizes itself.
+const TSettingRow<THolliskApp> HolliskKeys[] = {
+    {"USER_DEFINED_LOG", FIELD(UserDefinedLogFile), std::string::npos, "", TSettingWrite::WhenFileExists},
+    {"SIO_LOG_COMPORT", FIELD(Port), 6, "", TSettingWrite::Always},
+    {"SIO_LOG_BAUDRATE", FIELD(Baud), 10, "", TSettingWrite::Always},
+    {"SIO_LOG_STOPBITS", FIELD(StopBits), 4, "", TSettingWrite::Always},
+    {"SIO_LOG_DATABITS", FIELD(DataBits), 1, "", TSettingWrite::Always},
+    {"SIO_LOG_PARITY", FIELD(Parity), 4, "", TSettingWrite::Always},
+    {"WANTS_SIO_LOG", FIELD(WantsSioLog), 0, "NO", TSettingWrite::Always},
+    {"WANTS_ADIF_FORMAT", FIELD(AdifFormat), 0, "NO", TSettingWrite::Always},
+    {"WANTS_ARRL_FORMAT", FIELD(ArrlFormat), 0, "YES", TSettingWrite::Always},
+    WIDTH(0), WIDTH(1), WIDTH(2), WIDTH(3), WIDTH(4), WIDTH(5),
+    WIDTH(6), WIDTH(7), WIDTH(8), WIDTH(9), WIDTH(10), WIDTH(11),
 };
 
-// A path is kept whole: cut, it would name another file.
-constexpr TTextSetting TextSettings[] = {
-    {"USER_DEFINED_LOG", &THolliskApp::UserDefinedLogFile, std::string::npos},
-    {"SIO_LOG_COMPORT", &THolliskApp::Port, 6},
-    {"SIO_LOG_BAUDRATE", &THolliskApp::Baud, 10},
-    {"SIO_LOG_STOPBITS", &THolliskApp::StopBits, 4},
-    {"SIO_LOG_DATABITS", &THolliskApp::DataBits, 1},
-    {"SIO_LOG_PARITY", &THolliskApp::Parity, 4},
-};
+#undef WIDTH
+#undef FIELD
 
-struct TFlagSetting {
-    const char* key;
-    bool THolliskApp::*item;
-};
-
-constexpr TFlagSetting FlagSettings[] = {
-    {"WANTS_SIO_LOG", &THolliskApp::WantsSioLog},
-    {"WANTS_ADIF_FORMAT", &THolliskApp::AdifFormat},
-    {"WANTS_ARRL_FORMAT", &THolliskApp::ArrlFormat},
-};
-
-int DecimalOrZero(const std::string& text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
+constexpr TSettingsReading HolliskReading = {.skipEmptyFields = true, .trimValues = false, .wholeNumbers = true};
 
 } // namespace
 
@@ -57,7 +44,7 @@ THolliskApp::THolliskApp(const std::string& programFolder)
       LogFolder(programFolder + "SioLogs/"),
       RestartFile(platform::FindFileIgnoringCase(programFolder + "Hollisk_RESTART.txt"))
 {
-    ColumnWidths.fill(-1);
+    ApplySettingDefaults<THolliskApp>(HolliskKeys, *this);
     if (!platform::FolderExists(LogFolder))
         platform::CreateFolder(LogFolder);
     DefaultLogFile = platform::FindFileIgnoringCase(LogFolder + "Hollisk_DEFAULTLOG.txt");
@@ -68,38 +55,13 @@ THolliskApp::THolliskApp(const std::string& programFolder)
 void THolliskApp::Load()
 {
     std::vector<std::string> lines;
-    if (!platform::ReadAllLines(RestartFile, lines))
-        return;
-    std::string key, value;
-    for (const std::string& line : lines) {
-        if (!SplitKeyValueSkippingEmpty(line, key, value))
-            continue;
-        for (const TTextSetting& setting : TextSettings)
-            if (SameText(key, setting.key))
-                this->*setting.item = value.substr(0, setting.maxLength);
-        for (const TFlagSetting& setting : FlagSettings)
-            if (SameText(key, setting.key))
-                this->*setting.item = YesValue(value);
-        for (int i = 0; i < LogFieldCount; ++i)
-            if (SameText(key, ColumnWidthKeys[i]))
-                ColumnWidths[i] = DecimalOrZero(value);
-    }
+    if (platform::ReadAllLines(RestartFile, lines))
+        ApplySettingLines<THolliskApp>(HolliskKeys, HolliskReading, lines, *this);
 }
 
 void THolliskApp::Save() const
 {
-    std::vector<std::string> lines;
-    for (const TTextSetting& setting : TextSettings) {
-        if (setting.item == &THolliskApp::UserDefinedLogFile &&
-            (UserDefinedLogFile.empty() || !platform::FileExists(UserDefinedLogFile)))
-            continue;
-        lines.push_back(std::string(setting.key) + "=" + this->*setting.item);
-    }
-    for (const TFlagSetting& setting : FlagSettings)
-        lines.push_back(std::string(setting.key) + "=" + YesNo(this->*setting.item));
-    for (int i = 0; i < LogFieldCount; ++i)
-        lines.push_back(std::string(ColumnWidthKeys[i]) + "=" + std::to_string(ColumnWidths[i]));
-    platform::ReplaceFileLines(RestartFile, lines);
+    platform::ReplaceFileLines(RestartFile, SettingLines<THolliskApp>(HolliskKeys, *this));
 }
 
 std::string THolliskApp::LogFileInUse() const

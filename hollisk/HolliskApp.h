@@ -30,19 +30,19 @@ public:
     std::string RestartFile;
     std::string DefaultLogFile;
     std::string UserDefinedLogFile;
-    bool WantsSioLog = false;
+    bool WantsSioLog {};
     std::string Port;
     std::string Baud;
     std::string StopBits;
     std::string DataBits;
     std::string Parity;
-    bool AdifFormat = false;
-    bool ArrlFormat = true;
+    bool AdifFormat {};
+    bool ArrlFormat {};
     // Run-time only: show the serial setup at the first activation instead of listening.
     bool AskForPort = false;
     bool FirstActivation = true;
     // -1: the column sizes itself to its contents.
-    std::array<int, LogFieldCount> ColumnWidths;
+    std::array<int, LogFieldCount> ColumnWidths {};
 };
 
 // Creates the file empty when it does not exist.

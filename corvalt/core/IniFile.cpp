@@ -1,9 +1,29 @@
 #include "IniFile.h"
 
-#include <KeyValueLines.h>
-#include <TextHelpers.h>
-
 #include "TextFields.h"
+
+#define TEXT(member) [](TAppPaths& p) -> TSettingField { return &p.member; }
+#define IN_FOLDER(member, folder) [](TAppPaths& p) -> TSettingField { return TSettingPath {&p.member, &p.folder}; }
+
+constexpr size_t PathCapacity = TAppPaths::PathCapacity;
+
+const TSettingRow<TAppPaths> IniKeys[12] = {
+    {"VERSION", TEXT(Version), TAppPaths::VersionCapacity, "", TSettingWrite::Always},
+    {"RESTART_FILE", IN_FOLDER(RestartFile, ProgramFolder), PathCapacity, "Velmora_RESTART.txt", TSettingWrite::Always},
+    {"NAMES_HISTORY_FILE", IN_FOLDER(NamesHistoryFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
+    {"USER_HELP_FILE", IN_FOLDER(UserHelpFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
+    {"K3_MANUAL_FILE", IN_FOLDER(ManualFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
+    {"FREQ_ALLOCATION_FILE", IN_FOLDER(AllocationChartFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
+    {"FREQ_ALLOCATION_EXTRA", IN_FOLDER(ExtraBandFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
+    {"FREQ_ALLOCATION_ADVANCED", IN_FOLDER(AdvancedBandFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
+    {"FREQ_ALLOCATION_GENERAL", IN_FOLDER(GeneralBandFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
+    {"CHECK_REVISIONS_URL", TEXT(CheckRevisionsUrl), PathCapacity, "", TSettingWrite::Always},
+    {"CORVALT_URL", TEXT(CorvaltUrl), PathCapacity, "", TSettingWrite::Always},
+    {"ELECRAFT_URL", TEXT(ElecraftUrl), PathCapacity, "", TSettingWrite::Always},
+};
+
+#undef IN_FOLDER
+#undef TEXT
 
 std::string BoundedPath(const std::string& folder, const std::string& name)
 {
@@ -16,28 +36,17 @@ TAppPaths::TAppPaths(const std::string& programFolder)
       DevicesFolder(BoundedPath(ProgramFolder, "Devices/")),
       LogsFolder(BoundedPath(ProgramFolder, "Logs/")),
       IniFile(BoundedPath(ProgramFolder, "Velmora_INI.txt")),
-      RestartFile(BoundedPath(ProgramFolder, "Velmora_RESTART.txt")),
       RadioRestartFile(BoundedPath(ProgramFolder, "Velmora_RADIORESTART.txt")),
       DevicesFile(BoundedPath(DevicesFolder, "Velmora_DEVICES.txt")),
       DefaultLogFile(BoundedPath(LogsFolder, "Velmora_DEFAULTLOG.txt")),
       MessageTemplateFile(BoundedPath(ProgramFolder, "Velmora_MSGTEMPLATE.txt")),
       BackupRestartFile(BoundedPath(ProgramFolder, "Corvalt_RESTART_B.txt"))
 {
+    ApplySettingDefaults<TAppPaths>(IniKeys, *this);
 }
 
 void TAppPaths::ApplyIniLines(const std::vector<std::string>& lines)
 {
-    std::string key, value;
-    for (const std::string& line : lines) {
-        if (!SplitKeyValue(line, key, value))
-            continue;
-        for (const TIniKey& ini : IniKeys) {
-            if (!SameText(key, ini.Key))
-                continue;
-            const std::string& folder = ini.Folder == TIniFolder::Program     ? ProgramFolder
-                                        : ini.Folder == TIniFolder::Documents ? DocumentsFolder
-                                                                              : std::string();
-            this->*ini.Field = CutText(folder + value, ini.Capacity);
-        }
-    }
+    ApplySettingLines<TAppPaths>(IniKeys, {.skipEmptyFields = false, .trimValues = false, .wholeNumbers = false},
+                                 lines, *this);
 }

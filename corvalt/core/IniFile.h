@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "SettingsRows.h"
+
 struct TAppPaths {
     static constexpr size_t PathCapacity = 260;
     static constexpr size_t VersionCapacity = 14;
@@ -24,19 +26,5 @@ struct TAppPaths {
 // A folder and a name joined, cut at the program's path capacity.
 std::string BoundedPath(const std::string& folder, const std::string& name);
 
-enum class TIniFolder { Program, Documents, None };
-struct TIniKey { const char* Key; TIniFolder Folder; std::string TAppPaths::*Field; size_t Capacity; };
-inline constexpr TIniKey IniKeys[] = {
-    {"VERSION", TIniFolder::None, &TAppPaths::Version, TAppPaths::VersionCapacity},
-    {"RESTART_FILE", TIniFolder::Program, &TAppPaths::RestartFile, TAppPaths::PathCapacity},
-    {"NAMES_HISTORY_FILE", TIniFolder::Documents, &TAppPaths::NamesHistoryFile, TAppPaths::PathCapacity},
-    {"USER_HELP_FILE", TIniFolder::Documents, &TAppPaths::UserHelpFile, TAppPaths::PathCapacity},
-    {"K3_MANUAL_FILE", TIniFolder::Documents, &TAppPaths::ManualFile, TAppPaths::PathCapacity},
-    {"FREQ_ALLOCATION_FILE", TIniFolder::Documents, &TAppPaths::AllocationChartFile, TAppPaths::PathCapacity},
-    {"FREQ_ALLOCATION_EXTRA", TIniFolder::Documents, &TAppPaths::ExtraBandFile, TAppPaths::PathCapacity},
-    {"FREQ_ALLOCATION_ADVANCED", TIniFolder::Documents, &TAppPaths::AdvancedBandFile, TAppPaths::PathCapacity},
-    {"FREQ_ALLOCATION_GENERAL", TIniFolder::Documents, &TAppPaths::GeneralBandFile, TAppPaths::PathCapacity},
-    {"CHECK_REVISIONS_URL", TIniFolder::None, &TAppPaths::CheckRevisionsUrl, TAppPaths::PathCapacity},
-    {"CORVALT_URL", TIniFolder::None, &TAppPaths::CorvaltUrl, TAppPaths::PathCapacity},
-    {"ELECRAFT_URL", TIniFolder::None, &TAppPaths::ElecraftUrl, TAppPaths::PathCapacity},
-};
+// The INI file's keys; a file name is kept in its folder, cut at the path capacity.
+extern const TSettingRow<TAppPaths> IniKeys[12];

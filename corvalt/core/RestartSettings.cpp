@@ -1,93 +1,74 @@
 #include "RestartSettings.h"
 
-#include <KeyValueLines.h>
-#include <TextHelpers.h>
+#define FIELD(member) [](TRestartSettings& s) -> TSettingField { return &s.member; }
 
-#include "TextFields.h"
+namespace {
 
-#define FIELD(member) [](TRestartSettings& s) -> TRestartField { return &s.member; }
+constexpr const char* LogTypeWords[] = {"ARRL", "ADIF"};
 
-const TRestartKey RestartKeys[34] = {
-    {"DISABLE_ALTF4", 0, FIELD(DisableAltF4)},
-    {"DISABLE_SCREENSAVER", 0, FIELD(DisableScreenSaver)},
-    {"WANT_CENTERED_FORMS", 0, FIELD(WantCenteredForms)},
-    {"CONTROL_SUBSET_ENABLED", 0, FIELD(ControlSubsetEnabled)},
-    {"SHOW_FOC_MEMBERS", 0, FIELD(ShowFocMembers)},
-    {"SHOW_CWO_MEMBERS", 0, FIELD(ShowCwoMembers)},
-    {"WANTS_SIOLOG_ADIF", 0, FIELD(WantsSioLogAdif)},
-    {"WANTS_SIOLOG_ARRL", 0, FIELD(WantsSioLogArrl)},
-    {"RADIO_COM_PORT", 6, FIELD(RadioComPort)},
-    {"RADIO_BAUD", 10, FIELD(RadioBaud)},
-    {"SIOLOG_COM_PORT", 6, FIELD(SioLogComPort)},
-    {"SIOLOG_BAUD_RATE", 10, FIELD(SioLogBaudRate)},
-    {"SIOLOG_STOP_BITS", 4, FIELD(SioLogStopBits)},
-    {"SIOLOG_DATA_BITS", 1, FIELD(SioLogDataBits)},
-    {"SIOLOG_PARITY", 4, FIELD(SioLogParity)},
-    {"USER_DEFINED_LOGFILE", 260, FIELD(UserDefinedLogFile)},
-    {"USER_DEFINED_LOGTYPE", 0, FIELD(UserLogType)},
-    {"LOG_DISPLAY_COLWIDTH_DATE", 0, FIELD(ColumnWidths[0])},
-    {"LOG_DISPLAY_COLWIDTH_FREQ", 0, FIELD(ColumnWidths[1])},
-    {"LOG_DISPLAY_COLWIDTH_MODE", 0, FIELD(ColumnWidths[2])},
-    {"LOG_DISPLAY_COLWIDTH_PWR", 0, FIELD(ColumnWidths[3])},
-    {"LOG_DISPLAY_COLWIDTH_UTCON", 0, FIELD(ColumnWidths[4])},
-    {"LOG_DISPLAY_COLWIDTH_STN", 0, FIELD(ColumnWidths[5])},
-    {"LOG_DISPLAY_COLWIDTH_SRST", 0, FIELD(ColumnWidths[6])},
-    {"LOG_DISPLAY_COLWIDTH_RRST", 0, FIELD(ColumnWidths[7])},
-    {"LOG_DISPLAY_COLWIDTH_UTCOFF", 0, FIELD(ColumnWidths[8])},
-    {"LOG_DISPLAY_COLWIDTH_QTH", 0, FIELD(ColumnWidths[9])},
-    {"LOG_DISPLAY_COLWIDTH_NAME", 0, FIELD(ColumnWidths[10])},
-    {"LOG_DISPLAY_COLWIDTH_ORG", 0, FIELD(ColumnWidths[11])},
-    {"AUTO_CQ_DELAY", 0, FIELD(AutoCqDelay)},
-    {"WANTS_KEYBOARD", 0, FIELD(WantsKeyboard)},
-    {"WANTS_MSG_BUTTONS", 0, FIELD(WantsMsgButtons)},
-    {"WANTS_TITLE_BARS", 0, FIELD(WantsTitleBars)},
-    {"WANTS_AUTO_CQ", 0, FIELD(WantsAutoCq)},
+// Only the word ARRL keeps the ARRL form; anything else is taken as ADIF.
+TSettingField LogType(TRestartSettings& s)
+{
+    return TSettingChoice {reinterpret_cast<uint8_t*>(&s.UserLogType), LogTypeWords,
+                           static_cast<uint8_t>(TUserLogType::Adif)};
+}
+
+constexpr TSettingsReading RestartReading = {.skipEmptyFields = false, .trimValues = true, .wholeNumbers = false};
+
+} // namespace
+
+const TSettingRow<TRestartSettings> RestartKeys[34] = {
+    {"DISABLE_ALTF4", FIELD(DisableAltF4), 0, "NO", TSettingWrite::Always},
+    {"DISABLE_SCREENSAVER", FIELD(DisableScreenSaver), 0, "NO", TSettingWrite::Always},
+    {"WANT_CENTERED_FORMS", FIELD(WantCenteredForms), 0, "NO", TSettingWrite::Always},
+    {"CONTROL_SUBSET_ENABLED", FIELD(ControlSubsetEnabled), 0, "NO", TSettingWrite::Always},
+    {"SHOW_FOC_MEMBERS", FIELD(ShowFocMembers), 0, "NO", TSettingWrite::Always},
+    {"SHOW_CWO_MEMBERS", FIELD(ShowCwoMembers), 0, "NO", TSettingWrite::Always},
+    {"WANTS_SIOLOG_ADIF", FIELD(WantsSioLogAdif), 0, "NO", TSettingWrite::Always},
+    {"WANTS_SIOLOG_ARRL", FIELD(WantsSioLogArrl), 0, "NO", TSettingWrite::Always},
+    {"RADIO_COM_PORT", FIELD(RadioComPort), 6, "COM0", TSettingWrite::Always},
+    {"RADIO_BAUD", FIELD(RadioBaud), 10, "9600", TSettingWrite::Always},
+    {"SIOLOG_COM_PORT", FIELD(SioLogComPort), 6, "COM0", TSettingWrite::Always},
+    {"SIOLOG_BAUD_RATE", FIELD(SioLogBaudRate), 10, "9600", TSettingWrite::Always},
+    {"SIOLOG_STOP_BITS", FIELD(SioLogStopBits), 4, "1", TSettingWrite::Always},
+    {"SIOLOG_DATA_BITS", FIELD(SioLogDataBits), 1, "8", TSettingWrite::Always},
+    {"SIOLOG_PARITY", FIELD(SioLogParity), 4, "None", TSettingWrite::Always},
+    {"USER_DEFINED_LOGFILE", FIELD(UserDefinedLogFile), 260, "", TSettingWrite::Always},
+    {"USER_DEFINED_LOGTYPE", LogType, 0, "ARRL", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_DATE", FIELD(ColumnWidths[0]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_FREQ", FIELD(ColumnWidths[1]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_MODE", FIELD(ColumnWidths[2]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_PWR", FIELD(ColumnWidths[3]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_UTCON", FIELD(ColumnWidths[4]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_STN", FIELD(ColumnWidths[5]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_SRST", FIELD(ColumnWidths[6]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_RRST", FIELD(ColumnWidths[7]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_UTCOFF", FIELD(ColumnWidths[8]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_QTH", FIELD(ColumnWidths[9]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_NAME", FIELD(ColumnWidths[10]), 0, "70", TSettingWrite::Always},
+    {"LOG_DISPLAY_COLWIDTH_ORG", FIELD(ColumnWidths[11]), 0, "70", TSettingWrite::Always},
+    {"AUTO_CQ_DELAY", FIELD(AutoCqDelay), 0, "3", TSettingWrite::Always},
+    {"WANTS_KEYBOARD", FIELD(WantsKeyboard), 0, "NO", TSettingWrite::Always},
+    {"WANTS_MSG_BUTTONS", FIELD(WantsMsgButtons), 0, "NO", TSettingWrite::Always},
+    {"WANTS_TITLE_BARS", FIELD(WantsTitleBars), 0, "NO", TSettingWrite::Always},
+    {"WANTS_AUTO_CQ", FIELD(WantsAutoCq), 0, "NO", TSettingWrite::Always},
 };
 
 #undef FIELD
 
-namespace {
-
-struct TApplyValue {
-    const std::string& value;
-    size_t capacity;
-    void operator()(bool* flag) const { *flag = YesValue(value); }
-    void operator()(std::string* text) const { *text = CutText(value, capacity); }
-    void operator()(int32_t* number) const { *number = DecimalValue(value); }
-    // Only the word ARRL keeps the ARRL form; anything else is taken as ADIF.
-    void operator()(TUserLogType* type) const { *type = SameText(value, "ARRL") ? TUserLogType::Arrl : TUserLogType::Adif; }
-};
-
-struct TValueText {
-    std::string operator()(bool* flag) const { return YesNo(*flag); }
-    std::string operator()(std::string* text) const { return *text; }
-    std::string operator()(int32_t* number) const { return std::to_string(*number); }
-    std::string operator()(TUserLogType* type) const { return *type == TUserLogType::Adif ? "ADIF" : "ARRL"; }
-};
-
-} // namespace
+TRestartSettings::TRestartSettings()
+{
+    ApplySettingDefaults<TRestartSettings>(RestartKeys, *this);
+}
 
 void TRestartSettings::ApplyLines(const std::vector<std::string>& lines)
 {
-    std::string key, value;
-    for (const std::string& line : lines) {
-        if (!SplitKeyValue(line, key, value))
-            continue;
-        value = Trim(value);
-        if (value.empty())
-            continue;
-        for (const TRestartKey& restart : RestartKeys)
-            if (SameText(key, restart.Key))
-                std::visit(TApplyValue{value, restart.Capacity}, restart.Field(*this));
-    }
+    ApplySettingLines<TRestartSettings>(RestartKeys, RestartReading, lines, *this);
 }
 
 std::vector<std::string> TRestartSettings::Lines() const
 {
-    TRestartSettings values = *this;   // the table hands out writable fields
-    std::vector<std::string> lines;
-    for (const TRestartKey& restart : RestartKeys)
-        lines.push_back(std::string(restart.Key) + "=" + std::visit(TValueText{}, restart.Field(values)));
+    std::vector<std::string> lines = SettingLines<TRestartSettings>(RestartKeys, *this);
     lines.push_back(RestartEndMarker);
     return lines;
 }

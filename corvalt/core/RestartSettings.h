@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "SettingsRows.h"
 
 enum class TUserLogType : uint8_t { Arrl = 0, Adif = 1 };
 
@@ -12,29 +13,32 @@ inline constexpr const char* LogColumnNames[12] = {"DATE", "FREQ", "MODE", "PWR"
                                                    "SRST", "RRST", "UTCOFF", "QTH", "NAME", "ORG"};
 
 struct TRestartSettings {
-    bool DisableAltF4 = false;
-    bool DisableScreenSaver = false;
-    bool WantCenteredForms = false;
-    bool ControlSubsetEnabled = false;
-    bool ShowFocMembers = false;
-    bool ShowCwoMembers = false;
-    bool WantsSioLogAdif = false;
-    bool WantsSioLogArrl = false;
-    std::string RadioComPort = "COM0";
-    std::string RadioBaud = "9600";
-    std::string SioLogComPort = "COM0";
-    std::string SioLogBaudRate = "9600";
-    std::string SioLogStopBits = "1";
-    std::string SioLogDataBits = "8";
-    std::string SioLogParity = "None";
+    // Every setting at its default.
+    TRestartSettings();
+
+    bool DisableAltF4 {};
+    bool DisableScreenSaver {};
+    bool WantCenteredForms {};
+    bool ControlSubsetEnabled {};
+    bool ShowFocMembers {};
+    bool ShowCwoMembers {};
+    bool WantsSioLogAdif {};
+    bool WantsSioLogArrl {};
+    std::string RadioComPort;
+    std::string RadioBaud;
+    std::string SioLogComPort;
+    std::string SioLogBaudRate;
+    std::string SioLogStopBits;
+    std::string SioLogDataBits;
+    std::string SioLogParity;
     std::string UserDefinedLogFile;
-    TUserLogType UserLogType = TUserLogType::Arrl;
-    std::array<int32_t, 12> ColumnWidths = {70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70};
-    int32_t AutoCqDelay = 3;
-    bool WantsKeyboard = false;
-    bool WantsMsgButtons = false;
-    bool WantsTitleBars = false;
-    bool WantsAutoCq = false;
+    TUserLogType UserLogType {};
+    std::array<int32_t, 12> ColumnWidths {};
+    int32_t AutoCqDelay {};
+    bool WantsKeyboard {};
+    bool WantsMsgButtons {};
+    bool WantsTitleBars {};
+    bool WantsAutoCq {};
 
     // Applies the file's lines in order (a later duplicate wins); values are trimmed,
     // texts cut to their capacity, and a key without a value keeps what was there.
@@ -45,10 +49,5 @@ struct TRestartSettings {
 
 inline constexpr char RestartEndMarker[] = "END_OF_RESTART_FILE=YES";
 
-using TRestartField = std::variant<bool*, std::string*, int32_t*, TUserLogType*>;
-struct TRestartKey {
-    const char* Key;
-    size_t Capacity;   // texts only
-    TRestartField (*Field)(TRestartSettings&);
-};
-extern const TRestartKey RestartKeys[34];
+// The restart file's keys, in the order they are written.
+extern const TSettingRow<TRestartSettings> RestartKeys[34];

@@ -2,39 +2,54 @@
 
 #include <velmora/Files.h>
 
-#include "DecimalText.h"
-#include "KeyValueLines.h"
 #include "ListFields.h"
+#include "SettingsRows.h"
 #include "TextHelpers.h"
 
 namespace {
 
 constexpr size_t MaxPathLength = 260;
 
-struct TFlagKey {
-    const char* key;
-    bool TDriverSettings::*field;
-};
-constexpr TFlagKey FlagKeys[] = {
-    {"CWTUNE_ALWAYS_ON", &TDriverSettings::cwTuneAlwaysOn},
-    {"PADL_TRACKS_EXTERNAL", &TDriverSettings::paddleTracksExternal},
-    {"MAINTAIN_MODE", &TDriverSettings::maintainMode},
-    {"PREF_POWER_ENABLED", &TDriverSettings::prefPowerEnabled},
+#define FLAG(member) [](TDriverSettings& s) -> TSettingField { return &s.member; }
+#define NUMBER(member) FLAG(member)
+#define SIDE(panel, side) [](TDriverSettings& s) -> TSettingField { return &s.panel.side; }
+#define ALWAYS TSettingWrite::Always
+
+constexpr TSettingRow<TDriverSettings> FlagKeys[] = {
+    {"CWTUNE_ALWAYS_ON", FLAG(cwTuneAlwaysOn), 0, "NO", ALWAYS},
+    {"PADL_TRACKS_EXTERNAL", FLAG(paddleTracksExternal), 0, "NO", ALWAYS},
+    {"MAINTAIN_MODE", FLAG(maintainMode), 0, "NO", ALWAYS},
+    {"PREF_POWER_ENABLED", FLAG(prefPowerEnabled), 0, "NO", ALWAYS},
 };
 
-// Window rectangle keys, in the order they are written.
-struct TSideKey {
-    const char* side;
-    int32_t TPanelBounds::*field;
+constexpr TSettingRow<TDriverSettings> NumberKeys[] = {
+    {"HOLD", NUMBER(holdMs), 0, "1000", ALWAYS},
+    {"RIT_INC_HZ", NUMBER(ritIncrementHz), 0, "10", ALWAYS},
+    {"PAGE_FREQ", [](TDriverSettings& s) -> TSettingField { return TSettingBuffer {s.pageStep, sizeof s.pageStep}; },
+     0, "5 KHz", ALWAYS},
+    {"TUNE_WATTS", NUMBER(tuneWatts), 0, "30", ALWAYS},
+    {"TUNE_TIME", NUMBER(tuneSeconds), 0, "5", ALWAYS},
 };
-constexpr TSideKey SideKeys[] = {
-    {"TOP", &TPanelBounds::top},
-    {"LEFT", &TPanelBounds::left},
-    {"BOTTOM", &TPanelBounds::bottom},
-    {"RIGHT", &TPanelBounds::right},
+
+// Window rectangles, in the order they are written.
+constexpr TSettingRow<TDriverSettings> LargePanelKeys[] = {
+    {"MORE_FORM_TOP", SIDE(largePanelBounds, top), 0, "0", ALWAYS},
+    {"MORE_FORM_LEFT", SIDE(largePanelBounds, left), 0, "0", ALWAYS},
+    {"MORE_FORM_BOTTOM", SIDE(largePanelBounds, bottom), 0, "0", ALWAYS},
+    {"MORE_FORM_RIGHT", SIDE(largePanelBounds, right), 0, "0", ALWAYS},
 };
-constexpr const char* LargePanelPrefix = "MORE_FORM_";
-constexpr const char* SmallPanelPrefix = "SMALL_MORE_FORM_";
+constexpr TSettingRow<TDriverSettings> SmallPanelKeys[] = {
+    {"SMALL_MORE_FORM_TOP", SIDE(smallPanelBounds, top), 0, "0", ALWAYS},
+    {"SMALL_MORE_FORM_LEFT", SIDE(smallPanelBounds, left), 0, "0", ALWAYS},
+    {"SMALL_MORE_FORM_BOTTOM", SIDE(smallPanelBounds, bottom), 0, "0", ALWAYS},
+    {"SMALL_MORE_FORM_RIGHT", SIDE(smallPanelBounds, right), 0, "0", ALWAYS},
+};
+using TSettingRows = std::span<const TSettingRow<TDriverSettings>>;
+
+#undef ALWAYS
+#undef SIDE
+#undef NUMBER
+#undef FLAG
 
 // A new K3 file: no MAINTAIN_MODE and no RIT_INC_HZ line, as the radio's first files had.
 constexpr const char* NewFileValueLines[] = {
@@ -52,42 +67,15 @@ std::string PathIn(const std::string& folder, const char* fileName)
     return path.substr(0, MaxPathLength);
 }
 
-// The first line's value; a key that is absent reads as the empty text.
-std::string KeyValue(const std::vector<std::string>& lines, const std::string& key)
-{
-    std::string value;
-    FindKeyValue(lines, key, value, false);
-    return value;
-}
-
 bool StartsWithText(const std::string& line, const char* prefix)
 {
     return SameText(line.substr(0, std::char_traits<char>::length(prefix)), prefix);
 }
 
-void ReadFlags(const std::vector<std::string>& lines, TDriverSettings& settings)
+void AddLines(std::vector<std::string>& lines, TSettingRows rows, const TDriverSettings& settings)
 {
-    for (const TFlagKey& flag : FlagKeys)
-        settings.*flag.field = YesValue(KeyValue(lines, flag.key));
-}
-
-void ReadBounds(const std::vector<std::string>& lines, const char* prefix, TPanelBounds& bounds)
-{
-    bounds = TPanelBounds();
-    for (const TSideKey& side : SideKeys) {
-        const std::string value = KeyValue(lines, std::string(prefix) + side.side);
-        if (!value.empty())
-            bounds.*side.field = DecimalValue(value);
-    }
-}
-
-void ReadNumbers(const std::vector<std::string>& lines, TDriverSettings& settings)
-{
-    settings.holdMs = DecimalValue(KeyValue(lines, "HOLD"));
-    settings.ritIncrementHz = DecimalValue(KeyValue(lines, "RIT_INC_HZ"));
-    settings.tuneWatts = DecimalValue(KeyValue(lines, "TUNE_WATTS"));
-    settings.tuneSeconds = DecimalValue(KeyValue(lines, "TUNE_TIME"));
-    SetField(settings.pageStep, KeyValue(lines, "PAGE_FREQ"));
+    const std::vector<std::string> rowLines = SettingLines(rows, settings);
+    lines.insert(lines.end(), rowLines.begin(), rowLines.end());
 }
 
 // The lists as a full load reads them; a file without tab stops gets the default ones.
@@ -110,28 +98,17 @@ TStoredLists ReadStoredLists(const std::vector<std::string>& lines)
 
 void ReadFull(const std::vector<std::string>& lines, TDriverSettings& settings, TRadioLists& lists)
 {
-    ReadNumbers(lines, settings);
+    ReadSettingRows<TDriverSettings>(NumberKeys, lines, settings);
     lists.ReplaceStoredLists(ReadStoredLists(lines));
     settings.listsLoaded = true;
-}
-
-void AddBoundsLines(std::vector<std::string>& lines, const char* prefix, const TPanelBounds& bounds)
-{
-    for (const TSideKey& side : SideKeys)
-        lines.push_back(std::string(prefix) + side.side + "=" + std::to_string(bounds.*side.field));
 }
 
 // Lines 1 to 12 of both K3 files: options, numbers and the three lists.
 std::vector<std::string> BodyLines(const TDriverSettings& settings, const TStoredLists& stored)
 {
     std::vector<std::string> lines;
-    for (const TFlagKey& flag : FlagKeys)
-        lines.push_back(std::string(flag.key) + "=" + YesNo(settings.*flag.field));
-    lines.push_back("HOLD=" + std::to_string(settings.holdMs));
-    lines.push_back("RIT_INC_HZ=" + std::to_string(settings.ritIncrementHz));
-    lines.push_back(std::string("PAGE_FREQ=") + settings.pageStep);
-    lines.push_back("TUNE_WATTS=" + std::to_string(settings.tuneWatts));
-    lines.push_back("TUNE_TIME=" + std::to_string(settings.tuneSeconds));
+    AddLines(lines, FlagKeys, settings);
+    AddLines(lines, NumberKeys, settings);
     for (const TTabStop& tabStop : stored.tabStops)
         lines.push_back(tabStop.Line());
     for (const TQuickMemory& memory : stored.quickMemories)
@@ -150,7 +127,7 @@ std::vector<std::string> BodyLinesFor(const std::string& path, const TDriverSett
     if (settings.listsLoaded || !platform::ReadAllLines(path, fileLines))
         return BodyLines(settings, lists.StoredLists(true));
     TDriverSettings kept = settings;
-    ReadNumbers(fileLines, kept);
+    ReadSettingRows<TDriverSettings>(NumberKeys, fileLines, kept);
     TRadioLists fileLists;
     fileLists.ReplaceStoredLists(ReadStoredLists(fileLines));
     return BodyLines(kept, fileLists.StoredLists(true));
@@ -189,6 +166,13 @@ std::vector<std::string> NewFileLines(int quickMemoryIdWidth)
 
 } // namespace
 
+TDriverSettings::TDriverSettings()
+{
+    for (TSettingRows rows : {TSettingRows(FlagKeys), TSettingRows(NumberKeys), TSettingRows(LargePanelKeys),
+                              TSettingRows(SmallPanelKeys)})
+        ApplySettingDefaults(rows, *this);
+}
+
 TSettingsPaths SettingsPaths(TSettingsModel model, const std::string& radioDirectory)
 {
     TSettingsPaths paths;
@@ -217,7 +201,7 @@ std::vector<std::string> DefaultSettingsLines(TSettingsModel model)
     std::vector<std::string> lines;
     if (model == TSettingsModel::K3)
         lines = NewFileLines(2);
-    AddBoundsLines(lines, LargePanelPrefix, TPanelBounds());
+    AddLines(lines, LargePanelKeys, TDriverSettings());
     return lines;
 }
 
@@ -236,11 +220,11 @@ bool LoadSettings(const TSettingsPaths& paths, TSettingsModel model, bool largeP
     if (!ReadOrCreate(path, DefaultSettingsLines(model), lines))
         return false;
     if (model == TSettingsModel::K3)
-        ReadFlags(lines, settings);
-    ReadBounds(lines, LargePanelPrefix, settings.largePanelBounds);
+        ReadSettingRows<TDriverSettings>(FlagKeys, lines, settings);
+    ReadSettingRows<TDriverSettings>(LargePanelKeys, lines, settings);
     if (model == TSettingsModel::K2)
         return false;
-    ReadBounds(lines, SmallPanelPrefix, settings.smallPanelBounds);
+    ReadSettingRows<TDriverSettings>(SmallPanelKeys, lines, settings);
     if (!largePanelShowing)
         return false;
     ReadFull(lines, settings, lists);
@@ -257,7 +241,7 @@ bool SaveSettings(const TSettingsPaths& paths, TSettingsModel model, const TDriv
     std::vector<std::string> lines;
     if (model == TSettingsModel::K3)
         lines = BodyLinesFor(path, settings, lists);
-    AddBoundsLines(lines, LargePanelPrefix, settings.largePanelBounds);
+    AddLines(lines, LargePanelKeys, settings);
     return platform::ReplaceFileLines(path, lines);
 }
 
@@ -269,8 +253,8 @@ bool LoadSmallSettings(const TSettingsPaths& paths, bool largePanelShowing, TDri
     std::vector<std::string> lines;
     if (!ReadOrCreate(platform::FindFileIgnoringCase(paths.smallSettingsFile), DefaultSmallSettingsLines(), lines))
         return false;
-    ReadFlags(lines, settings);
-    ReadBounds(lines, SmallPanelPrefix, settings.smallPanelBounds);
+    ReadSettingRows<TDriverSettings>(FlagKeys, lines, settings);
+    ReadSettingRows<TDriverSettings>(SmallPanelKeys, lines, settings);
     if (largePanelShowing)
         ReadFull(lines, settings, lists);
     SaveSettings(paths, TSettingsModel::K3, settings, lists);
@@ -283,6 +267,6 @@ bool SaveSmallSettings(const TSettingsPaths& paths, const TDriverSettings& setti
         return false;
     const std::string path = platform::FindFileIgnoringCase(paths.smallSettingsFile);
     std::vector<std::string> lines = BodyLinesFor(path, settings, lists);
-    AddBoundsLines(lines, SmallPanelPrefix, settings.smallPanelBounds);
+    AddLines(lines, SmallPanelKeys, settings);
     return platform::ReplaceFileLines(path, lines);
 }

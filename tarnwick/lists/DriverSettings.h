@@ -27,16 +27,19 @@ struct TPanelBounds {
 };
 
 struct TDriverSettings {
-    bool cwTuneAlwaysOn = false;
-    bool paddleTracksExternal = false;
-    bool maintainMode = false;
-    bool prefPowerEnabled = false;
-    int32_t holdMs = 1000;
-    int32_t ritIncrementHz = 10;
+    // Every setting at its default, as a new file has it.
+    TDriverSettings();
+
+    bool cwTuneAlwaysOn {};
+    bool paddleTracksExternal {};
+    bool maintainMode {};
+    bool prefPowerEnabled {};
+    int32_t holdMs {};
+    int32_t ritIncrementHz {};
     // Nine characters, so that the dialog's "Next Band" is kept whole.
-    char pageStep[10] = "5 KHz";
-    int32_t tuneWatts = 30;
-    int32_t tuneSeconds = 5;
+    char pageStep[10] {};
+    int32_t tuneWatts {};
+    int32_t tuneSeconds {};
     TPanelBounds largePanelBounds;
     TPanelBounds smallPanelBounds;
     // Set by the first load that read the lists and numbers; before it, memory holds only

@@ -120,6 +120,18 @@ TEST(RestartFile, WritingAfterReadingGivesTheSameFile)
     EXPECT_EQ(reread.Settings.Lines(), app.Settings.Lines());
 }
 
+// What is kept of a text cut at its capacity is what the next start reads back.
+TEST(RestartFile, ATextCutOnABlankReadsBackAsKept)
+{
+    TRestartSettings first;
+    first.ApplyLines({"SIOLOG_PARITY=No  e", "RADIO_COM_PORT=COM5 \x01 x"});
+    EXPECT_EQ(first.SioLogParity, "No");
+    EXPECT_EQ(first.RadioComPort, "COM5");
+    TRestartSettings second;
+    second.ApplyLines(first.Lines());
+    EXPECT_EQ(second.Lines(), first.Lines());
+}
+
 TEST(RestartFile, DefaultsAreWrittenAsAFullValidFile)
 {
     TTempFolder folder;
