@@ -11,9 +11,10 @@ add_compile_options(-Wall -Wextra)
 # build/Velmora is the ready-to-run program folder. The install lays out the same folder
 # from the rules below only, so nothing a run or a test leaves in build/Velmora is shipped.
 set(VELMORA_STAGE_DIR ${CMAKE_BINARY_DIR}/Velmora)
-set(VELMORA_INSTALL_DIR Velmora CACHE STRING "Where the program folder goes under the install prefix")
+# Installed, the program folder is read-only and shared: each operator's station folder is
+# made from its data files on first start (platform/StationFolder).
+set(VELMORA_INSTALL_DIR lib/velmora CACHE STRING "Where the program folder goes under the install prefix")
 file(MAKE_DIRECTORY ${VELMORA_STAGE_DIR}/Devices ${VELMORA_STAGE_DIR}/Documents ${VELMORA_STAGE_DIR}/Logs)
-install(DIRECTORY DESTINATION ${VELMORA_INSTALL_DIR}/Logs)
 
 # Every file staged on purpose, relative to the program folder, for the install check.
 function(velmora_note_staged file)
@@ -56,10 +57,21 @@ function(velmora_stage_data source destination)
   get_filename_component(name ${destination} NAME)
   install(FILES ${source} DESTINATION ${VELMORA_INSTALL_DIR}/${folder} RENAME ${name})
   velmora_note_staged(${destination})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_DATA_FILES ${destination})
 endfunction()
 
-# The install lays out exactly the staged files: written at generate time, checked by a test.
+# The data files a station folder starts from, listed beside the programs, and the marker
+# that tells an installation from a portable folder. The install lays out exactly the staged
+# files and the marker: the list is written at generate time and checked by a test.
 function(velmora_write_staged_list)
+  get_property(data GLOBAL PROPERTY VELMORA_DATA_FILES)
+  string(REPLACE ";" "\n" lines "${data}")
+  file(GENERATE OUTPUT ${VELMORA_STAGE_DIR}/velmora-data.txt CONTENT "${lines}\n")
+  install(FILES ${VELMORA_STAGE_DIR}/velmora-data.txt DESTINATION ${VELMORA_INSTALL_DIR})
+  file(WRITE ${CMAKE_BINARY_DIR}/velmora-installed "")
+  install(FILES ${CMAKE_BINARY_DIR}/velmora-installed DESTINATION ${VELMORA_INSTALL_DIR})
+  velmora_note_staged(velmora-data.txt)
+  velmora_note_staged(velmora-installed)
   get_property(files GLOBAL PROPERTY VELMORA_STAGED_FILES)
   string(REPLACE ";" "\n" lines "${files}")
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/staged-files.txt CONTENT "${lines}\n")
