@@ -13,7 +13,7 @@ add_compile_options(-Wall -Wextra)
 set(VELMORA_STAGE_DIR ${CMAKE_BINARY_DIR}/Velmora)
 # Installed, the program folder is read-only and shared: each operator's station folder is
 # made from its data files on first start (platform/StationFolder).
-set(VELMORA_INSTALL_DIR lib/velmora CACHE STRING "Where the program folder goes under the install prefix")
+set(VELMORA_INSTALL_DIR lib/velmora)
 file(MAKE_DIRECTORY ${VELMORA_STAGE_DIR}/Devices ${VELMORA_STAGE_DIR}/Documents ${VELMORA_STAGE_DIR}/Logs)
 
 # Every file staged on purpose, relative to the program folder, for the install check.
