@@ -8,9 +8,18 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
-# build/Velmora is the ready-to-run program folder.
+# build/Velmora is the ready-to-run program folder. The install lays out the same folder
+# from the rules below only, so nothing a run or a test leaves in build/Velmora is shipped.
 set(VELMORA_STAGE_DIR ${CMAKE_BINARY_DIR}/Velmora)
+# Installed, the program folder is read-only and shared: each operator's station folder is
+# made from its data files on first start (platform/StationFolder).
+set(VELMORA_INSTALL_DIR lib/velmora)
 file(MAKE_DIRECTORY ${VELMORA_STAGE_DIR}/Devices ${VELMORA_STAGE_DIR}/Documents ${VELMORA_STAGE_DIR}/Logs)
+
+# Every file staged on purpose, relative to the program folder, for the install check.
+function(velmora_note_staged file)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_STAGED_FILES ${file})
+endfunction()
 
 # A program of the suite: lives in the program folder, finds our libraries beside it.
 function(velmora_stage_executable target)
@@ -18,6 +27,8 @@ function(velmora_stage_executable target)
     RUNTIME_OUTPUT_DIRECTORY ${VELMORA_STAGE_DIR}
     BUILD_WITH_INSTALL_RPATH ON
     INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${target} RUNTIME DESTINATION ${VELMORA_INSTALL_DIR})
+  velmora_note_staged("$<TARGET_FILE_NAME:${target}>")
 endfunction()
 
 # A shared library of the suite; subdir is relative to the program folder ("" or "Devices").
@@ -31,11 +42,39 @@ function(velmora_stage_library target subdir)
     LIBRARY_OUTPUT_DIRECTORY ${VELMORA_STAGE_DIR}/${subdir}
     BUILD_WITH_INSTALL_RPATH ON
     INSTALL_RPATH "${rpath}")
+  install(TARGETS ${target} LIBRARY DESTINATION ${VELMORA_INSTALL_DIR}/${subdir})
+  if(subdir STREQUAL "")
+    velmora_note_staged("$<TARGET_FILE_NAME:${target}>")
+  else()
+    velmora_note_staged("${subdir}/$<TARGET_FILE_NAME:${target}>")
+  endif()
 endfunction()
 
 # Copies a data file into the program folder at build time.
 function(velmora_stage_data source destination)
   configure_file(${source} ${VELMORA_STAGE_DIR}/${destination} COPYONLY)
+  get_filename_component(folder ${destination} DIRECTORY)
+  get_filename_component(name ${destination} NAME)
+  install(FILES ${source} DESTINATION ${VELMORA_INSTALL_DIR}/${folder} RENAME ${name})
+  velmora_note_staged(${destination})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_DATA_FILES ${destination})
+endfunction()
+
+# The data files a station folder starts from, listed beside the programs, and the marker
+# that tells an installation from a portable folder. The install lays out exactly the staged
+# files and the marker: the list is written at generate time and checked by a test.
+function(velmora_write_staged_list)
+  get_property(data GLOBAL PROPERTY VELMORA_DATA_FILES)
+  string(REPLACE ";" "\n" lines "${data}")
+  file(GENERATE OUTPUT ${VELMORA_STAGE_DIR}/velmora-data.txt CONTENT "${lines}\n")
+  install(FILES ${VELMORA_STAGE_DIR}/velmora-data.txt DESTINATION ${VELMORA_INSTALL_DIR})
+  file(WRITE ${CMAKE_BINARY_DIR}/velmora-installed "")
+  install(FILES ${CMAKE_BINARY_DIR}/velmora-installed DESTINATION ${VELMORA_INSTALL_DIR})
+  velmora_note_staged(velmora-data.txt)
+  velmora_note_staged(velmora-installed)
+  get_property(files GLOBAL PROPERTY VELMORA_STAGED_FILES)
+  string(REPLACE ";" "\n" lines "${files}")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/staged-files.txt CONTENT "${lines}\n")
 endfunction()
 
 # A GoogleTest executable registered with ctest; LABELS: unit, serial, threads, e2e, gui.

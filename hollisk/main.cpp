@@ -1,7 +1,7 @@
 // Hollisk: receives the contacts that the operator's program logs over a serial line.
 #include <QApplication>
 
-#include <velmora/Files.h>
+#include <velmora/StationFolder.h>
 #include <velmora/SingleInstance.h>
 #include <velmora/UiThread.h>
 
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     }
     platform::InstallQtUiDispatcher();
 
-    THolliskApp app(platform::ProgramFolder());
+    THolliskApp app(platform::OpenStationFolder());
     app.Load();
     TfmMain fmMain(app);
     TfmContinue fmContinue(app, &fmMain);

@@ -2,6 +2,7 @@
 
 #include <velmora/Files.h>
 #include <velmora/Messages.h>
+#include <velmora/StationFolder.h>
 
 #include <CommPort.h>
 #include <TextHelpers.h>
@@ -9,7 +10,9 @@
 #include "TextFields.h"
 
 TCorvaltApp::TCorvaltApp(const std::string& programFolder)
-    : Paths(programFolder.empty() ? platform::ProgramFolder() : programFolder), Bands(DefaultBandList())
+    : Paths(programFolder.empty() ? platform::OpenStationFolder() : programFolder),
+      DriverFolder((programFolder.empty() ? platform::ProgramFolder() : programFolder) + "Devices/"),
+      Bands(DefaultBandList())
 {
 }
 
@@ -77,8 +80,8 @@ bool TCorvaltApp::ConnectRadio(int selector, const std::string& model, const std
         return false;
     }
     const std::string radioData = CutText(*settings + "," + controlLineCode, 65);
-    Radios.ConnectRadio(selector, model, BoundedPath(Paths.DevicesFolder, *library), radioData, radioEvent, portName,
-                        Settings.WantsTitleBars);
+    Radios.ConnectRadio(selector, model, BoundedPath(DriverFolder, *library), radioData, radioEvent, portName,
+                        Settings.WantsTitleBars, Paths.DevicesFolder);
     if (TRadio* radio = Radios.Radio(selector))
         radio->ControlLineCode = CutText(controlLineCode, TRadio::ControlLineCodeCapacity);
     if (!Radios.IsConnected(selector)) {

@@ -37,6 +37,8 @@ public:
     static constexpr size_t MessageSlotCount = 6;
 
     // programFolder ends in '/'; the running program's folder when empty.
+    // A portable program folder given (as tests do) is also the station folder; by default
+    // the settings live in the operator's station folder and the driver beside the program.
     explicit TCorvaltApp(const std::string& programFolder = "");
 
     // The start-up load; false when the program must end (the operator has been told why).
@@ -78,6 +80,8 @@ public:
     void AppendUserLog(const std::string& record);
 
     TAppPaths Paths;
+    // Where the driver library is loaded from: the program folder's Devices.
+    std::string DriverFolder;
     TRestartSettings Settings;
     bool RestartLoaded = false;
     bool UserLogEnabled = false;

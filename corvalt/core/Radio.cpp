@@ -48,6 +48,7 @@ TRadio::TStart TRadio::StartRadio(const std::string& radioData, uintptr_t radioE
 {
     ConnectFailure.clear();
     binding = std::make_unique<TRadioLib>(LibraryPath);
+    binding->SetRadioFolder(RadioFolder);
     platform::TMessageWatch told;
     if (!binding->ConnectDriver(RadioId, Model, radioData, radioEvent, portName, titleBars)) {
         // The driver was never connected, so nothing of it runs: let the library go.

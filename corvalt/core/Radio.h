@@ -88,6 +88,8 @@ public:
     std::string Model;
     std::string LibraryPath;
     std::string RadioRestartPath;
+    // The driver's settings folder; empty: beside the driver library.
+    std::string RadioFolder;
     std::string ControlLineCode = "NRND";
     std::atomic<int32_t> Frequency{14030};
     std::atomic<int32_t> OutputPower{0};

@@ -84,9 +84,10 @@ bool TRadioLib::ConnectDriver(int32_t radioId, const std::string&, const std::st
     Call<TDriverEntry::INITTITLEBARFLAG>(static_cast<uint8_t>(titleBars ? 1 : 0));
     connectStarted = std::chrono::steady_clock::now();
     Call<TDriverEntry::CONNECTRADIO>(portName.c_str(), radioEvent, radioData.c_str(), radioId);
-    // The driver finds its menus, pictures and settings files beside itself.
-    std::string folder = platform::FolderOf(libraryPath);
-    if (!folder.empty())
+    // The driver finds its menus, pictures and settings files in the station's Devices
+    // folder, beside itself in a portable program folder.
+    std::string folder = radioFolder.empty() ? platform::FolderOf(libraryPath) : radioFolder;
+    if (!folder.empty() && folder.back() == '/')
         folder.pop_back();
     Call<TDriverEntry::SETRADIODIRECTORY>(folder.c_str());
     return true;

@@ -29,6 +29,8 @@ public:
     bool HasEntry(TDriverEntry entry) const { return entries[static_cast<size_t>(entry)] != nullptr; }
     const std::string& LibraryPath() const { return libraryPath; }
     void SetRadioRestartPath(const std::string& path);
+    // The folder the driver keeps its settings and menus in; empty: the library's own folder.
+    void SetRadioFolder(const std::string& folder) { radioFolder = folder; }
 
     // Loads, sets the title-bar flag, connects the radio and tells the driver its folder.
     bool ConnectDriver(int32_t radioId, const std::string& radioModel, const std::string& radioData,
@@ -95,6 +97,7 @@ private:
 
     std::string libraryPath;
     std::string radioRestartPath;
+    std::string radioFolder;
     bool loaded = false;
     platform::TLibraryHandle handle = nullptr;
     std::array<void*, DriverEntryCount> entries{};

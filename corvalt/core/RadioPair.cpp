@@ -4,7 +4,7 @@
 
 bool TRadioPair::ConnectRadio(int selector, const std::string& model, const std::string& libraryPath,
                               const std::string& radioData, uintptr_t radioEvent, const std::string& portName,
-                              bool titleBars)
+                              bool titleBars, const std::string& radioFolder)
 {
     if (selector != Left && selector != Right)
         return false;
@@ -12,6 +12,7 @@ bool TRadioPair::ConnectRadio(int selector, const std::string& model, const std:
     if (position)
         position->StopRadio();
     position = std::make_unique<TRadio>(selector, model, libraryPath);
+    position->RadioFolder = radioFolder;
     return position->StartRadio(radioData, radioEvent, portName, titleBars) == TRadio::TStart::Connected;
 }
 

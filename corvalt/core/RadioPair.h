@@ -14,7 +14,7 @@ public:
     // Replaces the radio at the position with a new one and connects it.
     bool ConnectRadio(int selector, const std::string& model, const std::string& libraryPath,
                       const std::string& radioData, uintptr_t radioEvent, const std::string& portName,
-                      bool titleBars);
+                      bool titleBars, const std::string& radioFolder = "");
     // The radio stays in its position, unbound; paging moves to the other radio if it is connected.
     void DisconnectRadio(int selector);
     bool SetPagingRadio(int selector);

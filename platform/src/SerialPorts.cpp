@@ -2,6 +2,7 @@
 
 #include <velmora/Files.h>
 #include <velmora/SerialDevice.h>
+#include <velmora/StationFolder.h>
 
 #include <algorithm>
 #include <cctype>
@@ -232,7 +233,7 @@ int PortsFolderEntries(const std::string& folder, std::vector<std::string>& entr
 std::string SerialPortsFolder()
 {
     const char* configured = std::getenv("VELMORA_PORTS");
-    std::string folder = configured && *configured ? configured : ProgramFolder() + "Ports";
+    std::string folder = configured && *configured ? configured : ChooseStationFolder(ProgramFolder()) + "Ports";
     if (folder.back() != '/')
         folder += '/';
     return folder;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "DriverTestSupport.h"
+#include "TempFolder.h"
 
 using namespace tarnwick::test;
 
@@ -13,9 +14,12 @@ namespace {
 
 TEST(CHost, FollowsTheRadioThroughTheEntryPointsAndTheRadioEvent)
 {
+    // The driver keeps its settings beside itself: a copy of the program folder of its own.
+    ::TTempFolder install;
+    install.CopyFrom(VELMORA_STAGE_DIR);
     TSimulatedRadio sim;
     sim.Do("set ai 0");
-    std::string command = std::string(TARNWICK_C_HOST) + " " + TARNWICK_DRIVER + " " + sim.PortName() +
+    std::string command = std::string(TARNWICK_C_HOST) + " " + install.Path + "Devices/Tarnwick.dll " + sim.PortName() +
                           " 7025000 6 33 45 2>&1";
     FILE* host = popen(command.c_str(), "r");
     ASSERT_NE(host, nullptr);

@@ -1,0 +1,21 @@
+# Installs the build into a fresh prefix and compares the program folder laid out there
+# with the list of files the build staged on purpose.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${errors}")
+endif()
+file(GLOB_RECURSE installed RELATIVE ${PREFIX}/${FOLDER} ${PREFIX}/${FOLDER}/*)
+file(STRINGS ${EXPECTED} expected)
+list(SORT installed)
+list(SORT expected)
+list(REMOVE_DUPLICATES expected)
+if(NOT installed STREQUAL expected)
+  set(extra ${installed})
+  list(REMOVE_ITEM extra ${expected})
+  set(missing ${expected})
+  list(REMOVE_ITEM missing ${installed})
+  message(FATAL_ERROR "installed but not staged: ${extra}\nstaged but not installed: ${missing}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
