@@ -166,15 +166,21 @@ void TElecraftRadio::PaceCw()
     const int64_t now = SteadyClockMs();
     if (cwTexts.empty() || now < k2KeyerFreeMs)
         return;
+    // A little longer than the keyer needs at its speed: the next piece never finds it still full.
+    const int dotMs = 1200 / std::max<int>(state.keyerSpeed, MinimumKeyerSpeed);
+    k2KeyerFreeMs = now + int64_t {SendCwPiece()} * dotMs * 21 / 20;
+}
+
+int TElecraftRadio::SendCwPiece()
+{
     std::string& text = cwTexts.front();
     std::string_view piece = SplitCwText(text, KeyerPacketSize).front();
     SendKy(*this, piece);
-    // A little longer than the keyer needs at its speed: the next piece never finds it still full.
-    const int dotMs = 1200 / std::max<int>(state.keyerSpeed, MinimumKeyerSpeed);
-    k2KeyerFreeMs = now + int64_t {KeyingUnits(piece)} * dotMs * 21 / 20;
+    const int units = KeyingUnits(piece);
     text.erase(0, piece.size());
     if (text.empty())
         cwTexts.pop_front();
+    return units;
 }
 
 void TElecraftRadio::MarkBufferReportsStale()
@@ -221,12 +227,7 @@ void TElecraftRadio::HandleTransmitBuffer(char countCharacter)
     if (SendMessageChunk(count))
         return;
     if (!cwTexts.empty()) {
-        std::string& text = cwTexts.front();
-        std::string_view piece = SplitCwText(text, KeyerPacketSize).front();
-        SendKy(*this, piece);
-        text.erase(0, piece.size());
-        if (text.empty())
-            cwTexts.pop_front();
+        SendCwPiece();
         MarkBufferReportsStale();
         return;
     }

@@ -288,6 +288,8 @@ private:
     // Message lock held from here on.
     void StopKeying();
     void MarkBufferReportsStale();
+    // Sends the next piece of the first one-off text; its keying time in dots.
+    int SendCwPiece();
     // SWR internals.
     void WatchSwrTune();
     void BeginTimedTune();
