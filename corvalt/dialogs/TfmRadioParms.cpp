@@ -75,8 +75,14 @@ TfmRadioParms::TfmRadioParms(QWidget* parent) : QDialog(parent)
             sgBandLimits->setItem(row, column, item);
         }
     }
-    for (int column = 0; column < Columns; ++column)
+    // The headings are wider than the numbers below them: a smaller face keeps them whole.
+    QFont headingFont = small;
+    headingFont.setPointSize(7);
+    sgBandLimits->setTextElideMode(Qt::ElideNone);
+    for (int column = 0; column < Columns; ++column) {
         sgBandLimits->item(0, column)->setText(Headings[column]);
+        sgBandLimits->item(0, column)->setFont(headingFont);
+    }
     for (size_t row = 0; row < BandLimitRowCount; ++row)
         sgBandLimits->item(static_cast<int>(row) + 1, 0)->setText(DefaultBands[row].Name);
     sgBandLimits->setGeometry(2, HeaderHeight, FormWidth - 4, GridHeight);
