@@ -187,3 +187,19 @@ TEST_F(NamesTest, ClearAndCloseAskOnlyAboutNewCalls)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Texts().empty());
 }
+
+TEST_F(NamesTest, NamesFileThatCannotBeWrittenKeepsTheEntries)
+{
+    // A folder stands where the names file goes: not even root can append to it.
+    const std::string blocked = folder.Path + "Documents/Blocked.txt";
+    std::filesystem::create_directories(blocked);
+    TfmUpdateNames dialog(blocked, &mainWindow);
+    Type(dialog, 0, 0, "N0CALL");
+    Type(dialog, 0, 1, "John");
+    messages.Answer(TMessageAnswer::Yes);
+    dialog.bnApplyClick();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Ignore calls with missing names?",
+                                                 "Could not write the names file " + blocked}));
+    EXPECT_EQ(dialog.sgNames->item(0, 1)->text().toStdString(), "John") << "nothing typed is lost";
+    EXPECT_EQ(Status(dialog, 0), "NEW CALL");
+}
