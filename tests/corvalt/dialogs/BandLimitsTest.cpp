@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <velmora/DynamicLibrary.h>
+
 #include "DialogFixture.h"
 #include "TfmRadioParms.h"
 
@@ -174,4 +176,27 @@ TEST_F(BandLimitsTest, ModeColumnsAreHighlighted)
             EXPECT_EQ(yellow, column == c.column || column == c.column + 1) << c.mode << " column " << column;
         }
     }
+}
+
+TEST_F(BandLimitsTest, ApplyHandsTheLimitsToTheConnectedDriver)
+{
+    // A stand-in driver that logs its calls, held open so the log outlives the binding.
+    folder.Write("Devices/Velmora_DEVICES.txt", "RADIO=K3,PartialDriver,38400,8,1,NONE,0\n");
+    std::filesystem::copy_file(PARTIAL_DRIVER_PATH, folder.Path + "Devices/PartialDriver.dll");
+    platform::TLibraryHandle driver = platform::LoadDynamicLibrary(folder.Path + "Devices/PartialDriver.dll");
+    ASSERT_NE(driver, nullptr);
+    const auto calls = reinterpret_cast<const char* (*)()>(platform::FindEntryPoint(driver, "PARTIALDRIVERCALLS"));
+    ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
+    ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", 77, "COM4", "PRPD"));
+    const size_t before = std::string(calls()).size();
+
+    ASSERT_TRUE(Open([&](TfmRadioParms& dialog) {
+        dialog.LoadFCCGeneral1->trigger();
+        dialog.bnApply->click();
+    }));
+    EXPECT_EQ(std::string(calls()).substr(before), "UPDATEBANDLIMITS(" + app.Paths.RadioRestartFile + ")\n");
+    const std::string restart = folder.Read("Velmora_RADIORESTART.txt");
+    EXPECT_NE(restart.find("BANDLIMIT=40M,7000,7300,7025,7125,7175,7300,7025,7125\n"), std::string::npos) << restart;
+    app.Radios.DisconnectRadio(1);
+    platform::FreeDynamicLibrary(driver);
 }
