@@ -157,3 +157,23 @@ TEST_F(DialogTest, TemplateThatCannotBeWrittenIsReported)
     EXPECT_EQ(Texts()[0], "Could not write the message template file " + folder.Path + "Velmora_MSGTEMPLATE.txt");
     EXPECT_EQ(app.Messages[0].Text, "CQ CQ CQ DE N0CALL N0CALL N0CALL K") << "the keys keep the old messages";
 }
+
+TEST_F(DialogTest, SaveAsWritesTheMessagesOnlyAndLeavesTheTemplate)
+{
+    const std::string templateBefore = folder.Read("Velmora_MSGTEMPLATE.txt");
+    const std::string copy = folder.Path + "copy.txt";
+    TfmCorvaltMsg editor(app, &mainWindow);
+    editor.LoadRows(app.Paths.MessageTemplateFile);
+    editor.show();
+    editor.RowEdits[5]->setText("TU 73");
+    Answer({ChooseFile(copy)});
+    editor.bnSaveAs->click();
+    EXPECT_TRUE(editor.isVisible()) << "the editor stays open";
+    EXPECT_TRUE(editor.Changed) << "the template itself is not updated";
+    const std::string written = folder.Read("copy.txt");
+    EXPECT_TRUE(written.ends_with("MSG=73,TU 73\n")) << written;
+    EXPECT_EQ(written.find("AUTOCQ_DELAY"), std::string::npos);
+    EXPECT_EQ(folder.Read("Velmora_MSGTEMPLATE.txt"), templateBefore);
+    messages.Answer(TMessageAnswer::Yes);
+    editor.reject();
+}
