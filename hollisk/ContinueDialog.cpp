@@ -13,7 +13,7 @@
 #include "CommPort.h"
 #include "TextHelpers.h"
 #include "HolliskApp.h"
-#include "ModalRunner.h"
+#include <velmora/ModalRunner.h>
 
 namespace {
 
@@ -75,5 +75,5 @@ void TfmContinue::Ask()
     }
     ebComPort->setText(QString::fromStdString(app.Port));
     ebFormat->setText(QString::fromStdString(app.FormatName()));
-    app.AskForPort = !(RunModal(*this) == QDialog::Accepted && PortPresent(app.Port));
+    app.AskForPort = !(platform::RunModal(*this) == QDialog::Accepted && PortPresent(app.Port));
 }

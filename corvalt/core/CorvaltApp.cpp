@@ -5,8 +5,10 @@
 #include <velmora/StationFolder.h>
 
 #include <CommPort.h>
+#include <DateHelpers.h>
 #include <TextHelpers.h>
 
+#include "AdifLog.h"
 #include "TextFields.h"
 
 TCorvaltApp::TCorvaltApp(const std::string& programFolder)
@@ -164,7 +166,17 @@ void TCorvaltApp::AppendUserLog(const std::string& record)
 {
     if (!UserLogEnabled || Settings.UserDefinedLogFile.empty())
         return;
-    if (Settings.UserLogType == TUserLogType::Adif)
-        platform::ShowMessage("DEBUG:ADIF log is not yet implemented -- using ARRL format");
-    AppendLine(Settings.UserDefinedLogFile, record);
+    if (Settings.UserLogType == TUserLogType::Arrl) {
+        AppendLine(Settings.UserDefinedLogFile, record);
+        return;
+    }
+    const TAdifAppend adif = AppendAdifContact(Settings.UserDefinedLogFile, record, Paths.Version, UtcNow());
+    if (adif.Moved && !adif.Path.empty()) {
+        // The chosen file holds the colon records of earlier contacts: they stay as they are.
+        platform::ShowMessage("The user log file " + Settings.UserDefinedLogFile +
+                              " holds ARRL Log Book records; ADIF contacts go to " + adif.Path);
+        Settings.UserDefinedLogFile = CutText(adif.Path, TAppPaths::PathCapacity);
+    }
+    if (!adif.Written)
+        platform::ShowMessage("This contact could not be written to the ADIF user log: " + record);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -179,10 +180,40 @@ TEST(LogFiles, EveryContactIsAppended)
     EXPECT_FALSE(folder.Exists("mine.txt"));
     app.UserLogEnabled = true;
     app.AppendUserLog("RECORD-TWO");
+    EXPECT_EQ(folder.Read("mine.txt"), "RECORD-TWO\n");
+    EXPECT_TRUE(recorder.Texts().empty());
+}
+
+TEST(LogFiles, AdifUserLogStartsWithItsHeaderAndNeverTouchesColonRecords)
+{
+    TTempFolder folder;
+    platform::TMessageRecorder recorder;
+    TCorvaltApp app(folder.Path);
+    app.Paths.Version = "1.0.0.0";
+    app.UserLogEnabled = true;
     app.Settings.UserLogType = TUserLogType::Adif;
-    app.AppendUserLog("RECORD-THREE");
-    EXPECT_EQ(folder.Read("mine.txt"), "RECORD-TWO\nRECORD-THREE\n");
-    EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"DEBUG:ADIF log is not yet implemented -- using ARRL format"});
+    app.Settings.UserDefinedLogFile = folder.Write("contest.adi", "");
+    app.AppendUserLog("2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC");
+    app.AppendUserLog("2024-01-01:7025:CW:5:0910:W1AW:599:599:0911:N/A:HIRAM:N/A");
+    const std::string adif = folder.Read("contest.adi");
+    EXPECT_EQ(std::count(adif.begin(), adif.end(), '\n'), 4) << "two header lines, then one line per contact";
+    EXPECT_NE(adif.find("<PROGRAMID:7>Corvalt "), std::string::npos) << adif;
+    EXPECT_NE(adif.find("<CALL:4>W1AW <QSO_DATE:8>20240101 <TIME_ON:4>0910 "), std::string::npos) << adif;
+    EXPECT_TRUE(recorder.Texts().empty());
+
+    // A file that already holds colon records stays as it is; ADIF goes beside it.
+    const std::string arrl = "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC\n";
+    app.Settings.UserDefinedLogFile = folder.Write("mine.txt", arrl);
+    app.AppendUserLog("2024-01-02:14025:CW:100:0905:K0TEST:599:579:0907:N/A:MARY:CWOP");
+    app.AppendUserLog("2024-01-02:14025:CW:100:0915:G4ABC:599:579:0917:N/A:N/A:N/A");
+    EXPECT_EQ(folder.Read("mine.txt"), arrl);
+    EXPECT_EQ(app.Settings.UserDefinedLogFile, folder.Path + "mine.adi");
+    const std::string beside = folder.Read("mine.adi");
+    EXPECT_NE(beside.find("<CALL:6>K0TEST "), std::string::npos);
+    EXPECT_NE(beside.find("<CALL:5>G4ABC "), std::string::npos);
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"The user log file " + folder.Path +
+                                                          "mine.txt holds ARRL Log Book records; ADIF contacts go to " +
+                                                          folder.Path + "mine.adi"}));
 }
 
 TEST(PanelSwitches, KeepTheSettingsWithoutARadio)

@@ -1,0 +1,63 @@
+// A message typed in the editor is what the simulated radio keys after F1.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <velmora/Events.h>
+
+#include <TextHelpers.h>
+
+#include "DialogFixture.h"
+#include "SimFixture.h"
+#include "TfmCorvaltMsg.h"
+
+class MessageRoundTripTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        install.CopyFrom(VELMORA_STAGE_DIR);
+        ASSERT_TRUE(std::filesystem::exists(install.Path + "Devices/Tarnwick.dll"));
+        ::setenv("VELMORA_PORTS", sim.PortsDir().c_str(), 1);
+        radioEvent = PlatformCreateEvent(0);
+    }
+    void TearDown() override
+    {
+        if (station.Radios.IsConnected(1))
+            station.Radios.DisconnectRadio(1);
+        PlatformCloseEvent(radioEvent);
+        ::unsetenv("VELMORA_PORTS");
+        DialogTest::TearDown();
+    }
+
+    TTempFolder install;
+    velmora::test::TSimFixture sim;
+    TCorvaltApp station{install.Path};
+    uintptr_t radioEvent = 0;
+};
+
+TEST_F(MessageRoundTripTest, NewCqFromTheEditorIsKeyedAfterF1)
+{
+    ASSERT_TRUE(station.LoadSettings());
+    ASSERT_TRUE(station.ConnectRadio(1, "K3", "DEFAULT", radioEvent, sim.PortName(), "PRPD"));
+    Answer({[&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfmCorvaltMsg&>(dialog);
+        editor.RowEdits[0]->setText("cq fd de n0call k");
+        editor.bnSave->click();
+        return editor.result();
+    }});
+    ASSERT_TRUE(TfmCorvaltMsg::EditTemplate(station, &mainWindow));
+    EXPECT_NE(install.Read("Velmora_MSGTEMPLATE.txt").find("MSG=CQ,cq fd de n0call k\n"), std::string::npos);
+
+    // What the main window does after an update while connected: the six messages to the driver, then F1.
+    TRadio& radio = *station.Radios.LeftRadio;
+    for (size_t slot = 0; slot < TCorvaltApp::MessageSlotCount; ++slot)
+        radio.SetMsgAtIndex(static_cast<int32_t>(slot), UpperCase(station.Messages[slot].Text));
+    radio.SendMsgAtIndex(0);
+    EXPECT_TRUE(sim.WaitForLog([](const velmora::test::TSimLogLine& line) {
+        return line.kind == "cmd" && line.text.starts_with("KY") && line.text.find("CQ FD DE N0CALL K") != std::string::npos;
+    })) << "the radio never keyed the new CQ";
+    EXPECT_TRUE(Texts().empty());
+}
