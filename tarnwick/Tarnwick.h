@@ -92,6 +92,11 @@ TARNWICK_API void SETRADIOFOCUSTOPAGING(int32_t radioId);
 TARNWICK_API void SETCENTEREDFORMSINFO(int32_t first, int32_t second, int32_t third, int32_t fourth, uint8_t flag);
 TARNWICK_API void SETSTARTTIME(const char* dateTime);
 TARNWICK_API void SETENDTIMES(const char* dateTimeB, const char* dateTimeA);
+/* The radio's network control port for Hamlib clients (NET rigctl): on != 0 listens at
+   address ("127.0.0.1" when empty) and port, 0 closes it. Writes the TCP port listened on,
+   0 when closed or when it could not listen. */
+TARNWICK_API void SETRADIOSHARING(int32_t on, const char* address, int32_t port, int32_t* listeningPort,
+                                  int32_t radioId);
 
 #ifdef __cplusplus
 }

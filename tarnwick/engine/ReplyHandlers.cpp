@@ -253,6 +253,10 @@ bool TElecraftRadio::HandleReply(THandler handler, const TReply& reply)
         if (reply.LettersAre("XT"))
             state.xitOn = reply.At(2) == '1';
         break;
+    case THandler::DataMode:
+        if (reply.At(2) >= '0' && reply.At(2) <= '3')
+            state.dataMode = reply.At(2) - '0';
+        break;
     }
     return true;
 }

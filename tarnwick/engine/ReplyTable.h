@@ -18,7 +18,7 @@ inline constexpr std::string_view Mnemonics[] = {
 enum class THandler : uint8_t {
     None, MainAfGain, SubAfGain, AutoInfo, Antenna, VfoBText, Display, VfoA, VfoB, TransmitVfo, Bandwidth,
     Agc, Icons, Info, K3Mode, KeyerSpeed, Lock, Mode, SubMode, MicGain, Options, Preamp, Power, Attenuator,
-    RfGain, SubRfGain, Rit, Firmware, SMeter, TransmitBuffer, Transmitting, Xit,
+    RfGain, SubRfGain, Rit, Firmware, SMeter, TransmitBuffer, Transmitting, Xit, DataMode,
 };
 
 struct TReplyKind {
@@ -33,7 +33,7 @@ inline constexpr TReplyKind ReplyKinds[] = {
     {"AI", THandler::AutoInfo, true},        {"AN", THandler::Antenna, false},
     {"BG", THandler::None, false},           {"DB", THandler::VfoBText, false},
     {"DM", THandler::None, false},           {"DS", THandler::Display, false},
-    {"DT", THandler::None, false},           {"DV", THandler::None, false},
+    {"DT", THandler::DataMode, false},           {"DV", THandler::None, false},
     {"FA", THandler::VfoA, true},            {"FB", THandler::VfoB, true},
     {"FI", THandler::None, false},           {"FN", THandler::None, false},
     {"FR", THandler::None, false},           {"FT", THandler::TransmitVfo, true},
