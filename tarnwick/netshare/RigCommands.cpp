@@ -340,11 +340,11 @@ int TRigCommands::Set(const TRigRequest& request, TElecraftRadio& radio, TRigSes
     }
 }
 
-int TRigCommands::SetMode(TElecraftRadio& radio, const std::string& name, const std::string& passband)
+int TRigCommands::SetMode(TElecraftRadio& radio, const std::string& name, const std::string& passbandText)
 {
     const THamlibMode* mode = FindHamlibMode(name);
     double width = 0;
-    if (!mode || !ParseNumber(passband, width))
+    if (!mode || !ParseNumber(passbandText, width))
         return HamlibInvalid;
     TRadioState& state = radio.state;
     int64_t since = SteadyClockMs();
@@ -358,8 +358,10 @@ int TRigCommands::SetMode(TElecraftRadio& radio, const std::string& name, const 
         radio.QueryNoWait(TQuery::ReadBandwidth);
     }
     radio.QueryNoWait(TQuery::ReadMode);
+    int passband = width > 0 ? static_cast<int>(std::lround(width / 10)) * 10 : -1;
     return AwaitReply(radio, since, [&] {
-        return state.modeIndex == mode->modeIndex && (mode->dataMode < 0 || state.dataMode == mode->dataMode);
+        return state.modeIndex == mode->modeIndex && (mode->dataMode < 0 || state.dataMode == mode->dataMode) &&
+               (passband < 0 || Passband(radio) == passband);
     });
 }
 

@@ -34,7 +34,7 @@ public:
 private:
     TRigAnswer Get(const TRigRequest& request, TElecraftRadio& radio, const TRigSession& session);
     int Set(const TRigRequest& request, TElecraftRadio& radio, TRigSession& session);
-    int SetMode(TElecraftRadio& radio, const std::string& name, const std::string& passband);
+    int SetMode(TElecraftRadio& radio, const std::string& name, const std::string& passbandText);
     int SetLevel(TElecraftRadio& radio, const std::string& name, const std::string& value);
     TRadioSource radioSource;
     // "set_lock_mode 1": no client changes the mode (a skimmer keeps its mode) until unlocked.

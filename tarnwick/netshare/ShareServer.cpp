@@ -117,7 +117,7 @@ void TShareServer::Serve()
         fds.push_back({listenFd, POLLIN, 0});
         for (const TClient& client : clients) {
             short events = 0;
-            if (client.input.size() < InputCapacity)
+            if (!client.inputEnded && client.input.size() < InputCapacity)
                 events |= POLLIN;
             if (!client.output.empty())
                 events |= POLLOUT;
@@ -134,11 +134,15 @@ void TShareServer::Serve()
         for (size_t i = 0; i < served; ++i) {
             TClient& client = clients[i];
             short revents = fds[i + 2].revents;
-            if (revents & (POLLIN | POLLHUP | POLLERR))
+            if (client.inputEnded && (revents & (POLLHUP | POLLERR)))
+                client.dead = true;
+            else if (revents & (POLLIN | POLLHUP | POLLERR))
                 Read(client);
             if (!client.dead && (revents & POLLOUT))
                 Write(client);
-            if (client.closing && client.output.empty())
+            bool finished = client.closing || (client.inputEnded && !client.busy &&
+                                               client.input.find('\n') == std::string::npos);
+            if (finished && client.output.empty())
                 client.dead = true;
         }
         for (size_t i = clients.size(); i-- > 0;)
@@ -159,9 +163,10 @@ void TShareServer::Accept()
             close(fd);
             continue;
         }
-        // Answers are small and a client waits for each one.
+        // Answers are small and a client waits for each one; what a client leaves unread is bounded.
         int yes = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &SocketBufferBytes, sizeof SocketBufferBytes);
         TClient client;
         client.fd = fd;
         client.id = nextClientId++;
@@ -180,7 +185,9 @@ void TShareServer::Read(TClient& client)
             client.input.append(buffer, static_cast<size_t>(count));
             continue;
         }
-        if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        if (count == 0)
+            client.inputEnded = true;
+        else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             client.dead = true;
         break;
     }

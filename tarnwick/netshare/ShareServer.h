@@ -23,6 +23,7 @@ public:
     static constexpr int MaxClients = 8;
     static constexpr size_t InputCapacity = 4096;
     static constexpr size_t OutputCapacity = 64 * 1024;
+    static constexpr int SocketBufferBytes = 64 * 1024;
 
     explicit TShareServer(TRadioSource radioSource);
     ~TShareServer();
@@ -48,6 +49,7 @@ private:
         bool busy = false;          // a command of its own is with the worker
         bool discarding = false;    // the rest of an over-long line is being skipped
         bool closing = false;       // close once the output has gone
+        bool inputEnded = false;    // the client has said all it will: its whole lines are still served
         bool dead = false;          // gone, or never reading its answers: dropped
     };
     struct TJob {

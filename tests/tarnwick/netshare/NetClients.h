@@ -89,6 +89,21 @@ public:
         received.erase(0, text.size());
         return text;
     }
+    // Reads until a line equal to `lastLine` has come (or the server closes, or the deadline).
+    std::string ReadThrough(const std::string& lastLine, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        const std::string marker = "\n" + lastLine + "\n";
+        while (("\n" + received).find(marker) == std::string::npos) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count())))
+                break;
+        }
+        size_t end = ("\n" + received).find(marker);
+        std::string text = end == std::string::npos ? received : received.substr(0, end + marker.size() - 1);
+        received.erase(0, text.size());
+        return text;
+    }
     std::string Ask(const std::string& line, int answerLines = 1)
     {
         Send(line + "\n");
