@@ -60,14 +60,20 @@ std::string TCorvaltApp::LookUpOperator(const std::string& callSign, size_t capa
 bool TCorvaltApp::ConnectRadio(int selector, const std::string& model, const std::string& baud, uintptr_t radioEvent,
                                const std::string& portName, const std::string& controlLineCode)
 {
-    if (Radios.IsConnected(selector))
+    ConnectFailure.clear();
+    if (Radios.IsConnected(selector)) {
+        ConnectFailure = "radio already connected";
         return false;
+    }
     const std::optional<std::string> library = RadioStartups.FindLibrary(model);
-    if (!library)
+    if (!library) {
+        ConnectFailure = "radio not in the devices file";
         return false;
+    }
     const std::optional<std::string> settings = RadioStartups.BuildRadioData(model, baud);
     if (!settings) {
         platform::ShowMessage("Did not find radio data ");
+        ConnectFailure = "no radio data";
         return false;
     }
     const std::string radioData = CutText(*settings + "," + controlLineCode, 65);
@@ -75,8 +81,11 @@ bool TCorvaltApp::ConnectRadio(int selector, const std::string& model, const std
                         Settings.WantsTitleBars);
     if (TRadio* radio = Radios.Radio(selector))
         radio->ControlLineCode = CutText(controlLineCode, TRadio::ControlLineCodeCapacity);
-    if (!Radios.IsConnected(selector))
+    if (!Radios.IsConnected(selector)) {
+        const TRadio* radio = Radios.Radio(selector);
+        ConnectFailure = radio ? radio->ConnectFailure : "";
         return false;
+    }
     if (Radios.PagingRadio == 0)
         Radios.SetPagingRadio(selector);
     Radios.ForRadios(TRadioPair::Both, true, [&](TRadio& radio) { radio.SetRadioRestartPath(Paths.RadioRestartFile); });

@@ -57,7 +57,8 @@ public:
     bool HasSerialPort(const std::string& portName) const;
     std::string LookUpOperator(const std::string& callSign, size_t capacity) const;
 
-    // Connects the radio of the selector through the devices file's driver for the model.
+    // Connects the radio of the selector through the devices file's driver for the model;
+    // false with ConnectFailure set when it fails or the radio does not answer.
     bool ConnectRadio(int selector, const std::string& model, const std::string& baud, uintptr_t radioEvent,
                       const std::string& portName, const std::string& controlLineCode);
 
@@ -85,6 +86,8 @@ public:
     int32_t RadioRitIncrement = 0;
     std::vector<std::string> SerialPorts;
     TRadioPair Radios;
+    // Why the last connect failed, in a few words for the status line.
+    std::string ConnectFailure;
     TRadioPairStartup RadioStartups;
     TRadioBandList Bands;
     TOperatorList OperatorNames;

@@ -1,8 +1,10 @@
 #include "Radio.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <velmora/Messages.h>
+#include <velmora/SerialDevice.h>
 #include <velmora/Thread.h>
 
 #include <KeyValueLines.h>
@@ -11,6 +13,29 @@
 #include "RadioTexts.h"
 #include "TextFields.h"
 
+namespace {
+// What the driver's serial link tells the operator when it cannot open the port.
+constexpr const char* PortInUseText = "Error opening comm port. Port already in use?";
+constexpr const char* PortOpenErrorText = "Error opening comm port.";
+
+// Why a radio stayed silent, from what the driver already told the operator about its port;
+// the port itself is left alone, since opening it would raise the radio's RTS and DTR lines.
+std::string NoAnswerReason(const std::string& portName, const platform::TMessageWatch& told)
+{
+    std::vector<std::string> ports;
+    platform::ListSerialPortNames(ports);
+    if (!SameText(portName, "NONE") && std::none_of(ports.begin(), ports.end(), [&](const std::string& port) {
+            return SameText(port, portName);
+        }))
+        return "no such port";
+    if (told.Saw(PortInUseText))
+        return "port in use";
+    if (told.Saw(PortOpenErrorText))
+        return "port could not be opened";
+    return "no answer from the radio";
+}
+} // namespace
+
 TRadio::TRadio(int32_t radioId, const std::string& model, const std::string& libraryPath)
     : RadioId(radioId), Model(CutText(model, ModelCapacity)), LibraryPath(CutText(libraryPath, TRadioLib::PathCapacity))
 {
@@ -18,20 +43,31 @@ TRadio::TRadio(int32_t radioId, const std::string& model, const std::string& lib
 
 TRadio::~TRadio() = default;
 
-bool TRadio::StartRadio(const std::string& radioData, uintptr_t radioEvent, const std::string& portName, bool titleBars)
+TRadio::TStart TRadio::StartRadio(const std::string& radioData, uintptr_t radioEvent, const std::string& portName,
+                                  bool titleBars)
 {
+    ConnectFailure.clear();
     binding = std::make_unique<TRadioLib>(LibraryPath);
+    platform::TMessageWatch told;
     if (!binding->ConnectDriver(RadioId, Model, radioData, radioEvent, portName, titleBars)) {
         // The driver was never connected, so nothing of it runs: let the library go.
         binding->Unload();
         binding.reset();
-        return false;
+        ConnectFailure = "no radio driver";
+        return TStart::NoBinding;
+    }
+    if (!binding->RadioAnswered(RadioId, AnswerWaitMs)) {
+        ConnectFailure = NoAnswerReason(portName, told);
+        // Nothing is left running, so the operator simply tries again.
+        binding->DisconnectRadio(RadioId);
+        binding.reset();
+        return TStart::Failed;
     }
     binding->SetRadioRestartPath(RadioRestartPath);
     ModeNames = binding->GetModeNames(RadioId);
     SupportsRit = binding->SupportsRit();
     SupportsXit = binding->SupportsXit();
-    return true;
+    return TStart::Connected;
 }
 
 void TRadio::StopRadio()

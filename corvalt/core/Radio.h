@@ -15,6 +15,10 @@ public:
     static constexpr size_t ModelCapacity = 29;
     static constexpr size_t ControlLineCodeCapacity = 4;
     static constexpr int ReadDelayMs = 250;
+    // How long a connect waits for the radio's answers to the start-up queries to arrive.
+    static constexpr int AnswerWaitMs = 3000;
+
+    enum class TStart { Connected = 0, NoBinding = 1, Failed = 2 };
 
     TRadio(int32_t radioId, const std::string& model, const std::string& libraryPath);
     ~TRadio();
@@ -22,7 +26,8 @@ public:
     TRadio& operator=(const TRadio&) = delete;
 
     // Binds the driver and connects; on success reads the mode names and RIT/XIT support.
-    bool StartRadio(const std::string& radioData, uintptr_t radioEvent, const std::string& portName, bool titleBars);
+    // A radio that never answered is disconnected again, with ConnectFailure saying why.
+    TStart StartRadio(const std::string& radioData, uintptr_t radioEvent, const std::string& portName, bool titleBars);
     // Disconnects in the driver (which unloads it) and drops the binding.
     void StopRadio();
     bool IsConnected() const;
@@ -99,6 +104,8 @@ public:
     std::vector<TVFOMemory> VfoMemories;
     bool RightAutoCqOn = false;
     int32_t RightAutoCqDelay = 0;
+    // Why the last connect failed, in a few words for the status line; empty after success.
+    std::string ConnectFailure;
 
 private:
     std::string KeyPrefix() const;

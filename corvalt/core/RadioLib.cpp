@@ -2,27 +2,34 @@
 
 #include <velmora/Files.h>
 #include <velmora/Messages.h>
+#include <velmora/UiThread.h>
 
 #include "RadioStartup.h"
 #include "TextFields.h"
-
-using namespace driverfn;
 
 TRadioLib::TRadioLib(const std::string& path) : libraryPath(CutText(LibraryFileName(path), PathCapacity))
 {
 }
 
-template <typename TSignature, typename... TArgs>
-bool TRadioLib::Call(TDriverEntry entry, TArgs... args)
+template <TDriverEntry Entry, typename... TArgs>
+bool TRadioLib::Call(TArgs... args)
 {
-    void* address = entries[static_cast<size_t>(entry)];
+    void* address = entries[static_cast<size_t>(Entry)];
     if (!address) {
-        if (const char* message = DriverEntries[static_cast<size_t>(entry)].MissingMessage)
+        if (const char* message = DriverEntries[static_cast<size_t>(Entry)].MissingMessage)
             platform::ShowMessage(message);
         return false;
     }
-    reinterpret_cast<TSignature*>(address)(args...);
+    reinterpret_cast<typename TDriverSignature<Entry>::Type*>(address)(args...);
     return true;
+}
+
+template <TDriverEntry Entry, typename T, typename... TArgs>
+T TRadioLib::Read(T neutral, TArgs... args)
+{
+    T value = neutral;
+    Call<Entry>(&value, args...);
+    return value;
 }
 
 bool TRadioLib::Load()
@@ -70,18 +77,18 @@ bool TRadioLib::ConnectDriver(int32_t radioId, const std::string&, const std::st
         platform::ShowMessage("Failure loading the RadioLib");
         return false;
     }
-    if (!HasEntry(TDriverEntry::ConnectRadio)) {
-        platform::ShowMessage(DriverEntries[static_cast<size_t>(TDriverEntry::ConnectRadio)].MissingMessage);
+    if (!HasEntry(TDriverEntry::CONNECTRADIO)) {
+        platform::ShowMessage(DriverEntries[static_cast<size_t>(TDriverEntry::CONNECTRADIO)].MissingMessage);
         return false;
     }
-    Call<TByte>(TDriverEntry::InitTitleBarFlag, static_cast<uint8_t>(titleBars ? 1 : 0));
-    Call<TConnect>(TDriverEntry::ConnectRadio, portName.c_str(), radioEvent, radioData.c_str(), radioId);
+    Call<TDriverEntry::INITTITLEBARFLAG>(static_cast<uint8_t>(titleBars ? 1 : 0));
+    connectStarted = std::chrono::steady_clock::now();
+    Call<TDriverEntry::CONNECTRADIO>(portName.c_str(), radioEvent, radioData.c_str(), radioId);
     // The driver finds its menus, pictures and settings files beside itself.
     std::string folder = platform::FolderOf(libraryPath);
     if (!folder.empty())
         folder.pop_back();
-    if (HasEntry(TDriverEntry::SetRadioDirectory))
-        Call<TText>(TDriverEntry::SetRadioDirectory, folder.c_str());
+    Call<TDriverEntry::SETRADIODIRECTORY>(folder.c_str());
     return true;
 }
 
@@ -91,42 +98,58 @@ void TRadioLib::DisconnectRadio(int32_t radioId)
         platform::ShowMessage("Invalid radio ID");
         return;
     }
-    if (Call<TId>(TDriverEntry::DisconnectRadio, radioId))
+    if (Call<TDriverEntry::DISCONNECTRADIO>(radioId))
         Unload();
+}
+
+bool TRadioLib::RadioAnswered(int32_t radioId, int timeoutMs)
+{
+    if (!HasEntry(TDriverEntry::GETSECSINCELASTRESPONSE))
+        return true;
+    // The driver counts whole seconds from its last reply, or from building the radio object
+    // (within this margin of our asking) when nothing came: a count short of the time since
+    // we asked by more than its rounding means the radio spoke.
+    constexpr int64_t ObjectBuiltWithinMs = 250;
+    return platform::WaitServingUiThread(
+        [&] {
+            const int64_t askedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - connectStarted)
+                                        .count();
+            const int64_t silentMs = (int64_t(GetSecSinceLastResponse(radioId)) + 1) * 1000;
+            return silentMs + ObjectBuiltWithinMs <= askedMs;
+        },
+        timeoutMs);
 }
 
 void TRadioLib::SetLogRequestEventHandle(uintptr_t logRequestEvent, int32_t radioId)
 {
-    Call<TEventId>(TDriverEntry::SetLogRequestEventHandle, logRequestEvent, radioId);
+    Call<TDriverEntry::SETLOGREQUESTEVENTHANDLE>(logRequestEvent, radioId);
 }
 
 void TRadioLib::SetMsgEventHandles(uintptr_t msgOverEvent, uintptr_t msgStartEvent, int32_t radioId)
 {
-    Call<TTwoEventsId>(TDriverEntry::SetMsgEventHandles, msgOverEvent, msgStartEvent, radioId);
+    Call<TDriverEntry::SETMSGEVENTHANDLES>(msgOverEvent, msgStartEvent, radioId);
 }
 
 int32_t TRadioLib::GetMsgId(int32_t radioId)
 {
-    int32_t id = -1;
-    Call<TIntOut>(TDriverEntry::GetMsgId, &id, radioId);
-    return id;
+    return Read<TDriverEntry::GETMSGID, int32_t>(-1, radioId);
 }
 
 void TRadioLib::StoreVfoMemory(const std::string& memoryText, int32_t radioId)
 {
-    Call<TTextId>(TDriverEntry::StoreVfoMemory, memoryText.c_str(), radioId);
+    Call<TDriverEntry::STOREVFOMEMORY>(memoryText.c_str(), radioId);
 }
 
 std::vector<TVFOMemory> TRadioLib::GetVfoMemories(int32_t radioId)
 {
     std::vector<TVFOMemory> memories;
-    if (!HasEntry(TDriverEntry::GetNumVfoMemories) || !HasEntry(TDriverEntry::GetVfoMemoryAtIndex))
+    if (!HasEntry(TDriverEntry::GETNUMVFOMEMORIES) || !HasEntry(TDriverEntry::GETVFOMEMORYATINDEX))
         return memories;
-    int32_t count = 0;
-    Call<TIntOut>(TDriverEntry::GetNumVfoMemories, &count, radioId);
+    const int32_t count = Read<TDriverEntry::GETNUMVFOMEMORIES, int32_t>(0, radioId);
     for (int32_t index = 0; index < count; ++index) {
         char text[VfoMemoryTextCapacity + 1] = {};
-        Call<TBufferAt>(TDriverEntry::GetVfoMemoryAtIndex, VfoMemoryTextCapacity, text, index, radioId);
+        Call<TDriverEntry::GETVFOMEMORYATINDEX>(VfoMemoryTextCapacity, text, index, radioId);
         text[VfoMemoryTextCapacity] = '\0';
         memories.push_back(TVFOMemory::FromText(text));
     }
@@ -135,101 +158,88 @@ std::vector<TVFOMemory> TRadioLib::GetVfoMemories(int32_t radioId)
 
 void TRadioLib::UpdateBandLimits()
 {
-    Call<TText>(TDriverEntry::UpdateBandLimits, radioRestartPath.c_str());
+    Call<TDriverEntry::UPDATEBANDLIMITS>(radioRestartPath.c_str());
 }
 
 int32_t TRadioLib::GetFrequency(int32_t radioId)
 {
-    int32_t frequency = 0;
-    Call<TIntOut>(TDriverEntry::GetFrequency, &frequency, radioId);
-    return frequency;
+    return Read<TDriverEntry::GETFREQUENCY, int32_t>(0, radioId);
 }
 
 int32_t TRadioLib::GetOutputPower(int32_t radioId)
 {
-    int32_t power = 0;
-    Call<TIntOut>(TDriverEntry::GetOutputPower, &power, radioId);
-    return power;
+    return Read<TDriverEntry::GETOUTPUTPOWER, int32_t>(0, radioId);
 }
 
 void TRadioLib::ReadFrequency(int32_t radioId)
 {
-    Call<TId>(TDriverEntry::ReadFrequency, radioId);
+    Call<TDriverEntry::READFREQUENCY>(radioId);
 }
 
 void TRadioLib::SetAutoRepeatDelayTime(const std::string& seconds, int32_t radioId)
 {
-    Call<TTextId>(TDriverEntry::SetAutoRepeatDelayTime, seconds.c_str(), radioId);
+    Call<TDriverEntry::SETAUTOREPEATDELAYTIME>(seconds.c_str(), radioId);
 }
 
 void TRadioLib::SetAutoRepeatStatus(bool on, int32_t radioId)
 {
-    Call<TIntId>(TDriverEntry::SetAutoRepeatStatus, int32_t(on ? 1 : 0), radioId);
+    Call<TDriverEntry::SETAUTOREPEATSTATUS>(int32_t(on ? 1 : 0), radioId);
 }
 
 void TRadioLib::SetMsgAtIndex(const std::string& text, int32_t index, int32_t radioId)
 {
-    Call<TTextIntId>(TDriverEntry::SetMsgAtIndex, text.c_str(), index, radioId);
+    Call<TDriverEntry::SETMSGATINDEX>(text.c_str(), index, radioId);
 }
 
 void TRadioLib::SendMsgAtIndex(int32_t index, int32_t radioId)
 {
-    Call<TIntId>(TDriverEntry::SendMsgAtIndex, index, radioId);
+    Call<TDriverEntry::SENDMSGATINDEX>(index, radioId);
 }
 
 void TRadioLib::StopAutoRepeatMessage(int32_t radioId)
 {
-    Call<TId>(TDriverEntry::StopAutoRepeatMessage, radioId);
+    Call<TDriverEntry::STOPAUTOREPEATMESSAGE>(radioId);
 }
 
 int32_t TRadioLib::GetRitFreq(int32_t radioId)
 {
-    int32_t offset = 0;
-    Call<TIntOut>(TDriverEntry::GetRitFreq, &offset, radioId);
-    return offset;
+    return Read<TDriverEntry::GETRITFREQ, int32_t>(0, radioId);
 }
 
 int32_t TRadioLib::GetXitFreq(int32_t radioId)
 {
-    int32_t offset = 0;
-    Call<TIntOut>(TDriverEntry::GetXitFreq, &offset, radioId);
-    return offset;
+    return Read<TDriverEntry::GETXITFREQ, int32_t>(0, radioId);
 }
 
 bool TRadioLib::GetRitIsOn(int32_t radioId)
 {
-    uint8_t on = 0;
-    Call<TFlagOut>(TDriverEntry::GetRitIsOn, &on, radioId);
-    return on != 0;
+    return Read<TDriverEntry::GETRITISON, uint8_t>(0, radioId) != 0;
 }
 
 bool TRadioLib::GetXitIsOn(int32_t radioId)
 {
-    uint8_t on = 0;
-    Call<TFlagOut>(TDriverEntry::GetXitIsOn, &on, radioId);
-    return on != 0;
+    return Read<TDriverEntry::GETXITISON, uint8_t>(0, radioId) != 0;
 }
 
 void TRadioLib::SetBaudRate(const std::string& baud, int32_t radioId)
 {
-    Call<TTextId>(TDriverEntry::SetBaudRate, baud.c_str(), radioId);
+    Call<TDriverEntry::SETBAUDRATE>(baud.c_str(), radioId);
 }
 
 void TRadioLib::ReadMode(int32_t radioId)
 {
-    Call<TId>(TDriverEntry::ReadMode, radioId);
+    Call<TDriverEntry::READMODE>(radioId);
 }
 
 std::vector<std::string> TRadioLib::GetModeNames(int32_t radioId)
 {
     std::vector<std::string> names;
-    if (!HasEntry(TDriverEntry::GetNumModes) || !HasEntry(TDriverEntry::GetModeNameAtIndex))
+    if (!HasEntry(TDriverEntry::GETNUMMODES) || !HasEntry(TDriverEntry::GETMODENAMEATINDEX))
         return names;
-    int32_t count = 0;
-    Call<TIntOut>(TDriverEntry::GetNumModes, &count, radioId);
+    const int32_t count = Read<TDriverEntry::GETNUMMODES, int32_t>(0, radioId);
     for (int32_t index = 0; index < count; ++index) {
         char name[ModeNameCapacity + 1] = {};
-        Call<TBufferAt>(TDriverEntry::GetModeNameAtIndex, ModeNameCapacity, name, index, radioId);
+        Call<TDriverEntry::GETMODENAMEATINDEX>(ModeNameCapacity, name, index, radioId);
         name[ModeNameCapacity] = '\0';
         names.emplace_back(name);
     }
@@ -238,48 +248,50 @@ std::vector<std::string> TRadioLib::GetModeNames(int32_t radioId)
 
 int32_t TRadioLib::GetMode(int32_t radioId)
 {
-    int32_t mode = 0;
-    Call<TIntOut>(TDriverEntry::GetMode, &mode, radioId);
-    return mode;
+    return Read<TDriverEntry::GETMODE, int32_t>(0, radioId);
 }
 
 int32_t TRadioLib::GetKeyerSpeed(int32_t radioId)
 {
-    int32_t speed = 0;
-    Call<TIntOut>(TDriverEntry::GetKeyerSpeed, &speed, radioId);
-    return speed;
+    return Read<TDriverEntry::GETKEYERSPEED, int32_t>(0, radioId);
 }
 
-void TRadioLib::ShowKeyboard(int32_t radioId) { Call<TId>(TDriverEntry::ShowKeyboard, radioId); }
-void TRadioLib::HideKeyboard(int32_t radioId) { Call<TId>(TDriverEntry::HideKeyboard, radioId); }
-void TRadioLib::ShowMsgButtons(int32_t radioId) { Call<TId>(TDriverEntry::ShowMsgButtons, radioId); }
-void TRadioLib::HideMsgButtons(int32_t radioId) { Call<TId>(TDriverEntry::HideMsgButtons, radioId); }
-void TRadioLib::ShowTitleBars(int32_t radioId) { Call<TId>(TDriverEntry::ShowTitleBars, radioId); }
-void TRadioLib::HideTitleBars(int32_t radioId) { Call<TId>(TDriverEntry::HideTitleBars, radioId); }
-void TRadioLib::TurnOffRadio(int32_t radioId) { Call<TId>(TDriverEntry::TurnOffRadio, radioId); }
-void TRadioLib::ShowConfig() { Call<TVoid>(TDriverEntry::ShowConfig); }
-void TRadioLib::HideConfigPanel(int32_t radioId) { Call<TId>(TDriverEntry::HideConfigPanel, radioId); }
-void TRadioLib::HideClosePanel(int32_t radioId) { Call<TId>(TDriverEntry::HideClosePanel, radioId); }
-void TRadioLib::HideSmallPanel(int32_t radioId) { Call<TId>(TDriverEntry::HideSmallPanel, radioId); }
-void TRadioLib::ShowSmallPanel(int32_t radioId) { Call<TId>(TDriverEntry::ShowSmallPanel, radioId); }
-void TRadioLib::DisableMoreFormEscapeKey(int32_t radioId) { Call<TId>(TDriverEntry::DisableMoreFormEscapeKey, radioId); }
-void TRadioLib::ShowMoreControls(int32_t radioId) { Call<TId>(TDriverEntry::ShowMoreControls, radioId); }
+int32_t TRadioLib::GetSecSinceLastResponse(int32_t radioId)
+{
+    return Read<TDriverEntry::GETSECSINCELASTRESPONSE, int32_t>(0, radioId);
+}
+
+bool TRadioLib::PortConnectsToRadio()
+{
+    return Read<TDriverEntry::PORTCONNECTSTORADIO, uint8_t>(0) != 0;
+}
+
+void TRadioLib::ShowKeyboard(int32_t radioId) { Call<TDriverEntry::SHOWKEYBOARD>(radioId); }
+void TRadioLib::HideKeyboard(int32_t radioId) { Call<TDriverEntry::HIDEKEYBOARD>(radioId); }
+void TRadioLib::ShowMsgButtons(int32_t radioId) { Call<TDriverEntry::SHOWMSGBUTTONS>(radioId); }
+void TRadioLib::HideMsgButtons(int32_t radioId) { Call<TDriverEntry::HIDEMSGBUTTONS>(radioId); }
+void TRadioLib::ShowTitleBars(int32_t radioId) { Call<TDriverEntry::SHOWTITLEBARS>(radioId); }
+void TRadioLib::HideTitleBars(int32_t radioId) { Call<TDriverEntry::HIDETITLEBARS>(radioId); }
+void TRadioLib::TurnOffRadio(int32_t radioId) { Call<TDriverEntry::TURNOFFRADIO>(radioId); }
+void TRadioLib::ShowConfig() { Call<TDriverEntry::SHOWCONFIG>(); }
+void TRadioLib::HideConfigPanel(int32_t radioId) { Call<TDriverEntry::HIDECONFIGPANEL>(radioId); }
+void TRadioLib::HideClosePanel(int32_t radioId) { Call<TDriverEntry::HIDECLOSEPANEL>(radioId); }
+void TRadioLib::HideSmallPanel(int32_t radioId) { Call<TDriverEntry::HIDESMALLPANEL>(radioId); }
+void TRadioLib::ShowSmallPanel(int32_t radioId) { Call<TDriverEntry::SHOWSMALLPANEL>(radioId); }
+void TRadioLib::DisableMoreFormEscapeKey(int32_t radioId) { Call<TDriverEntry::DISABLEMOREFORMESCAPEKEY>(radioId); }
+void TRadioLib::ShowMoreControls(int32_t radioId) { Call<TDriverEntry::SHOWMORECONTROLS>(radioId); }
 
 bool TRadioLib::SupportsRit()
 {
-    uint8_t supported = 0;
-    Call<TFlagOnly>(TDriverEntry::SupportsRit, &supported);
-    return supported != 0;
+    return Read<TDriverEntry::SUPPORTSRIT, uint8_t>(0) != 0;
 }
 
 bool TRadioLib::SupportsXit()
 {
-    uint8_t supported = 0;
-    Call<TFlagOnly>(TDriverEntry::SupportsXit, &supported);
-    return supported != 0;
+    return Read<TDriverEntry::SUPPORTSXIT, uint8_t>(0) != 0;
 }
 
 void TRadioLib::SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, int32_t left)
 {
-    Call<TRectangle>(TDriverEntry::SetCenteredFormsInfo, bottom, right, top, left, uint8_t(0));
+    Call<TDriverEntry::SETCENTEREDFORMSINFO>(bottom, right, top, left, uint8_t(0));
 }

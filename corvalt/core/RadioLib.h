@@ -2,6 +2,7 @@
 // and one guarded call per entry point that never calls through a missing one.
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
                        uintptr_t radioEvent, const std::string& portName, bool titleBars);
     // Disconnects the radio and unloads the library.
     void DisconnectRadio(int32_t radioId);
+    // Whether the radio has answered anything since the connect began, waiting up to
+    // timeoutMs for replies still on their way; a driver that cannot tell is trusted.
+    bool RadioAnswered(int32_t radioId, int timeoutMs);
 
     void SetLogRequestEventHandle(uintptr_t logRequestEvent, int32_t radioId);
     void SetMsgEventHandles(uintptr_t msgOverEvent, uintptr_t msgStartEvent, int32_t radioId);
@@ -58,6 +62,8 @@ public:
     std::vector<std::string> GetModeNames(int32_t radioId);
     int32_t GetMode(int32_t radioId);
     int32_t GetKeyerSpeed(int32_t radioId);
+    int32_t GetSecSinceLastResponse(int32_t radioId);
+    bool PortConnectsToRadio();
     void ShowKeyboard(int32_t radioId);
     void HideKeyboard(int32_t radioId);
     void ShowMsgButtons(int32_t radioId);
@@ -78,9 +84,13 @@ public:
 
 private:
     // Calls the entry point when the driver has it; otherwise tells the operator what the
-    // table says (or nothing) and returns false.
-    template <typename TSignature, typename... TArgs>
-    bool Call(TDriverEntry entry, TArgs... args);
+    // list says (or nothing) and returns false.
+    template <TDriverEntry Entry, typename... TArgs>
+    bool Call(TArgs... args);
+    // A getter's call: the value the driver writes through its first argument, or the
+    // neutral value when it lacks the entry point.
+    template <TDriverEntry Entry, typename T, typename... TArgs>
+    T Read(T neutral, TArgs... args);
     void ResolveEntries();
 
     std::string libraryPath;
@@ -88,4 +98,5 @@ private:
     bool loaded = false;
     platform::TLibraryHandle handle = nullptr;
     std::array<void*, DriverEntryCount> entries{};
+    std::chrono::steady_clock::time_point connectStarted;
 };

@@ -12,7 +12,7 @@ bool TRadioPair::ConnectRadio(int selector, const std::string& model, const std:
     if (position)
         position->StopRadio();
     position = std::make_unique<TRadio>(selector, model, libraryPath);
-    return position->StartRadio(radioData, radioEvent, portName, titleBars);
+    return position->StartRadio(radioData, radioEvent, portName, titleBars) == TRadio::TStart::Connected;
 }
 
 void TRadioPair::DisconnectRadio(int selector)

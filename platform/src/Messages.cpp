@@ -65,12 +65,17 @@ private:
 
 std::atomic<IMessageService*> installed{nullptr};
 
+IMessageService& DefaultService()
+{
+    static TDefaultMessageService fallback;
+    return fallback;
+}
+
 IMessageService& Service()
 {
     if (IMessageService* service = installed.load())
         return *service;
-    static TDefaultMessageService fallback;
-    return fallback;
+    return DefaultService();
 }
 
 } // namespace
@@ -150,6 +155,34 @@ void TMessageRecorder::Clear()
     std::lock_guard<std::mutex> guard(lock);
     messages.clear();
     answers.clear();
+}
+
+TMessageWatch::TMessageWatch() : previous(installed.exchange(this))
+{
+}
+
+TMessageWatch::~TMessageWatch()
+{
+    IMessageService* self = this;
+    installed.compare_exchange_strong(self, previous);
+}
+
+TMessageAnswer TMessageWatch::Show(TMessageKind kind, const std::string& caption, const std::string& text)
+{
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        texts.push_back(text);
+    }
+    return (previous ? *previous : DefaultService()).Show(kind, caption, text);
+}
+
+bool TMessageWatch::Saw(const std::string& text) const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    for (const std::string& shown : texts)
+        if (shown == text)
+            return true;
+    return false;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "Dispatcher.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
 
 namespace platform {
@@ -122,6 +124,21 @@ void RunOnUiThreadAndWait(const std::function<void()>& fn)
         }
     });
     finished.get();
+}
+
+bool WaitServingUiThread(const std::function<bool()>& done, int timeoutMs)
+{
+    constexpr auto LookEvery = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        if (QCoreApplication::instance() && IsUiThread())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(LookEvery);
+    }
 }
 
 namespace detail {

@@ -209,8 +209,10 @@ TEST(ConnectRadio, UnknownModelOrShortDataFailsBeforeTheDriver)
     ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
     EXPECT_FALSE(app.ConnectRadio(1, "FT1000", "DEFAULT", 0, "COM1", "PRPD"));
     EXPECT_TRUE(recorder.Texts().empty());
+    EXPECT_EQ(app.ConnectFailure, "radio not in the devices file");
     EXPECT_FALSE(app.ConnectRadio(1, "K3", "DEFAULT", 0, "COM1", "PRPD"));
     EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Did not find radio data "});
+    EXPECT_EQ(app.ConnectFailure, "no radio data");
     EXPECT_EQ(app.Radios.LeftRadio, nullptr);
 }
 

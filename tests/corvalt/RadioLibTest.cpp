@@ -69,6 +69,7 @@ TEST_F(PartialDriverTest, ConnectsWithoutTheTitleBarFlagAndNamesTheDriverFolder)
 
     // Connecting a connected radio again does nothing.
     EXPECT_FALSE(app.ConnectRadio(1, "K3", "DEFAULT", 77, "COM4", "PRPD"));
+    EXPECT_EQ(app.ConnectFailure, "radio already connected");
 
     app.Radios.DisconnectRadio(1);
     EXPECT_FALSE(app.Radios.IsConnected(1));
@@ -195,8 +196,10 @@ TEST_F(PartialDriverTest, LibraryLoadingFailures)
     for (const auto& c : cases) {
         recorder.Clear();
         TRadio radio(1, "K3", folder.Path + c.path);
-        EXPECT_FALSE(radio.StartRadio("K3,x,38400,8,1,NONE,0,PRPD", 0, "COM4", false)) << c.path;
+        EXPECT_EQ(radio.StartRadio("K3,x,38400,8,1,NONE,0,PRPD", 0, "COM4", false), TRadio::TStart::NoBinding)
+            << c.path;
         EXPECT_FALSE(radio.IsConnected());
+        EXPECT_EQ(radio.ConnectFailure, "no radio driver");
         EXPECT_EQ(recorder.Texts(), c.messages) << c.path;
     }
 }
@@ -207,8 +210,8 @@ TEST_F(PartialDriverTest, LoadingTwiceKeepsOneLoadAndBadIdsAreRefused)
     ASSERT_TRUE(lib.Load());
     ASSERT_TRUE(lib.IsLoaded());
     EXPECT_TRUE(lib.Load());
-    EXPECT_TRUE(lib.HasEntry(TDriverEntry::ConnectRadio));
-    EXPECT_FALSE(lib.HasEntry(TDriverEntry::InitTitleBarFlag));
+    EXPECT_TRUE(lib.HasEntry(TDriverEntry::CONNECTRADIO));
+    EXPECT_FALSE(lib.HasEntry(TDriverEntry::INITTITLEBARFLAG));
     lib.DisconnectRadio(3);
     EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Invalid radio ID"});
     EXPECT_TRUE(lib.IsLoaded());

@@ -22,3 +22,19 @@ TEST(Messages, WithoutWindowsAQuestionGetsTheSafeAnswer)
     EXPECT_FALSE(AskYesNo("Turn the radio off?"));
     EXPECT_EQ(AskYesNoCancel("Save?"), TMessageAnswer::Cancel);
 }
+
+TEST(Messages, WatchNotesWhatTheOperatorWasToldAndPassesItOn)
+{
+    TMessageRecorder recorder;
+    recorder.Answer(TMessageAnswer::Yes);
+    {
+        TMessageWatch watch;
+        ShowMessage("Error opening comm port. Port already in use?");
+        EXPECT_TRUE(AskYesNo("Continue?"));   // the answer still comes from the service underneath
+        EXPECT_TRUE(watch.Saw("Error opening comm port. Port already in use?"));
+        EXPECT_FALSE(watch.Saw("Error opening comm port."));
+    }
+    ShowMessage("after");   // the watch has handed the service back
+    EXPECT_EQ(recorder.Texts(),
+              (std::vector<std::string>{"Error opening comm port. Port already in use?", "Continue?", "after"}));
+}

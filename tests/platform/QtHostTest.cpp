@@ -78,6 +78,15 @@ TEST_F(QtHost, SuspendFromTheApplicationThreadNeverWaitsForAQueuedHandOver)
     EXPECT_GT(handed, 0);
 }
 
+TEST_F(QtHost, WaitingOnTheApplicationThreadStillServesHandOvers)
+{
+    std::atomic<bool> delivered{false};
+    TPlatformThread reader([&](TPlatformThread& self) { self.Synchronize([&] { delivered = true; }); }, false);
+    EXPECT_TRUE(WaitServingUiThread([&] { return delivered.load(); }, 10000));
+    EXPECT_FALSE(WaitServingUiThread([] { return false; }, 50));   // a condition never met ends at the deadline
+    reader.WaitFor();
+}
+
 TEST_F(QtHost, SecondStartRaisesTheFirst)
 {
     TTempFolder runtime;

@@ -52,4 +52,22 @@ private:
     std::deque<TMessageAnswer> answers;
 };
 
+// Notes the texts shown while it lives and passes each on to the service it found in
+// force, so a caller learns what the operator was told (a driver's port error, say).
+class TMessageWatch : public IMessageService {
+public:
+    TMessageWatch();
+    ~TMessageWatch() override;
+    TMessageWatch(const TMessageWatch&) = delete;
+    TMessageWatch& operator=(const TMessageWatch&) = delete;
+    TMessageAnswer Show(TMessageKind kind, const std::string& caption, const std::string& text) override;
+
+    bool Saw(const std::string& text) const;
+
+private:
+    IMessageService* previous;
+    mutable std::mutex lock;
+    std::vector<std::string> texts;
+};
+
 } // namespace platform

@@ -27,4 +27,9 @@ bool ApplicationShuttingDown();
 // Runs fn on the user-interface thread and waits for it; on that thread it runs at once.
 void RunOnUiThreadAndWait(const std::function<void()>& fn);
 
+// Waits until done() holds or timeoutMs have passed; true when it held. Called on the
+// user-interface thread of a Qt program it keeps serving hand-overs and window events
+// (not the operator's input) meanwhile, so a driver's reader can deliver what it heard.
+bool WaitServingUiThread(const std::function<bool()>& done, int timeoutMs);
+
 } // namespace platform
