@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -109,6 +110,7 @@ void TShareServer::Wake()
 
 void TShareServer::Serve()
 {
+    pthread_setname_np(pthread_self(), "rig-share");
     std::vector<pollfd> fds;
     while (!stopping) {
         CollectDone();
@@ -312,6 +314,7 @@ void TShareServer::CollectDone()
 
 void TShareServer::Work()
 {
+    pthread_setname_np(pthread_self(), "rig-share-work");
     for (;;) {
         TJob job;
         {
