@@ -18,6 +18,8 @@ struct TAppPaths {
     std::string UserHelpFile, ManualFile, NamesHistoryFile;
     std::string AllocationChartFile, ExtraBandFile, AdvancedBandFile, GeneralBandFile;
     std::string CheckRevisionsUrl, CorvaltUrl, ElecraftUrl;
+    // Where Hamlib clients reach the radio: this machine only unless the operator says otherwise.
+    std::string ShareRadioAddress = "127.0.0.1", ShareRadioPort = "4532";
     std::string Version;
 };
 
@@ -39,4 +41,6 @@ inline constexpr TIniKey IniKeys[] = {
     {"CHECK_REVISIONS_URL", TIniFolder::None, &TAppPaths::CheckRevisionsUrl, TAppPaths::PathCapacity},
     {"CORVALT_URL", TIniFolder::None, &TAppPaths::CorvaltUrl, TAppPaths::PathCapacity},
     {"ELECRAFT_URL", TIniFolder::None, &TAppPaths::ElecraftUrl, TAppPaths::PathCapacity},
+    {"SHARE_RADIO_ADDRESS", TIniFolder::None, &TAppPaths::ShareRadioAddress, 64},
+    {"SHARE_RADIO_PORT", TIniFolder::None, &TAppPaths::ShareRadioPort, 5},
 };

@@ -7,7 +7,7 @@
 
 #define FIELD(member) [](TRestartSettings& s) -> TRestartField { return &s.member; }
 
-const TRestartKey RestartKeys[34] = {
+const TRestartKey RestartKeys[35] = {
     {"DISABLE_ALTF4", 0, FIELD(DisableAltF4)},
     {"DISABLE_SCREENSAVER", 0, FIELD(DisableScreenSaver)},
     {"WANT_CENTERED_FORMS", 0, FIELD(WantCenteredForms)},
@@ -42,6 +42,7 @@ const TRestartKey RestartKeys[34] = {
     {"WANTS_MSG_BUTTONS", 0, FIELD(WantsMsgButtons)},
     {"WANTS_TITLE_BARS", 0, FIELD(WantsTitleBars)},
     {"WANTS_AUTO_CQ", 0, FIELD(WantsAutoCq)},
+    {"WANTS_RADIO_SHARING", 0, FIELD(WantsRadioSharing)},
 };
 
 #undef FIELD

@@ -35,6 +35,8 @@ struct TRestartSettings {
     bool WantsMsgButtons = false;
     bool WantsTitleBars = false;
     bool WantsAutoCq = false;
+    // The radio answers Hamlib clients on the INI file's network port after every connect.
+    bool WantsRadioSharing = false;
 
     // Applies the file's lines in order (a later duplicate wins); values are trimmed,
     // texts cut to their capacity, and a key without a value keeps what was there.
@@ -51,4 +53,4 @@ struct TRestartKey {
     size_t Capacity;   // texts only
     TRestartField (*Field)(TRestartSettings&);
 };
-extern const TRestartKey RestartKeys[34];
+extern const TRestartKey RestartKeys[35];
