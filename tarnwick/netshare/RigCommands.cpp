@@ -217,10 +217,8 @@ TRigAnswer TRigCommands::Get(const TRigRequest& request, TElecraftRadio& radio, 
     case TRigCommand::GetSplitMode: {
         int modeIndex = state.modeIndex;
         bool dataModes = modeIndex == ModeFSK || modeIndex == ModeFSR;
-        // The poll cycle does not read the data sub-mode: ask for it while in a data mode.
-        static std::atomic<int64_t> lastDataModeQuery{0};
-        if (dataModes && SteadyClockMs() - lastDataModeQuery.load() > DataModeRefreshMs) {
-            lastDataModeQuery = SteadyClockMs();
+        if (dataModes && SteadyClockMs() - lastDataModeQueryMs > DataModeRefreshMs) {
+            lastDataModeQueryMs = SteadyClockMs();
             int64_t since = SteadyClockMs();
             radio.QueryNoWait(TQuery::ReadDataMode);
             if (state.dataMode < 0)

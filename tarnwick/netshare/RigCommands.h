@@ -29,6 +29,7 @@ public:
 
     explicit TRigCommands(TRadioSource radioSource) : radioSource(std::move(radioSource)) {}
 
+    // One request at a time reaches the radio (the port's worker thread).
     TRigAnswer Execute(const TRigRequest& request, TRigSession& session);
 
 private:
@@ -39,6 +40,8 @@ private:
     TRadioSource radioSource;
     // "set_lock_mode 1": no client changes the mode (a skimmer keeps its mode) until unlocked.
     std::atomic<bool> modeLocked{false};
+    // The poll cycle does not read the data sub-mode: it is asked for at most this often.
+    int64_t lastDataModeQueryMs = 0;
 };
 
 } // namespace tarnwick::netshare
