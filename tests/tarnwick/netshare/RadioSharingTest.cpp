@@ -111,6 +111,7 @@ TEST_F(RadioSharing, RigctlCommandsAgainstTheRadio)
         {"L KEYSPD 30 l KEYSPD", "30\n", "keyspeed", "30"},
         {"L RFPOWER 0.5 l RFPOWER", "0.500000\n", "power", "50"},
         {"L AF 0.4 l AF", "0.400000\n", "afgain", "102"},
+        {"L RF 0.8 l RF", "0.800000\n", "rfgain", "200"},
         {"J 150 j", "150\n", "offset", "150"},
         {"Z -200 z", "-200\n", "offset", "-200"},
         {"U RIT 1 u RIT", "1\n", "rit", "1"},
@@ -123,6 +124,11 @@ TEST_F(RadioSharing, RigctlCommandsAgainstTheRadio)
         if (!c.field.empty()) {
             EXPECT_EQ(Sim(c.field), c.value) << c.commands;
         }
+    }
+    // The S-meter as dB over S9: S5 is 24 below, 15 over S9 three bars above it.
+    for (auto [bars, strength] : {std::pair{5, "-24\n"}, std::pair{12, "15\n"}}) {
+        sim->Do("set smeter " + std::to_string(bars));
+        EXPECT_TRUE(WaitUntil([&] { return Rigctl(port, "l STRENGTH") == strength; })) << bars;
     }
 }
 
