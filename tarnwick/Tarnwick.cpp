@@ -1,4 +1,4 @@
-// The driver's face to its host: 80 entry points with C linkage, looked up by name.
+// The driver's face to its host: entry points with C linkage, looked up by name.
 // Each one selects a radio slot, writes its neutral value when there is nothing to
 // report, and hands the work to the radio object.
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "DriverLibrary.h"
 #include "DriverWindows.h"
 #include "PanelsInstall.h"
+#include "RadioSharing.h"
 #include "TextHelpers.h"
 
 using namespace tarnwick;
@@ -611,4 +612,12 @@ void SETENDTIMES(const char* dateTimeB, const char* dateTimeA)
 {
     SetSessionTime(Library().sessionEndA, dateTimeA);
     SetSessionTime(Library().sessionEndB, dateTimeB);
+}
+
+// ---- the radio shared on the network ----
+
+void SETRADIOSHARING(int32_t on, const char* address, int32_t port, int32_t* listeningPort, int32_t radioId)
+{
+    std::string error;
+    Write<int32_t>(listeningPort, netshare::ShareRadio(radioId, on != 0, Text(address), port, error));
 }

@@ -93,6 +93,11 @@ TARNWICK_ENTRY(UPDATEBANDLIMITS, (const char* path), TARNWICK_SILENT)
 TARNWICK_ENTRY(GETSECSINCELASTRESPONSE, (int32_t* seconds, int32_t radioId), TARNWICK_SILENT)
 TARNWICK_ENTRY(SETCENTEREDFORMSINFO, (int32_t bottom, int32_t right, int32_t top, int32_t left, uint8_t flag),
                TARNWICK_SILENT)
+/* The radio's network control port for Hamlib clients: on != 0 listens at address
+   ("127.0.0.1" when empty) and port, 0 closes it; writes the TCP port listened on, 0 when
+   closed or when it could not listen. */
+TARNWICK_ENTRY(SETRADIOSHARING, (int32_t on, const char* address, int32_t port, int32_t* listeningPort, int32_t radioId),
+               TARNWICK_SILENT)
 TARNWICK_DRIVER_ENTRY(TURNONSWRTUNING, (int32_t radioId))
 TARNWICK_DRIVER_ENTRY(TURNOFFSWRTUNING, (int32_t radioId))
 TARNWICK_DRIVER_ENTRY(UPDATEMORECONTROLS, (int32_t ignored))

@@ -97,7 +97,30 @@ bool TCorvaltApp::ConnectRadio(int selector, const std::string& model, const std
     const TScreenRect& rect = MainWindowRect;
     Radios.ForRadios(TRadioPair::Both, true,
                      [&](TRadio& radio) { radio.SetCenteredFormsInfo(rect.Bottom, rect.Right, rect.Top, rect.Left); });
+    if (Settings.WantsRadioSharing)
+        Radios.ForRadios(selector, false, [&](TRadio& radio) { ShareRadio(radio, true); });
     return true;
+}
+
+bool TCorvaltApp::ShareRadio(TRadio& radio, bool on)
+{
+    const int32_t port = DecimalValue(Paths.ShareRadioPort) + (radio.RadioId == 2 ? 2 : 0);
+    if (radio.SetRadioSharing(on, Paths.ShareRadioAddress, port) > 0 || !on)
+        return true;
+    platform::ShowMessage("Could not share the radio on network port " + Paths.ShareRadioAddress + ":" +
+                          std::to_string(port) + ". Is another program using that port?");
+    return false;
+}
+
+bool TCorvaltApp::SetRadioSharing(bool on)
+{
+    Settings.WantsRadioSharing = on;
+    bool shared = true;
+    Radios.ForRadios(TRadioPair::Both, true, [&](TRadio& radio) {
+        if (Radios.IsConnected(radio.RadioId))
+            shared = ShareRadio(radio, on) && shared;
+    });
+    return shared;
 }
 
 void TCorvaltApp::ShowKeyboard(int selector, bool show)

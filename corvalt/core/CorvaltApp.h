@@ -69,6 +69,10 @@ public:
     void ShowMsgButtons(int selector, bool show);
     void ShowTitleBars(int selector, bool show);
     void SetAutoCq(bool on);
+    // "Share Radio on Network Port": remembered, and every connected radio answers Hamlib
+    // clients (the left one on the INI file's port, the right one two above) or stops.
+    // False, after telling the operator, when a port could not be opened.
+    bool SetRadioSharing(bool on);
     void SendAutoCqDelay();
 
     bool UpdateBand(const std::string& name, const std::vector<std::string>& limits);
@@ -92,9 +96,13 @@ public:
     TRadioPair Radios;
     // Why the last connect failed, in a few words for the status line.
     std::string ConnectFailure;
+
     TRadioPairStartup RadioStartups;
     TRadioBandList Bands;
     TOperatorList OperatorNames;
     std::array<TMessageSlot, MessageSlotCount> Messages;
     TScreenRect MainWindowRect;
+
+private:
+    bool ShareRadio(TRadio& radio, bool on);
 };

@@ -7,7 +7,7 @@
 
 constexpr size_t PathCapacity = TAppPaths::PathCapacity;
 
-const TSettingRow<TAppPaths> IniKeys[12] = {
+const TSettingRow<TAppPaths> IniKeys[14] = {
     {"VERSION", TEXT(Version), TAppPaths::VersionCapacity, "", TSettingWrite::Always},
     {"RESTART_FILE", IN_FOLDER(RestartFile, ProgramFolder), PathCapacity, "Velmora_RESTART.txt", TSettingWrite::Always},
     {"NAMES_HISTORY_FILE", IN_FOLDER(NamesHistoryFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
@@ -20,6 +20,8 @@ const TSettingRow<TAppPaths> IniKeys[12] = {
     {"CHECK_REVISIONS_URL", TEXT(CheckRevisionsUrl), PathCapacity, "", TSettingWrite::Always},
     {"CORVALT_URL", TEXT(CorvaltUrl), PathCapacity, "", TSettingWrite::Always},
     {"ELECRAFT_URL", TEXT(ElecraftUrl), PathCapacity, "", TSettingWrite::Always},
+    {"SHARE_RADIO_ADDRESS", TEXT(ShareRadioAddress), 64, "127.0.0.1", TSettingWrite::Always},
+    {"SHARE_RADIO_PORT", TEXT(ShareRadioPort), 5, "4532", TSettingWrite::Always},
 };
 
 #undef IN_FOLDER

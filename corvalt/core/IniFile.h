@@ -20,6 +20,8 @@ struct TAppPaths {
     std::string UserHelpFile, ManualFile, NamesHistoryFile;
     std::string AllocationChartFile, ExtraBandFile, AdvancedBandFile, GeneralBandFile;
     std::string CheckRevisionsUrl, CorvaltUrl, ElecraftUrl;
+    // Where Hamlib clients reach the radio: this machine only unless the operator says otherwise.
+    std::string ShareRadioAddress, ShareRadioPort;
     std::string Version;
 };
 
@@ -27,4 +29,4 @@ struct TAppPaths {
 std::string BoundedPath(const std::string& folder, const std::string& name);
 
 // The INI file's keys; a file name is kept in its folder, cut at the path capacity.
-extern const TSettingRow<TAppPaths> IniKeys[12];
+extern const TSettingRow<TAppPaths> IniKeys[14];

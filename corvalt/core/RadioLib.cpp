@@ -257,6 +257,13 @@ int32_t TRadioLib::GetKeyerSpeed(int32_t radioId)
     return Read<TDriverEntry::GETKEYERSPEED, int32_t>(0, radioId);
 }
 
+int32_t TRadioLib::SetRadioSharing(bool on, const std::string& address, int32_t port, int32_t radioId)
+{
+    int32_t listening = 0;
+    Call<TDriverEntry::SETRADIOSHARING>(int32_t(on ? 1 : 0), address.c_str(), port, &listening, radioId);
+    return listening;
+}
+
 int32_t TRadioLib::GetSecSinceLastResponse(int32_t radioId)
 {
     return Read<TDriverEntry::GETSECSINCELASTRESPONSE, int32_t>(0, radioId);

@@ -83,6 +83,8 @@ public:
     bool SupportsRit();
     bool SupportsXit();
     void SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, int32_t left);
+    // The TCP port the radio now answers Hamlib clients on; 0 when off or it could not listen.
+    int32_t SetRadioSharing(bool on, const std::string& address, int32_t port, int32_t radioId);
 
 private:
     // Calls the entry point when the driver has it; otherwise tells the operator what the

@@ -17,7 +17,7 @@ constexpr TSettingsReading RestartReading = {.skipEmptyFields = false, .trimValu
 
 } // namespace
 
-const TSettingRow<TRestartSettings> RestartKeys[34] = {
+const TSettingRow<TRestartSettings> RestartKeys[35] = {
     {"DISABLE_ALTF4", FIELD(DisableAltF4), 0, "NO", TSettingWrite::Always},
     {"DISABLE_SCREENSAVER", FIELD(DisableScreenSaver), 0, "NO", TSettingWrite::Always},
     {"WANT_CENTERED_FORMS", FIELD(WantCenteredForms), 0, "NO", TSettingWrite::Always},
@@ -52,6 +52,7 @@ const TSettingRow<TRestartSettings> RestartKeys[34] = {
     {"WANTS_MSG_BUTTONS", FIELD(WantsMsgButtons), 0, "NO", TSettingWrite::Always},
     {"WANTS_TITLE_BARS", FIELD(WantsTitleBars), 0, "NO", TSettingWrite::Always},
     {"WANTS_AUTO_CQ", FIELD(WantsAutoCq), 0, "NO", TSettingWrite::Always},
+    {"WANTS_RADIO_SHARING", FIELD(WantsRadioSharing), 0, "NO", TSettingWrite::Always},
 };
 
 #undef FIELD

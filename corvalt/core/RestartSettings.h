@@ -39,6 +39,8 @@ struct TRestartSettings {
     bool WantsMsgButtons {};
     bool WantsTitleBars {};
     bool WantsAutoCq {};
+    // The radio answers Hamlib clients on the INI file's network port after every connect.
+    bool WantsRadioSharing {};
 
     // Applies the file's lines in order (a later duplicate wins); values are trimmed,
     // texts cut to their capacity, and a key without a value keeps what was there.
@@ -50,4 +52,4 @@ struct TRestartSettings {
 inline constexpr char RestartEndMarker[] = "END_OF_RESTART_FILE=YES";
 
 // The restart file's keys, in the order they are written.
-extern const TSettingRow<TRestartSettings> RestartKeys[34];
+extern const TSettingRow<TRestartSettings> RestartKeys[35];

@@ -157,6 +157,26 @@ void TElecraftRadio::SetXit(bool on)
     Send(on ? "XT1;" : "XT0;", 100);
 }
 
+void TElecraftRadio::SetTransmit(bool on)
+{
+    Send(on ? "TX;" : "RX;", 100);
+    QueryNoWait(TQuery::ReadTransmitState);
+}
+
+void TElecraftRadio::SetSplit(bool on)
+{
+    Send(on ? "FT1;" : "FT0;", 100);
+    QueryNoWait(TQuery::ReadInfo);
+}
+
+void TElecraftRadio::SetDataMode(int dataMode)
+{
+    if (dataMode < 0 || dataMode > 3)
+        return;
+    Send(TCommandText().Text("DT").Digits(dataMode, 1).Text(";").View(), 100);
+    QueryNoWait(TQuery::ReadDataMode);
+}
+
 void TElecraftRadio::ClearRit()
 {
     SendCommand("RC;");

@@ -12,7 +12,7 @@ enum class TQuery : uint8_t {
     ReadLock, QueryFr, Receive, ReadAfGain, ReadSubAfGain, ReadRfGain, ReadSubRfGain, ReadKeyerSpeed,
     ReadPower, ReadMicGain, ReadDisplay, ReadVfoBDisplay, ReadIcons, ReadInfo, ReadBandwidth, ReadSMeter,
     ReadTransmitState, ReadBufferState, ReadOptions, ReadMcuRev, ReadDspRev, ReadAuxDspRev, ReadDvrRev,
-    ReadFrontPanelRev,
+    ReadFrontPanelRev, ReadDataMode,
 };
 
 struct TQuerySpec {
@@ -39,7 +39,7 @@ inline constexpr TQuerySpec Queries[] = {
     {TQuery::ReadBufferState, "TB;", 0},     {TQuery::ReadOptions, "OM;", 0},
     {TQuery::ReadMcuRev, "RVM;", 0},         {TQuery::ReadDspRev, "RVD;", 0},
     {TQuery::ReadAuxDspRev, "RVA;", 0},      {TQuery::ReadDvrRev, "RVR;", 0},
-    {TQuery::ReadFrontPanelRev, "RVF;", 0},
+    {TQuery::ReadFrontPanelRev, "RVF;", 0},  {TQuery::ReadDataMode, "DT;", 100},
 };
 
 // Rows indexed by their enum must stand in its order.

@@ -106,6 +106,12 @@ public:
     void SetK2Mode(int mode);
     void SetRit(bool on);
     void SetXit(bool on);
+    // Keys the transmitter ("TX;") or returns it to receive ("RX;").
+    void SetTransmit(bool on);
+    // Transmits on VFO B while receiving on A.
+    void SetSplit(bool on);
+    // 0 DATA A, 1 AFSK A, 2 FSK D, 3 PSK D, for DATA and DATA-REV.
+    void SetDataMode(int dataMode);
     void ClearRit() override;
     void RitUp(int waitMs);
     void RitDown(int waitMs);

@@ -14,6 +14,8 @@ struct TRadioState {
     std::atomic<int> modeIndex{4};
     std::atomic<int> vfoAMode{0};
     std::atomic<int> subMode{0};
+    // The data sub-mode of DATA and DATA-REV (DT): 0 DATA A, 1 AFSK A, 2 FSK D, 3 PSK D; -1 not yet read.
+    std::atomic<int> dataMode{-1};
     std::atomic<int32_t> ritOffset{0};
     std::atomic<int32_t> xitOffset{0};
     std::atomic<bool> ritOn{false}, xitOn{false};

@@ -229,6 +229,10 @@ bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
     case THandler::TransmitBuffer:
         HandleTransmitBuffer(reply.At(2));
         break;
+    case THandler::DataMode:
+        if (reply.At(2) >= '0' && reply.At(2) <= '3')
+            state.dataMode = reply.At(2) - '0';
+        break;
     }
     return true;
 }

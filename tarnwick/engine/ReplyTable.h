@@ -21,7 +21,7 @@ inline constexpr std::string_view Mnemonics[] = {
 // Replies that need more than one field filled have a handler of their own.
 enum class THandler : uint8_t {
     None, SubAfGain, AutoInfo, Antenna, VfoBText, Display, VfoA, VfoB, TransmitVfo, Bandwidth, Agc, Icons,
-    Info, K3Mode, Lock, Mode, SubMode, Options, Attenuator, SubRfGain, Firmware, SMeter, TransmitBuffer,
+    Info, K3Mode, Lock, Mode, SubMode, Options, Attenuator, SubRfGain, Firmware, SMeter, TransmitBuffer, DataMode,
 };
 
 struct TReplyKind {
@@ -66,7 +66,7 @@ inline constexpr TReplyKind ReplyKinds[] = {
     Handled("DB", THandler::VfoBText),
     Ignored("DM"),
     Handled("DS", THandler::Display),
-    Ignored("DT"),
+    Handled("DT", THandler::DataMode),
     Ignored("DV"),
     Handled("FA", THandler::VfoA, TellsHost),
     Handled("FB", THandler::VfoB, TellsHost),

@@ -30,6 +30,14 @@ EXPORT void CONNECTRADIO(const char* portName, uintptr_t radioEvent, const char*
 }
 
 EXPORT void DISCONNECTRADIO(int32_t radioId) { Log("DISCONNECTRADIO(" + std::to_string(radioId) + ")"); }
+
+// Listens on any port but 4536, which another program holds.
+EXPORT void SETRADIOSHARING(int32_t on, const char* address, int32_t port, int32_t* listening, int32_t radioId)
+{
+    Log("SETRADIOSHARING(" + std::to_string(on) + "," + address + "," + std::to_string(port) + "," +
+        std::to_string(radioId) + ")");
+    *listening = on && port != 4536 ? port : 0;
+}
 EXPORT void SETRADIODIRECTORY(const char* folder) { Log("SETRADIODIRECTORY(" + std::string(folder) + ")"); }
 EXPORT void UPDATEBANDLIMITS(const char* path) { Log("UPDATEBANDLIMITS(" + std::string(path) + ")"); }
 

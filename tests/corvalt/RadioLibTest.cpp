@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -155,6 +156,34 @@ TEST_F(PartialDriverTest, VfoMemoriesGoToTheDriverAndComeBack)
     EXPECT_NE(written.find("LEFT_RADIO_RTSDTR=PRPD\nLEFT_VFO_MEMORY=CW,7025300\nLEFT_VFO_MEMORY=USB,14200000\n"),
               std::string::npos);
     EXPECT_NE(written.find("BANDLIMIT=20M,14000,14350,14025,14150,14225,14350,14025,14150\n"), std::string::npos);
+}
+
+TEST_F(PartialDriverTest, RadioSharedOnTheNetworkAtEveryConnectWhileWanted)
+{
+    folder.Write("Velmora_INI.txt", "SHARE_RADIO_ADDRESS=192.168.1.20\nSHARE_RADIO_PORT=4534\n");
+    TCorvaltApp app(folder.Path);
+    app.ReadIniFile();
+    ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
+    ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", 0, "COM4", "PRPD"));
+    EXPECT_EQ(Calls().find("SETRADIOSHARING"), std::string::npos) << "not wanted: not shared";
+
+    EXPECT_TRUE(app.SetRadioSharing(true));
+    EXPECT_TRUE(app.Settings.WantsRadioSharing);
+    EXPECT_NE(Calls().find("SETRADIOSHARING(1,192.168.1.20,4534,1)\n"), std::string::npos);
+
+    // The right radio goes two ports up, here onto a port another program holds.
+    const size_t shown = recorder.Texts().size();
+    EXPECT_TRUE(app.ConnectRadio(2, "K3", "DEFAULT", 0, "COM6", "PRPD")) << "connected, though not shared";
+    EXPECT_NE(Calls().find("SETRADIOSHARING(1,192.168.1.20,4536,2)\n"), std::string::npos);
+    const std::vector<std::string> texts = recorder.Texts();
+    EXPECT_EQ(std::count_if(texts.begin() + static_cast<long>(shown), texts.end(),
+                            [](const std::string& text) { return text.find("192.168.1.20:4536") != std::string::npos; }),
+              1);
+
+    const size_t before = Calls().size();
+    EXPECT_TRUE(app.SetRadioSharing(false));
+    EXPECT_EQ(Calls().substr(before),
+              "SETRADIOSHARING(0,192.168.1.20,4534,1)\nSETRADIOSHARING(0,192.168.1.20,4536,2)\n");
 }
 
 TEST_F(PartialDriverTest, TwoRadiosShareCallsAndPaging)

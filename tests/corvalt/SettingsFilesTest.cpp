@@ -28,7 +28,7 @@ const char* const FullRestartFile =
     "LOG_DISPLAY_COLWIDTH_STN=99\nLOG_DISPLAY_COLWIDTH_SRST=41\nLOG_DISPLAY_COLWIDTH_RRST=42\n"
     "LOG_DISPLAY_COLWIDTH_UTCOFF=56\nLOG_DISPLAY_COLWIDTH_QTH=120\nLOG_DISPLAY_COLWIDTH_NAME=90\n"
     "LOG_DISPLAY_COLWIDTH_ORG=75\nAUTO_CQ_DELAY=7\nWANTS_KEYBOARD=YES\nWANTS_MSG_BUTTONS=YES\n"
-    "WANTS_TITLE_BARS=NO\nWANTS_AUTO_CQ=YES\nEND_OF_RESTART_FILE=YES";
+    "WANTS_TITLE_BARS=NO\nWANTS_AUTO_CQ=YES\nWANTS_RADIO_SHARING=YES\nEND_OF_RESTART_FILE=YES";
 
 const char* const BackupRestartFile = "RADIO_COM_PORT=COM7\nEND_OF_RESTART_FILE=YES";
 
@@ -138,8 +138,8 @@ TEST(RestartFile, DefaultsAreWrittenAsAFullValidFile)
     TCorvaltApp app(folder.Path);
     app.WriteRestartFile();
     const std::string text = folder.Read("Velmora_RESTART.txt");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 34);
-    EXPECT_TRUE(text.ends_with("\nWANTS_AUTO_CQ=NO\nEND_OF_RESTART_FILE=YES"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 35);
+    EXPECT_TRUE(text.ends_with("\nWANTS_AUTO_CQ=NO\nWANTS_RADIO_SHARING=NO\nEND_OF_RESTART_FILE=YES"));
     EXPECT_NE(text.find("RADIO_BAUD=9600\nSIOLOG_COM_PORT=COM0\n"), std::string::npos);
     EXPECT_NE(text.find("USER_DEFINED_LOGFILE=\nUSER_DEFINED_LOGTYPE=ARRL\n"), std::string::npos);
 }
@@ -177,6 +177,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniFileTest, ::testing::Values(
     TIniCase{"ValuesNotTrimmed", "USER_HELP_FILE=Notes.txt \r\n", &TAppPaths::UserHelpFile, "#Notes.txt "},
     TIniCase{"BandSet", "FREQ_ALLOCATION_GENERAL=General.txt", &TAppPaths::GeneralBandFile, "#General.txt"},
     TIniCase{"AddressAsWritten", "ELECRAFT_URL=https://elecraft.com", &TAppPaths::ElecraftUrl, "https://elecraft.com"},
+    TIniCase{"ShareAddressDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioAddress, "127.0.0.1"},
+    TIniCase{"ShareAddressNamed", "SHARE_RADIO_ADDRESS=192.168.1.20", &TAppPaths::ShareRadioAddress, "192.168.1.20"},
+    TIniCase{"SharePortDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioPort, "4532"},
+    TIniCase{"SharePortNamed", "SHARE_RADIO_PORT=4534", &TAppPaths::ShareRadioPort, "4534"},
     TIniCase{"LaterDuplicateWins", "K3_MANUAL_FILE=A.pdf\nK3_MANUAL_FILE=B.pdf", &TAppPaths::ManualFile, "#B.pdf"},
     TIniCase{"UnknownKeySkipped", "MANUAL=A.pdf", &TAppPaths::ManualFile, ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -40,7 +40,7 @@ inline const std::vector<TReplyCase>& ReplyCases()
              return std::string(r.state.lcdText) == "14.045   " && r.state.noiseBlanker && r.state.ritOn &&
                     !r.state.xitOn && r.state.atuOn && !r.state.cwtOn;
          }},
-        {"DT", "DT0;", nullptr},
+        {"DT", "DT2;", [](auto& r) { return r.state.dataMode == 2; }},
         {"DV", "DV0;", nullptr},
         {"FA", "FA00014045000;",
          [](auto& r) { return r.state.vfoAFrequency == 14045000 && r.state.displayFrequency == 14045000; }},

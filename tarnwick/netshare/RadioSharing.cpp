@@ -1,0 +1,58 @@
+#include "RadioSharing.h"
+
+#include <memory>
+#include <mutex>
+
+#include "DriverLibrary.h"
+#include "ShareServer.h"
+
+namespace tarnwick::netshare {
+
+namespace {
+
+class TSharedSlots {
+public:
+    static TSharedSlots& Instance()
+    {
+        static TSharedSlots slots;
+        return slots;
+    }
+
+    int Share(int radioId, bool on, const std::string& address, int port, std::string& error)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        std::unique_ptr<TShareServer>& server = servers[radioId - 1];
+        if (!on) {
+            server.reset();
+            return 0;
+        }
+        if (server && server->Running() && server->Address() == (address.empty() ? "127.0.0.1" : address) &&
+            (port == 0 || server->Port() == port))
+            return server->Port();
+        if (!server)
+            server = std::make_unique<TShareServer>([radioId] { return TDriverLibrary::Instance().Radio(radioId); });
+        if (!server->Start(address, port)) {
+            error = server->Error();
+            server.reset();
+            return 0;
+        }
+        return server->Port();
+    }
+
+private:
+    // The library's slots are made first so that they are still there while the ports close.
+    TSharedSlots() { TDriverLibrary::Instance(); }
+    std::mutex lock;
+    std::unique_ptr<TShareServer> servers[2];
+};
+
+} // namespace
+
+int ShareRadio(int radioId, bool on, const std::string& address, int port, std::string& error)
+{
+    if (!TDriverLibrary::ValidRadioId(radioId))
+        return 0;
+    return TSharedSlots::Instance().Share(radioId, on, address, port, error);
+}
+
+} // namespace tarnwick::netshare

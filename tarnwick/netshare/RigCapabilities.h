@@ -1,0 +1,58 @@
+// What the radio offers a Hamlib client: the K3's modes under Hamlib's names, the levels
+// and functions served, and the state dump a NET rigctl client reads when it opens.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::netshare {
+
+struct THamlibMode {
+    std::string_view name;
+    uint64_t bit;       // Hamlib's mode bit
+    int modeIndex;      // the engine's mode
+    int dataMode;       // the radio's data sub-mode it needs; -1 for none
+};
+
+// FSK D (and AFSK A) is RTTY; DATA A and PSK D are the sound-card packet modes.
+inline constexpr THamlibMode HamlibModes[] = {
+    {"USB", 0x4, 5, -1},    {"LSB", 0x8, 4, -1},      {"CW", 0x2, 3, -1},       {"CWR", 0x80, 6, -1},
+    {"AM", 0x1, 1, -1},     {"FM", 0x20, 0, -1},      {"RTTY", 0x10, 2, 2},     {"RTTYR", 0x100, 7, 2},
+    {"PKTUSB", 0x800, 2, 0}, {"PKTLSB", 0x400, 7, 0},
+};
+
+const THamlibMode* FindHamlibMode(std::string_view name);
+// The Hamlib mode the radio is in, from its mode and data sub-mode.
+const THamlibMode& HamlibModeOf(int modeIndex, int dataMode);
+// "USB LSB CW ..." for "M ?".
+std::string HamlibModeNames();
+
+enum class TLevel : uint8_t { KeyerSpeed, RfPower, AfGain, RfGain, Strength };
+
+struct TLevelSpec {
+    TLevel level;
+    std::string_view name;
+    uint64_t bit;    // Hamlib's level bit
+    bool isFloat;    // 0.0 to 1.0 of the control's range, else a whole number
+    bool settable;
+};
+
+inline constexpr TLevelSpec Levels[] = {
+    {TLevel::KeyerSpeed, "KEYSPD", 1ull << 14, false, true},
+    {TLevel::RfPower, "RFPOWER", 1ull << 12, true, true},
+    {TLevel::AfGain, "AF", 1ull << 3, true, true},
+    {TLevel::RfGain, "RF", 1ull << 4, true, true},
+    {TLevel::Strength, "STRENGTH", 1ull << 30, false, false},
+};
+
+const TLevelSpec* FindLevel(std::string_view name);
+std::string LevelNames(bool settableOnly);
+
+// Hamlib's function bits of RIT and XIT, the two functions served.
+inline constexpr uint64_t FuncRit = 1ull << 24;
+inline constexpr uint64_t FuncXit = 1ull << 31;
+
+// The answer to "\dump_state", ending in "done".
+std::string StateDump();
+
+} // namespace tarnwick::netshare

@@ -1,0 +1,153 @@
+// The clients of the network control port in tests: Hamlib's own rigctl as NET rigctl
+// (model 2), and a raw TCP socket for what no well-behaved client would send.
+#pragma once
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace tarnwick::test {
+
+inline constexpr const char* RigctlPath = "/usr/bin/rigctl";
+
+inline bool RigctlInstalled()
+{
+    return access(RigctlPath, X_OK) == 0;
+}
+
+// Runs "rigctl -m 2 -r 127.0.0.1:PORT commands" and returns what it printed, errors included.
+inline std::string Rigctl(int port, const std::string& commands)
+{
+    std::string line = "timeout 30 " + std::string(RigctlPath) + " -m 2 -r 127.0.0.1:" + std::to_string(port) + " " +
+                       commands + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+        char buffer[512];
+        size_t count;
+        while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, count);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// A TCP connection to 127.0.0.1 with reads bounded by a deadline.
+class TRawClient {
+public:
+    explicit TRawClient(int port)
+    {
+        fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~TRawClient() { Close(); }
+    TRawClient(const TRawClient&) = delete;
+    TRawClient& operator=(const TRawClient&) = delete;
+
+    void Close()
+    {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+    bool Send(const std::string& bytes)
+    {
+        size_t sent = 0;
+        while (sent < bytes.size()) {
+            ssize_t count = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (count <= 0)
+                return false;
+            sent += static_cast<size_t>(count);
+        }
+        return true;
+    }
+    // Reads until `lines` lines have come, the server closes, or the deadline passes.
+    std::string ReadLines(int lines, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (CountLines() < lines) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count())))
+                break;
+        }
+        size_t end = 0;
+        for (int i = 0; i < lines && end != std::string::npos; ++i) {
+            end = received.find('\n', end);
+            if (end != std::string::npos)
+                ++end;
+        }
+        std::string text = received.substr(0, end == std::string::npos ? received.size() : end);
+        received.erase(0, text.size());
+        return text;
+    }
+    // Reads until a line equal to `lastLine` has come (or the server closes, or the deadline).
+    std::string ReadThrough(const std::string& lastLine, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        const std::string marker = "\n" + lastLine + "\n";
+        while (("\n" + received).find(marker) == std::string::npos) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count())))
+                break;
+        }
+        size_t end = ("\n" + received).find(marker);
+        std::string text = end == std::string::npos ? received : received.substr(0, end + marker.size() - 1);
+        received.erase(0, text.size());
+        return text;
+    }
+    std::string Ask(const std::string& line, int answerLines = 1)
+    {
+        Send(line + "\n");
+        return ReadLines(answerLines);
+    }
+    // True once the server has closed the connection, within the timeout.
+    bool ClosedByServer(std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (!ReadSome(static_cast<int>(left.count())))
+                return closedByPeer;
+        }
+        return false;
+    }
+
+    int fd = -1;
+    bool connected = false;
+
+private:
+    int CountLines() const
+    {
+        int count = 0;
+        for (char c : received)
+            count += c == '\n';
+        return count;
+    }
+    bool ReadSome(int timeoutMs)
+    {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) <= 0)
+            return false;
+        char buffer[4096];
+        ssize_t count = recv(fd, buffer, sizeof buffer, 0);
+        if (count <= 0) {
+            closedByPeer = true;
+            return false;
+        }
+        received.append(buffer, static_cast<size_t>(count));
+        return true;
+    }
+    std::string received;
+    bool closedByPeer = false;
+};
+
+} // namespace tarnwick::test
