@@ -18,7 +18,7 @@
 #include <velmora/ModalRunner.h>
 
 #include "CorvaltApp.h"
-#include "../TempFolder.h"
+#include "TempFolder.h"
 
 class DialogTest : public ::testing::Test {
 protected:
