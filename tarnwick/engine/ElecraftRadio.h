@@ -31,8 +31,6 @@ class TPollingThread;
 
 using TEventHandle = uintptr_t;
 
-enum TRadioModel : int { ModelK2 = 0, ModelK3 = 1, ModelUnknown = -1 };
-
 // The host's line settings: "K3,x,38400,8,1,NONE,x,PRPD".
 struct TPortSettings {
     int model = ModelUnknown;
