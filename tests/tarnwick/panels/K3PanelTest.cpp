@@ -17,6 +17,13 @@ using namespace tarnwick;
 using namespace tarnwick::test;
 using namespace std::chrono_literals;
 
+// The system's font library keeps its caches for the life of the process; the leak checker
+// of sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 enum class TPress { Tap, Hold, LongLeft };
