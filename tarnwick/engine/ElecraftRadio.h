@@ -33,8 +33,6 @@ class TCwPacer;
 
 using TEventHandle = uintptr_t;
 
-enum TRadioModel : int { ModelK2 = 0, ModelK3 = 1, ModelUnknown = -1 };
-
 // The host's line settings: "K3,x,38400,8,1,NONE,x,PRPD".
 struct TPortSettings {
     int model = ModelUnknown;

@@ -10,6 +10,8 @@
 
 namespace tarnwick {
 
+enum TRadioModel : int { ModelK2 = 0, ModelK3 = 1, ModelUnknown = -1 };
+
 // The knob boxes of the large panel, in the order the refresh writes them.
 enum class TPanelLevel { AfGain, SubAfGain, RfGain, SubRfGain, KeySpeed, Power, MicGain };
 inline constexpr int PanelLevelCount = 7;
@@ -22,7 +24,7 @@ struct TCenteringInfo {
 
 struct TPanelSnapshot {
     int slot = 0;
-    int model = -1;
+    int model = ModelUnknown;
 
     // Frequencies in Hz and the radio's own texts.
     int32_t displayFrequency = 0;   // the receive VFO, shown as VFO A

@@ -4,6 +4,8 @@
 
 #include <velmora/UiThread.h>
 
+#include "TfmMoreK3.h"
+
 namespace tarnwick {
 
 namespace {
@@ -21,16 +23,34 @@ TDriverPanels::~TDriverPanels()
 {
     if (DriverWindows() == this)
         InstallDriverWindows(nullptr);
+    for (auto& [radio, panel] : largeK3Panels)
+        if (panel)
+            panel->Release();
 }
 
-void TDriverPanels::OpenLargePanel(IPanelActions&, bool)
+TfmMoreK3* TDriverPanels::LargeK3Panel(IPanelActions& radio) const
 {
-    CheckUiThread();
+    auto found = largeK3Panels.find(&radio);
+    return found == largeK3Panels.end() ? nullptr : found->second.data();
 }
 
-void TDriverPanels::CloseLargePanel(IPanelActions&)
+void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
 {
     CheckUiThread();
+    if (radio.Snapshot().model != ModelK3)
+        return;
+    if (TfmMoreK3* previous = LargeK3Panel(radio))
+        previous->Release();
+    auto* panel = new TfmMoreK3(radio, titleBars);
+    largeK3Panels[&radio] = panel;
+    panel->show();
+}
+
+void TDriverPanels::CloseLargePanel(IPanelActions& radio)
+{
+    CheckUiThread();
+    if (TfmMoreK3* panel = LargeK3Panel(radio))
+        panel->close();
 }
 
 void TDriverPanels::OpenSmallPanel(IPanelActions&)
@@ -43,9 +63,11 @@ void TDriverPanels::CloseSmallPanel(IPanelActions&)
     CheckUiThread();
 }
 
-void TDriverPanels::RefreshLargePanel(IPanelActions&, const TPanelSnapshot&)
+void TDriverPanels::RefreshLargePanel(IPanelActions& radio, const TPanelSnapshot& snapshot)
 {
     CheckUiThread();
+    if (TfmMoreK3* panel = LargeK3Panel(radio))
+        panel->Refresh(snapshot);
 }
 
 void TDriverPanels::RefreshSmallPanel(IPanelActions&, const TPanelSnapshot&)
@@ -53,9 +75,12 @@ void TDriverPanels::RefreshSmallPanel(IPanelActions&, const TPanelSnapshot&)
     CheckUiThread();
 }
 
-void TDriverPanels::ReleaseRadio(IPanelActions&)
+void TDriverPanels::ReleaseRadio(IPanelActions& radio)
 {
     CheckUiThread();
+    if (TfmMoreK3* panel = LargeK3Panel(radio))
+        panel->Release();
+    largeK3Panels.erase(&radio);
 }
 
 bool TDriverPanels::EditSettings(IPanelActions&, TDriverSettings&, TRadioLists&)
@@ -75,9 +100,11 @@ TSwrReadoutClose TDriverPanels::ShowSwrReadout(IPanelActions&, const std::string
     return TSwrReadoutClose::Normal;
 }
 
-void TDriverPanels::ShowSwrStrip(IPanelActions&, const std::string&, bool)
+void TDriverPanels::ShowSwrStrip(IPanelActions& radio, const std::string& caption, bool enable)
 {
     CheckUiThread();
+    if (TfmMoreK3* panel = LargeK3Panel(radio))
+        panel->ShowSwrStrip(QString::fromLatin1(caption.c_str()), enable);
 }
 
 void TDriverPanels::EnableSmallPanelSwrButton(IPanelActions&)
@@ -85,14 +112,18 @@ void TDriverPanels::EnableSmallPanelSwrButton(IPanelActions&)
     CheckUiThread();
 }
 
-void TDriverPanels::ApplyTabStops(IPanelActions&)
+void TDriverPanels::ApplyTabStops(IPanelActions& radio)
 {
     CheckUiThread();
+    if (TfmMoreK3* panel = LargeK3Panel(radio))
+        panel->ApplyTabStops(radio.TabStopList());
 }
 
-void TDriverPanels::FocusVfoAKnob(IPanelActions&)
+void TDriverPanels::FocusVfoAKnob(IPanelActions& radio)
 {
     CheckUiThread();
+    if (TfmMoreK3* panel = LargeK3Panel(radio))
+        panel->FocusVfoAKnob();
 }
 
 } // namespace tarnwick

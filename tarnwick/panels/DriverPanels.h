@@ -2,11 +2,16 @@
 // the window of that radio. Lives on the application's thread and goes with the
 // application; every call is checked to come on that thread.
 #pragma once
+#include <map>
+
 #include <QObject>
+#include <QPointer>
 
 #include "DriverWindows.h"
 
 namespace tarnwick {
+
+class TfmMoreK3;
 
 class TDriverPanels : public QObject, public IDriverWindows {
     Q_OBJECT
@@ -29,6 +34,12 @@ public:
     void EnableSmallPanelSwrButton(IPanelActions& radio) override;
     void ApplyTabStops(IPanelActions& radio) override;
     void FocusVfoAKnob(IPanelActions& radio) override;
+
+    // The radio's K3 front panel while it is open.
+    TfmMoreK3* LargeK3Panel(IPanelActions& radio) const;
+
+private:
+    std::map<IPanelActions*, QPointer<TfmMoreK3>> largeK3Panels;
 };
 
 } // namespace tarnwick
