@@ -62,3 +62,28 @@ TEST_F(MainWindow, FirstStartWithoutARestartFileAsksNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindow, ThePulledCableLeavesLoggingWorkingAndANewConnectWorks)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    sim.Do("drop");
+    Type(5, "N0CALL");
+    PressKey(Qt::Key_F7);
+    ASSERT_TRUE(Serve([&] { return !DefaultLog().empty(); }));
+    EXPECT_NE(DefaultLog().find(":14060:CW:100:"), std::string::npos) << DefaultLog();
+    EXPECT_EQ(Cell(1), "14060");
+
+    sim.Do("restore");
+    ConnectInteractively("bnStop");
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Disconnected");
+    EXPECT_TRUE(fmMain->Item("StopMessage1")->isEnabled());
+    ConnectInteractively("bnStart");
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Connected");
+    sim.Do("set vfoa 3525000");
+    EXPECT_TRUE(Serve([&] { return Cell(1) == "3525"; })) << Cell(1);
+}
+
+} // namespace
