@@ -130,3 +130,37 @@ TEST_F(MainWindow, F7BeforeAnyConnectDoesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindow, TheSerialIoLogKeepsItsLineSettingsAndStopsWhenUnchecked)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    platform::SetModalRunner([&](QDialog& dialog) {
+        dialog.findChild<QComboBox*>("cbPort")->setCurrentText("COM1");
+        dialog.findChild<QComboBox*>("cbStopBits")->setCurrentText("1.5");
+        dialog.findChild<QComboBox*>("cbParity")->setCurrentText("Even");
+        dialog.findChild<QAbstractButton*>("bnStart")->click();
+        return dialog.result();
+    });
+    fmMain->Item("PerformSerialIOLogging1")->trigger();
+    platform::SetModalRunner(nullptr);
+    EXPECT_EQ(app->Settings.SioLogComPort, "COM1");
+    EXPECT_EQ(app->Settings.SioLogStopBits, "1.5");
+    EXPECT_EQ(app->Settings.SioLogParity, "Even");
+    EXPECT_TRUE(app->Settings.WantsSioLogArrl);
+
+    Type(5, "N0CALL");
+    PressKey(Qt::Key_F7);
+    EXPECT_NE(ReceiveRecord(), "");
+
+    fmMain->Item("PerformSerialIOLogging1")->trigger();
+    EXPECT_FALSE(fmMain->Item("PerformSerialIOLogging1")->isChecked());
+    Type(5, "K1ABC");
+    PressKey(Qt::Key_F7);
+    ASSERT_TRUE(Serve([&] { return DefaultLog().find("K1ABC") != std::string::npos; }));
+    EXPECT_EQ(ReceiveRecord(1000), "") << "nothing is sent once the log is stopped";
+}
+
+} // namespace
