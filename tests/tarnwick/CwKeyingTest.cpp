@@ -181,19 +181,21 @@ TEST_F(CwKeying, AOneOffTextLongerThanTheBufferIsKeyedWholeWithoutHoldingTheCall
     size_t before = sim.Sent().size();
     radio->SendCwText(text);
     EXPECT_LT(Keyed().size(), text.size()) << "the call returned only after keying";
-    // Typed characters follow the text, in order, however fast they come.
-    const std::string typed = "DE N0CALL TU EE";
+    // Typed characters follow the text, in order, however fast they come; a typed ";" would
+    // end the command early and is left out.
     OnUiThread([&] {
-        for (char c : typed)
+        for (char c : std::string("DE N0CALL; TU EE"))
             radio->SendKeyboardChar(c);
         return true;
     });
-    const std::string whole = text + typed;
+    const std::string whole = text + "DE N0CALL TU EE";
     ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= whole.size(); }, 60s)) << Keyed();
     EXPECT_EQ(Keyed(), whole);
     EXPECT_FALSE(Overflowed());
-    for (const std::string& command : KeyCommandsFrom(before))
+    for (const std::string& command : KeyCommandsFrom(before)) {
         EXPECT_LE(command.size(), 28u) << command;
+        EXPECT_EQ(command.find(';'), command.size() - 1) << command;
+    }
 }
 
 TEST_F(CwKeying, OneOffTextsAndTypedCharacters)
