@@ -144,6 +144,8 @@ TEST_F(CwKeying, StopMidMessageEmptiesTheRadiosBufferAndEndsTheEvents)
     }
     size_t before = sim.Sent().size();
     radio->StopAutoRepeatMessage();
+    while (msgStart.Signalled()) {   // what the chunks before the stop signalled
+    }
     EXPECT_TRUE(msgOver.Signalled());
     EXPECT_EQ(radio->MessageIndex(), -1);
     ASSERT_TRUE(sim.WaitForCount("cmd", before + 1));
@@ -151,9 +153,9 @@ TEST_F(CwKeying, StopMidMessageEmptiesTheRadiosBufferAndEndsTheEvents)
     EXPECT_EQ(sim.Control("get keyqueue"), "ok 0");
     size_t keyed = Keyed().size();
     EXPECT_LT(keyed, std::string(LongCq).size());
-    // The pacing stops with the message: no chunk follows and no event comes.
-    radio->SendCommand("ID;");
-    ASSERT_TRUE(sim.WaitForCommand("ID;"));
+    // The pacing stops with the message: later reports of an empty buffer bring no chunk and no event.
+    size_t questions = sim.CountOf("TB;");
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("TB;") >= questions + 2; }));
     EXPECT_TRUE(KeyCommandsFrom(before).empty());
     EXPECT_FALSE(msgStart.Signalled());
     EXPECT_EQ(Keyed().size(), keyed);
