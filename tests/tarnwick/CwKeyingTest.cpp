@@ -145,6 +145,8 @@ TEST_F(CwKeying, StopMidMessageEmptiesTheRadiosBufferAndEndsTheEvents)
     }
     size_t before = sim.Sent().size();
     radio->StopAutoRepeatMessage();
+    while (msgStart.Signalled()) {   // what the chunks before the stop signalled
+    }
     EXPECT_TRUE(msgOver.Signalled());
     EXPECT_EQ(radio->MessageIndex(), -1);
     ASSERT_TRUE(sim.WaitForCount("cmd", before + 1));
@@ -152,9 +154,9 @@ TEST_F(CwKeying, StopMidMessageEmptiesTheRadiosBufferAndEndsTheEvents)
     EXPECT_EQ(sim.Control("get keyqueue"), "ok 0");
     size_t keyed = Keyed().size();
     EXPECT_LT(keyed, std::string(LongCq).size());
-    // The pacing stops with the message: no chunk follows and no event comes.
-    radio->SendCommand("ID;");
-    ASSERT_TRUE(sim.WaitForCommand("ID;"));
+    // The pacing stops with the message: later reports of an empty buffer bring no chunk and no event.
+    size_t questions = sim.CountOf("TB;");
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("TB;") >= questions + 2; }));
     EXPECT_TRUE(KeyCommandsFrom(before).empty());
     EXPECT_FALSE(msgStart.Signalled());
     EXPECT_EQ(Keyed().size(), keyed);
@@ -182,19 +184,21 @@ TEST_F(CwKeying, AOneOffTextLongerThanTheBufferIsKeyedWholeWithoutHoldingTheCall
     size_t before = sim.Sent().size();
     radio->SendCwText(text);
     EXPECT_LT(Keyed().size(), text.size()) << "the call returned only after keying";
-    // Typed characters follow the text, in order, however fast they come.
-    const std::string typed = "DE N0CALL TU EE";
+    // Typed characters follow the text, in order, however fast they come; a typed ";" would
+    // end the command early and is left out.
     OnUiThread([&] {
-        for (char c : typed)
+        for (char c : std::string("DE N0CALL; TU EE"))
             radio->SendKeyboardChar(c);
         return true;
     });
-    const std::string whole = text + typed;
+    const std::string whole = text + "DE N0CALL TU EE";
     ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= whole.size(); }, 60s)) << Keyed();
     EXPECT_EQ(Keyed(), whole);
     EXPECT_FALSE(Overflowed());
-    for (const std::string& command : KeyCommandsFrom(before))
+    for (const std::string& command : KeyCommandsFrom(before)) {
         EXPECT_LE(command.size(), 28u) << command;
+        EXPECT_EQ(command.find(';'), command.size() - 1) << command;
+    }
 }
 
 TEST_F(CwKeying, OneOffTextsAndTypedCharacters)
