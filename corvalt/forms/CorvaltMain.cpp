@@ -47,6 +47,7 @@ constexpr TMenuRow MenuRows[] = {
     {nullptr, nullptr, "DisableAltF41", "Disable Alt-F4", "", true, false},
     {nullptr, nullptr, "ShowTitleBarsOnK3Panels1", "Show Title Bars On K3 Panels", "", true, false},
     {"Connections", "Connections1", "ConnectRadio1", "Connect Radio", "", false, false},
+    {nullptr, nullptr, "ShareRadioOnNetworkPort1", "Share Radio on Network Port", "", true, false},
     {"Radio", "Radio1", "EnableControlSubset2", "Enable Control Subset", "", true, false},
     {nullptr, nullptr, "SetParameters1", "Set Parameters", "", false, false},
     {nullptr, nullptr, "SetBandLimits1", "Set Band Limits", "", false, false},
@@ -187,6 +188,8 @@ void TfmCorvaltMain::BuildMenu()
         app.ShowTitleBars(RadioNumber, show);
     });
     on("ConnectRadio1", &TfmCorvaltMain::ConnectRadio1Click);
+    // Kept as the operator's wish even when the port cannot open now: every connect tries again.
+    on("ShareRadioOnNetworkPort1", [this] { app.SetRadioSharing(Item("ShareRadioOnNetworkPort1")->isChecked()); });
     on("EnableControlSubset2", [this] {
         Toggle("EnableControlSubset2", app.Settings.ControlSubsetEnabled);
         app.Radios.ForRadios(RadioNumber, false, [this](TRadio& radio) {
@@ -244,7 +247,7 @@ void TfmCorvaltMain::FormCreate()
         {"CenterFormsinMain1", s.WantCenteredForms},      {"DisableAltF41", s.DisableAltF4},
         {"DisableScreenSaver1", s.DisableScreenSaver},    {"EnableControlSubset2", s.ControlSubsetEnabled},
         {"IdentifyFOCMembers1", s.ShowFocMembers},        {"IdentifyCWOpsMembers1", s.ShowCwoMembers},
-        {"ShowTitleBarsOnK3Panels1", s.WantsTitleBars},
+        {"ShowTitleBarsOnK3Panels1", s.WantsTitleBars},   {"ShareRadioOnNetworkPort1", s.WantsRadioSharing},
     };
     for (const auto& [name, checked] : checks)
         Item(name)->setChecked(checked);
