@@ -198,11 +198,11 @@ TEST(EntryPoints, TwoRadiosWithoutAPort)
     {
         SCOPED_TRACE("band limits");
         TTempFolder limits;
-        std::string path = limits.path + "/Bands.txt";
+        std::string path = limits.Path + "Bands.txt";
         std::ofstream(path) << "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100\n"
                                "NOTE=ignored\nBANDLIMIT=40M,7000,7300,7000,7125,7125,7300,7040,7100\n";
         UPDATEBANDLIMITS(path.c_str());
-        UPDATEBANDLIMITS((limits.path + "/missing.txt").c_str());
+        UPDATEBANDLIMITS((limits.Path + "missing.txt").c_str());
         for (int radioId : {1, 2}) {
             auto& lists = library.Radio(radioId)->lists;
             EXPECT_EQ(lists.BandLimitLow(14030000, ModeCW), 14000);

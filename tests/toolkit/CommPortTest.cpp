@@ -11,6 +11,7 @@
 
 #include "CommPort.h"
 #include "PseudoTerminal.h"
+#include "WaitUntil.h"
 
 namespace {
 
