@@ -39,42 +39,42 @@ TEST(Files, ReadAllLinesAcceptsBothLineEnds)
         {"", {}, "empty file"},
     };
     for (const Case& c : cases) {
-        Write(folder.path + "f.txt", c.text);
+        Write(folder.Path + "f.txt", c.text);
         std::vector<std::string> lines{"stale"};
-        ASSERT_TRUE(ReadAllLines(folder.path + "f.txt", lines)) << c.why;
+        ASSERT_TRUE(ReadAllLines(folder.Path + "f.txt", lines)) << c.why;
         EXPECT_EQ(lines, c.lines) << c.why;
     }
     std::vector<std::string> lines;
-    EXPECT_FALSE(ReadAllLines(folder.path + "missing.txt", lines));
+    EXPECT_FALSE(ReadAllLines(folder.Path + "missing.txt", lines));
 }
 
 TEST(Files, NamedFileIsFoundIgnoringCase)
 {
     TTempFolder folder;
-    Write(folder.path + "Tarnwick.DLL", "x");
-    EXPECT_EQ(FindFileIgnoringCase(folder.path + "tarnwick.dll"), folder.path + "Tarnwick.DLL");
-    EXPECT_EQ(FindFileIgnoringCase(folder.path + "Tarnwick.DLL"), folder.path + "Tarnwick.DLL");
-    EXPECT_EQ(FindFileIgnoringCase(folder.path + "other.dll"), folder.path + "other.dll");
+    Write(folder.Path + "Tarnwick.DLL", "x");
+    EXPECT_EQ(FindFileIgnoringCase(folder.Path + "tarnwick.dll"), folder.Path + "Tarnwick.DLL");
+    EXPECT_EQ(FindFileIgnoringCase(folder.Path + "Tarnwick.DLL"), folder.Path + "Tarnwick.DLL");
+    EXPECT_EQ(FindFileIgnoringCase(folder.Path + "other.dll"), folder.Path + "other.dll");
     std::vector<std::string> lines;
-    EXPECT_TRUE(ReadAllLines(folder.path + "TARNWICK.dll", lines));
+    EXPECT_TRUE(ReadAllLines(folder.Path + "TARNWICK.dll", lines));
 }
 
 TEST(Files, ReplaceWritesWholeFileAndLeavesNoTemporary)
 {
     TTempFolder folder;
-    const std::string path = folder.path + "Velmora_RESTART.txt";
+    const std::string path = folder.Path + "Velmora_RESTART.txt";
     Write(path, "OLD=1\n");
     ASSERT_TRUE(ReplaceFileLines(path, {"A=1", "END=YES"}, false));
     EXPECT_EQ(Slurp(path), "A=1\nEND=YES");
     ASSERT_TRUE(ReplaceFileLines(path, {"B=2"}));
     EXPECT_EQ(Slurp(path), "B=2\n");
     int entries = 0;
-    for (auto& entry : std::filesystem::directory_iterator(folder.path)) {
+    for (auto& entry : std::filesystem::directory_iterator(folder.Path)) {
         (void)entry;
         ++entries;
     }
     EXPECT_EQ(entries, 1);
-    EXPECT_FALSE(ReplaceFileText(folder.path + "no-such-folder/x.txt", "x"));
+    EXPECT_FALSE(ReplaceFileText(folder.Path + "no-such-folder/x.txt", "x"));
 }
 
 namespace {
@@ -136,24 +136,24 @@ TEST(Files, ASaveKilledMidwayLeavesNoTemporaryAfterTheNextSave)
 TEST(Files, AppendDurableAddsToTheEnd)
 {
     TTempFolder folder;
-    const std::string path = folder.path + "log.txt";
+    const std::string path = folder.Path + "log.txt";
     ASSERT_TRUE(AppendDurable(path, "one\n"));
     ASSERT_TRUE(AppendDurable(path, "two\n"));
     EXPECT_EQ(Slurp(path), "one\ntwo\n");
-    EXPECT_FALSE(AppendDurable(folder.path + "missing/log.txt", "x"));
+    EXPECT_FALSE(AppendDurable(folder.Path + "missing/log.txt", "x"));
 }
 
 TEST(Files, CopyRespectsFailIfExists)
 {
     TTempFolder folder;
-    Write(folder.path + "a.txt", "alpha");
-    Write(folder.path + "b.txt", "beta");
-    EXPECT_FALSE(CopyFileTo(folder.path + "a.txt", folder.path + "b.txt", true));
-    EXPECT_EQ(Slurp(folder.path + "b.txt"), "beta");
-    EXPECT_TRUE(CopyFileTo(folder.path + "a.txt", folder.path + "b.txt", false));
-    EXPECT_EQ(Slurp(folder.path + "b.txt"), "alpha");
-    EXPECT_FALSE(CopyFileTo(folder.path + "none.txt", folder.path + "c.txt", false));
-    EXPECT_FALSE(FileExists(folder.path + "c.txt"));
+    Write(folder.Path + "a.txt", "alpha");
+    Write(folder.Path + "b.txt", "beta");
+    EXPECT_FALSE(CopyFileTo(folder.Path + "a.txt", folder.Path + "b.txt", true));
+    EXPECT_EQ(Slurp(folder.Path + "b.txt"), "beta");
+    EXPECT_TRUE(CopyFileTo(folder.Path + "a.txt", folder.Path + "b.txt", false));
+    EXPECT_EQ(Slurp(folder.Path + "b.txt"), "alpha");
+    EXPECT_FALSE(CopyFileTo(folder.Path + "none.txt", folder.Path + "c.txt", false));
+    EXPECT_FALSE(FileExists(folder.Path + "c.txt"));
 }
 
 TEST(Files, FoldersAndTimes)
@@ -163,11 +163,11 @@ TEST(Files, FoldersAndTimes)
     EXPECT_EQ(FolderOf("c.txt"), "");
     EXPECT_TRUE(FolderExists(ProgramFolder()));
     EXPECT_EQ(ProgramFolder().back(), '/');
-    EXPECT_TRUE(CreateFolder(folder.path + "Logs"));
-    EXPECT_TRUE(CreateFolder(folder.path + "Logs"));
-    Write(folder.path + "t.txt", "x");
+    EXPECT_TRUE(CreateFolder(folder.Path + "Logs"));
+    EXPECT_TRUE(CreateFolder(folder.Path + "Logs"));
+    Write(folder.Path + "t.txt", "x");
     TFileTime time{};
-    ASSERT_TRUE(FileLastWriteTime(folder.path + "t.txt", time));
+    ASSERT_TRUE(FileLastWriteTime(folder.Path + "t.txt", time));
     EXPECT_GE(time.year, 2020);
-    EXPECT_FALSE(FileLastWriteTime(folder.path + "none.txt", time));
+    EXPECT_FALSE(FileLastWriteTime(folder.Path + "none.txt", time));
 }

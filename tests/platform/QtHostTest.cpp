@@ -90,7 +90,7 @@ TEST_F(QtHost, WaitingOnTheApplicationThreadStillServesHandOvers)
 TEST_F(QtHost, SecondStartRaisesTheFirst)
 {
     TTempFolder runtime;
-    setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.Path.c_str(), 1);
     TSingleInstance first("PlatformTest");
     ASSERT_TRUE(first.IsFirst());
     int raised = 0;
@@ -112,9 +112,9 @@ TEST_F(QtHost, RuntimeFolderIsPrivateWithoutXdg)
     const char* oldHome = std::getenv("HOME");
     const std::string savedHome = oldHome ? oldHome : "";
     unsetenv("XDG_RUNTIME_DIR");
-    setenv("HOME", home.path.c_str(), 1);
+    setenv("HOME", home.Path.c_str(), 1);
     const std::string folder = TSingleInstance::RuntimeFolder();
-    EXPECT_EQ(folder.rfind(home.path, 0), 0u);
+    EXPECT_EQ(folder.rfind(home.Path, 0), 0u);
     struct stat info;
     ASSERT_EQ(stat(folder.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);

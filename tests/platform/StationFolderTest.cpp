@@ -49,20 +49,20 @@ private:
 TEST(StationFolder, ChosenByTheRule)
 {
     TTempFolder portable, installed, data, home;
-    Write(installed.path + InstalledMarkerName, "");
+    Write(installed.Path + InstalledMarkerName, "");
     const struct {
         const char* velmoraHome;
         const char* xdgDataHome;
         std::string programFolder;
         std::string station;
     } cases[] = {
-        {"/srv/station", nullptr, installed.path, "/srv/station/"},
-        {"/srv/station/", nullptr, portable.path, "/srv/station/"},
-        {nullptr, nullptr, portable.path, portable.path},
-        {nullptr, data.path.c_str(), installed.path, data.path + "velmora/"},
-        {nullptr, nullptr, installed.path, home.path + ".local/share/velmora/"},
+        {"/srv/station", nullptr, installed.Path, "/srv/station/"},
+        {"/srv/station/", nullptr, portable.Path, "/srv/station/"},
+        {nullptr, nullptr, portable.Path, portable.Path},
+        {nullptr, data.Path.c_str(), installed.Path, data.Path + "velmora/"},
+        {nullptr, nullptr, installed.Path, home.Path + ".local/share/velmora/"},
     };
-    TEnvironment homeVariable("HOME", home.path.c_str());
+    TEnvironment homeVariable("HOME", home.Path.c_str());
     for (const auto& c : cases) {
         TEnvironment velmoraHome("VELMORA_HOME", c.velmoraHome);
         TEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome);
@@ -73,18 +73,18 @@ TEST(StationFolder, ChosenByTheRule)
 TEST(StationFolder, FilledFromTheInstalledDataWithoutOverwritingTheOperatorsFiles)
 {
     TTempFolder base;
-    const std::string program = base.path + "program/", folder = base.path + "station/velmora/";
+    const std::string program = base.Path + "program/", folder = base.Path + "station/velmora/";
     Write(program + StationDataListName, "Velmora_INI.txt\nDevices/K3_MENUS.txt\n../outside.txt\n");
     Write(program + "Velmora_INI.txt", "VERSION=1.0\n");
     Write(program + "Devices/K3_MENUS.txt", "MENU=1\n");
-    Write(base.path + "outside.txt", "never copied");
+    Write(base.Path + "outside.txt", "never copied");
 
     EXPECT_EQ(PrepareStationFolder(program, folder), "");
     EXPECT_EQ(Read(folder + "Velmora_INI.txt"), "VERSION=1.0\n");
     EXPECT_EQ(Read(folder + "Devices/K3_MENUS.txt"), "MENU=1\n");
     for (const char* sub : {"Logs", "Documents", "Devices"})
         EXPECT_TRUE(std::filesystem::is_directory(folder + sub)) << sub;
-    EXPECT_FALSE(std::filesystem::exists(base.path + "station/outside.txt"));
+    EXPECT_FALSE(std::filesystem::exists(base.Path + "station/outside.txt"));
 
     // The operator's own settings stay; a file they deleted comes back at the next start.
     Write(folder + "Velmora_INI.txt", "VERSION=1.0\nUSER_HELP_FILE=Mine.html\n");
@@ -97,12 +97,12 @@ TEST(StationFolder, FilledFromTheInstalledDataWithoutOverwritingTheOperatorsFile
 TEST(StationFolder, SaysWhatCouldNotBeMade)
 {
     TTempFolder program, station;
-    Write(program.path + StationDataListName, "Velmora_INI.txt\n");
-    EXPECT_EQ(PrepareStationFolder(program.path, station.path),
-              "The installed file " + program.path + "Velmora_INI.txt could not be copied to the station folder.");
-    Write(station.path + "blocked", "a file where a folder should be");
-    EXPECT_EQ(PrepareStationFolder(program.path, station.path + "blocked/"),
-              "The station folder " + station.path + "blocked/ could not be created.");
+    Write(program.Path + StationDataListName, "Velmora_INI.txt\n");
+    EXPECT_EQ(PrepareStationFolder(program.Path, station.Path),
+              "The installed file " + program.Path + "Velmora_INI.txt could not be copied to the station folder.");
+    Write(station.Path + "blocked", "a file where a folder should be");
+    EXPECT_EQ(PrepareStationFolder(program.Path, station.Path + "blocked/"),
+              "The station folder " + station.Path + "blocked/ could not be created.");
 }
 
 } // namespace

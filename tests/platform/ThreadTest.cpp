@@ -8,22 +8,11 @@
 #include <velmora/Thread.h>
 #include <velmora/UiThread.h>
 
+#include "WaitUntil.h"
+
 using namespace platform;
 
 namespace {
-// Waits for a condition with a deadline; false when it never came.
-template <typename F>
-bool WaitUntil(F condition, int ms = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 TPlatformThread::TBody Counting(std::atomic<int>& rounds)
 {
     return [&rounds](TPlatformThread& self) {

@@ -15,7 +15,7 @@ namespace {
 TEST(CHost, FollowsTheRadioThroughTheEntryPointsAndTheRadioEvent)
 {
     // The driver keeps its settings beside itself: a copy of the program folder of its own.
-    ::TTempFolder install;
+    TTempFolder install;
     install.CopyFrom(VELMORA_STAGE_DIR);
     TSimulatedRadio sim;
     sim.Do("set ai 0");

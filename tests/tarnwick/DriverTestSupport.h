@@ -19,36 +19,10 @@
 
 #include "ElecraftRadio.h"
 #include "SimFixture.h"
+#include "TempFolder.h"
+#include "WaitUntil.h"
 
 namespace tarnwick::test {
-
-inline bool WaitUntil(const std::function<bool()>& condition,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(15))
-{
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-// A folder of its own for the driver's settings files, removed afterwards.
-class TTempFolder {
-public:
-    TTempFolder()
-    {
-        char name[] = "/tmp/tarnwick-test-XXXXXX";
-        path = mkdtemp(name) ? name : "";
-    }
-    ~TTempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
 
 // An event of the platform's table, closed afterwards.
 class TTestEvent {
@@ -128,11 +102,11 @@ protected:
         radio = std::make_unique<TElecraftRadio>(portSettings, sim.PortName());
         radio->msgStartEvent = msgStart.handle;
         radio->msgOverEvent = msgOver.handle;
-        radio->Connect(polled ? radioEvent.handle : 0, 2, folder.path);
+        radio->Connect(polled ? radioEvent.handle : 0, 2, folder.Path);
     }
     void WriteSettings(const std::vector<std::string>& lines, const char* file = "K3_Restart.rst")
     {
-        std::ofstream out(folder.path + "/" + file);
+        std::ofstream out(folder.Path + file);
         for (const std::string& line : lines)
             out << line << "\n";
     }

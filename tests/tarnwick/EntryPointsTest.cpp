@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "DriverLibrary.h"
 #include "DriverTestSupport.h"
 #include "DriverWindows.h"
+#include "RecordingWindows.h"
 #include "Tarnwick.h"
 
 using namespace tarnwick;
@@ -97,51 +97,6 @@ TEST(EntryPoints, NeutralValuesWithoutARadio)
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"DEBUG:TheLeftRadio not instantiated"});
 }
 
-// Windows that only note what the engine asked of them.
-class TNotedWindows : public IDriverWindows {
-public:
-    std::vector<std::string> Calls()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        return calls;
-    }
-    size_t Count(const std::string& call)
-    {
-        size_t n = 0;
-        for (const std::string& c : Calls())
-            n += c == call;
-        return n;
-    }
-    void OpenLargePanel(IPanelActions&, bool) override { Note("OpenLargePanel"); }
-    void CloseLargePanel(IPanelActions&) override { Note("CloseLargePanel"); }
-    void OpenSmallPanel(IPanelActions&) override { Note("OpenSmallPanel"); }
-    void CloseSmallPanel(IPanelActions&) override { Note("CloseSmallPanel"); }
-    void RefreshLargePanel(IPanelActions&, const TPanelSnapshot&) override {}
-    void RefreshSmallPanel(IPanelActions&, const TPanelSnapshot&) override {}
-    void ReleaseRadio(IPanelActions&) override { Note("ReleaseRadio"); }
-    bool EditSettings(IPanelActions&, TDriverSettings& values, TRadioLists&) override
-    {
-        Note("EditSettings");
-        values.maintainMode = true;
-        return true;
-    }
-    void ShowAbout(IPanelActions&, const TAboutInfo& info) override { Note("ShowAbout " + info.model); }
-    TSwrReadoutClose ShowSwrReadout(IPanelActions&, const std::string&) override { return TSwrReadoutClose::Normal; }
-    void ShowSwrStrip(IPanelActions&, const std::string&, bool) override {}
-    void EnableSmallPanelSwrButton(IPanelActions&) override {}
-    void ApplyTabStops(IPanelActions&) override { Note("ApplyTabStops"); }
-    void FocusVfoAKnob(IPanelActions&) override { Note("FocusVfoAKnob"); }
-
-private:
-    void Note(const std::string& call)
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        calls.push_back(call);
-    }
-    std::mutex lock;
-    std::vector<std::string> calls;
-};
-
 // One test, since connecting writes the driver's settings files beside the library.
 TEST(EntryPoints, TwoRadiosWithoutAPort)
 {
@@ -188,11 +143,11 @@ TEST(EntryPoints, TwoRadiosWithoutAPort)
     {
         SCOPED_TRACE("band limits");
         TTempFolder limits;
-        std::string path = limits.path + "/Bands.txt";
+        std::string path = limits.Path + "Bands.txt";
         std::ofstream(path) << "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100\n"
                                "NOTE=ignored\nBANDLIMIT=40M,7000,7300,7000,7125,7125,7300,7040,7100\n";
         UPDATEBANDLIMITS(path.c_str());
-        UPDATEBANDLIMITS((limits.path + "/missing.txt").c_str());
+        UPDATEBANDLIMITS((limits.Path + "missing.txt").c_str());
         for (int radioId : {1, 2}) {
             auto& lists = library.Radio(radioId)->lists;
             EXPECT_EQ(lists.BandLimitLow(14030000, ModeCW), 14000);
@@ -219,7 +174,7 @@ TEST(EntryPoints, TwoRadiosWithoutAPort)
         // Without windows a request stays until windows can serve it.
         EXPECT_FALSE(WaitUntil([&] { return !library.Radio(2)->openLargeRequest; }, 1500ms));
 
-        TNotedWindows windows;
+        TRecordingWindows windows;
         InstallDriverWindows(&windows);
         EXPECT_TRUE(WaitUntil([&] { return library.Radio(2)->largePanelShowing.load(); }));
         EXPECT_EQ(windows.Count("OpenLargePanel"), 1u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DriverTestSupport.h"
+#include "RecordingWindows.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -116,6 +117,44 @@ TEST_F(PowerAndTune, EveryMatchingPreferredPowerIsAppliedInOrder)
     ASSERT_TRUE(sim.WaitForCommand("PC080;"));
     EXPECT_TRUE(sim.ReceivedInOrder({"PC050;", "PC080;"}, before));
     EXPECT_TRUE(WaitUntil([&] { return radio->state.powerWatts == 80; }));
+}
+
+// Where the SWR reading goes while tuning, by the panel the operator has open.
+TEST_F(PowerAndTune, TheReadingGoesToTheWindowThatIsOpen)
+{
+    WriteSettings({"TUNE_WATTS=20", "TUNE_TIME=1"});
+    sim.Do("swr 1.3");
+    ConnectAt100WattsWithTheAtu();
+    radio->LoadSettings(true);
+    TRecordingWindows windows;
+    windows.SwrReadoutClose = TSwrReadoutClose::AskAtuTune;
+    InstallDriverWindows(&windows);
+    const auto called = [&](const std::string& start) {
+        for (const std::string& call : windows.Calls())
+            if (call.rfind(start, 0) == 0)
+                return true;
+        return false;
+    };
+
+    // The large panel shows the reading in its strip and stops the tune itself.
+    radio->largePanelShowing = true;
+    radio->StartSwrTune();
+    EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrStrip 1.3-1 disabled"); })) << ::testing::PrintToString(windows.Calls());
+    radio->StopSwrTune();
+    radio->largePanelShowing = false;
+
+    // The small panel gets its SWR key back when the tune time is over.
+    radio->smallPanelShowing = true;
+    radio->StartSwrTune();
+    EXPECT_TRUE(WaitUntil([&] { return called("EnableSmallPanelSwrButton"); }, 10s));
+    EXPECT_FALSE(radio->swrTuneActive);
+    radio->smallPanelShowing = false;
+
+    // With no panel open the reading comes in a box; closing it for the ATU presses ATU TUNE.
+    radio->StartSwrTune();
+    EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrReadout SWR=1.3-1"); }, 10s)) << ::testing::PrintToString(windows.Calls());
+    EXPECT_TRUE(WaitUntil([&] { return !radio->swrTuneActive; }));
+    InstallDriverWindows(nullptr);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "CommPort.h"
 #include "PseudoTerminal.h"
+#include "WaitUntil.h"
 
 namespace {
 

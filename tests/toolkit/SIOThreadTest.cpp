@@ -14,6 +14,7 @@
 #include <velmora/UiThread.h>
 
 #include "PseudoTerminal.h"
+#include "WaitUntil.h"
 #include "SIOThread.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PseudoTerminal.h"
+#include "WaitUntil.h"
 #include "SIOThread.h"
 #include "TextHelpers.h"
 

@@ -3,7 +3,6 @@
 #pragma once
 #include <chrono>
 #include <string>
-#include <thread>
 
 class TPseudoTerminal {
 public:
@@ -43,16 +42,3 @@ public:
 private:
     std::string path;
 };
-
-// Waits for a condition instead of sleeping a fixed time.
-template <class TCondition>
-bool WaitUntil(TCondition condition, std::chrono::milliseconds deadline = std::chrono::seconds(5))
-{
-    auto end = std::chrono::steady_clock::now() + deadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
