@@ -106,17 +106,17 @@ TEST(Files, ASaveKilledMidwayLeavesNoTemporaryAfterTheNextSave)
 {
     TTempFolder folder;
     const std::string name = "K3_Restart.rst";
-    const std::string path = folder.path + name;
+    const std::string path = folder.Path + name;
     bool leftOne = false;
     for (int attempt = 0; attempt < 50 && !leftOne; ++attempt) {
         const pid_t child = StartSaving(path);
         ASSERT_GT(child, 0);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (Temporaries(folder.path, name).empty() && std::chrono::steady_clock::now() < deadline)
+        while (Temporaries(folder.Path, name).empty() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        leftOne = !Temporaries(folder.path, name).empty();
+        leftOne = !Temporaries(folder.Path, name).empty();
     }
     ASSERT_TRUE(leftOne) << "no kill landed during a save";
 
@@ -124,13 +124,13 @@ TEST(Files, ASaveKilledMidwayLeavesNoTemporaryAfterTheNextSave)
     // another file's temporary.
     const std::string ours = name + ".tmp-" + std::to_string(getpid()) + "-abcdef";
     const std::string otherFile = "Hollisk_RESTART.txt.tmp-999999999-abcdef";
-    Write(folder.path + ours, "half");
-    Write(folder.path + otherFile, "half");
+    Write(folder.Path + ours, "half");
+    Write(folder.Path + otherFile, "half");
 
     ASSERT_TRUE(ReplaceFileText(path, "AUTOINFO=YES\n"));
     EXPECT_EQ(Slurp(path), "AUTOINFO=YES\n");
-    EXPECT_EQ(Temporaries(folder.path, name), std::vector<std::string> {ours});
-    EXPECT_TRUE(std::filesystem::exists(folder.path + otherFile));
+    EXPECT_EQ(Temporaries(folder.Path, name), std::vector<std::string> {ours});
+    EXPECT_TRUE(std::filesystem::exists(folder.Path + otherFile));
 }
 
 TEST(Files, AppendDurableAddsToTheEnd)

@@ -33,7 +33,7 @@ std::map<std::string, std::string> Links(const std::string& folder)
 
 struct TPortsFolderTest : testing::Test {
     TTempFolder station;
-    std::string folder = station.path + "Ports/";
+    std::string folder = station.Path + "Ports/";
 };
 
 TEST_F(TPortsFolderTest, FirstStartLinksEachDevicePresentInOrder)
@@ -83,9 +83,9 @@ TEST_F(TPortsFolderTest, NamesCountWithoutRegardToCaseAndStopAtCom254)
 
 TEST_F(TPortsFolderTest, AFolderThatCannotBeMadeIsReported)
 {
-    std::ofstream(station.path + "file") << "x";
-    EXPECT_FALSE(platform::PreparePortsFolder(station.path + "file/", {AdapterA}));
-    EXPECT_FALSE(platform::PreparePortsFolder(station.path + "file", {AdapterA}));
+    std::ofstream(station.Path + "file") << "x";
+    EXPECT_FALSE(platform::PreparePortsFolder(station.Path + "file/", {AdapterA}));
+    EXPECT_FALSE(platform::PreparePortsFolder(station.Path + "file", {AdapterA}));
 }
 
 } // namespace
