@@ -13,14 +13,6 @@ namespace {
 constexpr int ReaderSleepMs = 100;
 constexpr const char* PortInUseMessage = "Error opening comm port. Port already in use?";
 
-struct TParityName {
-    const char* name;
-    uint8_t code;
-};
-
-constexpr TParityName ParityNames[] = {{"MARK", 3}, {"NONE", 0}, {"ODD", 1}, {"SPACE", 4}};
-constexpr uint8_t EvenParity = 2;
-
 template <typename T>
 void ReadPositive(const std::string& text, T& value)
 {
@@ -39,19 +31,6 @@ void PushBounded(std::deque<T>& queue, T item)
 }
 
 } // namespace
-
-uint8_t StopBitsCodeOf(const std::string& text)
-{
-    return text == "1.5" ? 1 : text == "2" ? 2 : 0;
-}
-
-uint8_t ParityCodeOf(const std::string& text)
-{
-    for (const TParityName& parity : ParityNames)
-        if (SameText(text, parity.name))
-            return parity.code;
-    return EvenParity;
-}
 
 TQsoLogData::TQsoLogData(const std::string& portName, const std::string& logFile)
     : PortName(portName), logFile(logFile)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LineSettingTexts.h"
 #include "LogRecord.h"
 #include "RecordFramer.h"
 
@@ -68,8 +69,3 @@ private:
     uintptr_t recordEvent = 0;
     std::unique_ptr<TSIOThread> reader;
 };
-
-// "1.5" one and a half, "2" two, anything else one.
-uint8_t StopBitsCodeOf(const std::string& text);
-// "MARK", "NONE", "ODD", "SPACE" in any case; anything else is even.
-uint8_t ParityCodeOf(const std::string& text);

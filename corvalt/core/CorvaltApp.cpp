@@ -136,18 +136,18 @@ std::string TCorvaltApp::BandLimitsText(const std::string& name, size_t capacity
 
 namespace {
 
-void AppendLine(const std::string& path, const std::string& text)
+bool AppendLine(const std::string& path, const std::string& text)
 {
-    platform::AppendDurable(path, text + "\n");
+    return platform::AppendDurable(path, text + "\n");
 }
 
 } // namespace
 
-void TCorvaltApp::AppendDefaultLog(const std::string& record)
+bool TCorvaltApp::AppendDefaultLog(const std::string& record)
 {
     if (!platform::FolderExists(Paths.LogsFolder))
         platform::CreateFolder(Paths.LogsFolder);
-    AppendLine(Paths.DefaultLogFile, record);
+    return AppendLine(Paths.DefaultLogFile, record);
 }
 
 void TCorvaltApp::AppendUserLog(const std::string& record)

@@ -72,8 +72,8 @@ public:
     // Empty when there is no band of that name.
     std::string BandLimitsText(const std::string& name, size_t capacity) const;
 
-    // Each contact goes to the disk before the log step goes on.
-    void AppendDefaultLog(const std::string& record);
+    // Each contact goes to the disk before the log step goes on; false when it could not.
+    bool AppendDefaultLog(const std::string& record);
     void AppendUserLog(const std::string& record);
 
     TAppPaths Paths;

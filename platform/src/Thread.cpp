@@ -192,6 +192,9 @@ bool TPlatformThread::Synchronize(const std::function<void()>& fn)
     state->changed.wait(guard, [&] {
         return handOver->state == THandOverState::Done || handOver->state == THandOverState::Cancelled;
     });
+    // A cancelled hand-over stays queued on the user-interface thread: drop the function
+    // here, while the code that made it (a driver library, say) is surely still loaded.
+    handOver->fn = nullptr;
     state->handOver.reset();
     if (handOver->failure)
         std::rethrow_exception(handOver->failure);

@@ -1,0 +1,14 @@
+// The six CW messages with the station worked, the report sent and the name put in
+// for their macro characters, and handed to the driver's message slots.
+#pragma once
+#include <string>
+
+class TCorvaltApp;
+
+inline constexpr char StationMacro = '@';
+inline constexpr char ReportMacro = '$';
+inline constexpr char NameMacro = '!';
+
+void ExpandMessages(TCorvaltApp& app, const std::string& station, const std::string& report, const std::string& name);
+// Stores the expansions in upper case in radio 1's driver; false when radio 1 is not connected.
+bool SendMessages(TCorvaltApp& app);

@@ -1,0 +1,366 @@
+#include "CorvaltMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <velmora/DateTime.h>
+#include <velmora/ModalRunner.h>
+#include <velmora/Shell.h>
+
+#include <DateHelpers.h>
+
+#include "CorvaltApp.h"
+#include "K3PanelPicture.h"
+#include "KeyPanel.h"
+#include "LogGrid.h"
+#include "RadioPort.h"
+#include "Resume.h"
+#include "ScreenSaverBlock.h"
+#include "SioLog.h"
+
+namespace {
+
+struct TMenuRow {
+    const char* menu;      // a new menu starts where this is set
+    const char* menuName;
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool checkable;
+    bool startsDisabled;
+};
+
+// The main menu as the operator sees it; a row without a name is a separator.
+constexpr TMenuRow MenuRows[] = {
+    {"File", "File1", "UpdateNamesData1", "Update Names Data", "", false, false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
+    {nullptr, nullptr, "Exit1", "Exit", "", false, false},
+    {"Display", "Display1", "CenterFormsinMain1", "Center Forms in Main", "", true, false},
+    {nullptr, nullptr, "DisableScreenSaver1", "Disable Screen Saver", "", true, false},
+    {nullptr, nullptr, "DisableAltF41", "Disable Alt-F4", "", true, false},
+    {nullptr, nullptr, "ShowTitleBarsOnK3Panels1", "Show Title Bars On K3 Panels", "", true, false},
+    {"Connections", "Connections1", "ConnectRadio1", "Connect Radio", "", false, false},
+    {"Radio", "Radio1", "EnableControlSubset2", "Enable Control Subset", "", true, false},
+    {nullptr, nullptr, "SetParameters1", "Set Parameters", "", false, false},
+    {nullptr, nullptr, "SetBandLimits1", "Set Band Limits", "", false, false},
+    {nullptr, nullptr, "CheckSWR1", "Check SWR", "", false, false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
+    {nullptr, nullptr, "TurnOFF1", "Turn OFF", "", false, false},
+    {"Messaging", "Messaging1", "SetUpMessages1", "Edit Current Template", "", false, false},
+    {nullptr, nullptr, "LoadMessageTemplateFromFile1", "Load Template From File", "", false, false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
+    {nullptr, nullptr, "Keyboard1", "Show Keyboard", "Ctrl+K", true, true},
+    {nullptr, nullptr, "ShowMessageButtons1", "Show Message Buttons", "Ctrl+B", true, true},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
+    {nullptr, nullptr, "SetAutoCQDelay1", "Set Auto CQ Delay", "", false, true},
+    {nullptr, nullptr, "AutoCQ1", "Enable Auto CQ", "", true, true},
+    {nullptr, nullptr, "StopMessage1", "Stop Message", "Ctrl+S", false, true},
+    {"Logging", "Logging1", "ClearLogLine1", "Clear Log Line", "Ctrl+W", false, false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
+    {nullptr, nullptr, "IdentifyFOCMembers1", "Show FOC Members", "", true, false},
+    {nullptr, nullptr, "IdentifyCWOpsMembers1", "Show CWOps Members", "", true, false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
+    {nullptr, nullptr, "SetupLocalLogFile2", "Setup Local Log File", "", false, false},
+    {nullptr, nullptr, "PerformSerialIOLogging1", "Perform Serial I/O Logging", "", true, false},
+    {"Help", "Help1", "UserNotes1", "User Notes", "", false, false},
+    {nullptr, nullptr, "CheckUpdates1", "Check Updates", "", false, false},
+    {nullptr, nullptr, "K3Manual1", "K3 Manual", "", false, false},
+    {nullptr, nullptr, "ElecraftSite1", "Elecraft Site", "", false, false},
+    {nullptr, nullptr, "FrequencyAllocations1", "US Frequency Allocations", "", false, false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
+    {nullptr, nullptr, "About1", "About", "", false, false},
+};
+
+struct TKeyRow {
+    const char* name;
+    const char* caption;
+    int width;
+};
+
+constexpr TKeyRow KeyRows[] = {
+    {"pnF1", "F1 - CQ", 76}, {"pnF2", "F2 - MSG1", 76}, {"pnF3", "F3 - MSG2", 76}, {"pnF4", "F4 - MSG3", 76},
+    {"pnF5", "F5 - MSG4", 76}, {"pnF6", "F6 - 73", 76}, {"pnF7", "F7 - LOG", 76},
+};
+
+constexpr int LogPanelHeight = 42;
+
+} // namespace
+
+TfmCorvaltMain::TfmCorvaltMain(TCorvaltApp& app, QWidget* parent) : QMainWindow(parent), app(app)
+{
+    setObjectName("fmCorvaltMain");
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* pnLog = new QWidget(central);
+    pnLog->setObjectName("pnLog");
+    pnLog->setFixedHeight(LogPanelHeight);
+    auto* logLayout = new QVBoxLayout(pnLog);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    sgLog = new TLogGrid(pnLog);
+    logLayout->addWidget(sgLog);
+    column->addWidget(pnLog);
+    pnKeys = new QWidget(central);
+    pnKeys->setObjectName("pnKeys");
+    pnKeys->setAccessibleName("Message keys");
+    pnKeys->setFixedHeight(25);
+    BuildKeyRow(pnKeys);
+    column->addWidget(pnKeys);
+    imK3Panel = new TK3PanelPicture(central);
+    column->addWidget(imK3Panel);
+    setCentralWidget(central);
+    BuildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    fmSioLog = new TfmSioLog(this);
+    fmResume = new TfmResume(app, this);
+    fmRadioPort = new TfmRadioPort(this);
+    screenSaver = std::make_unique<TScreenSaverBlock>();
+
+    connect(imK3Panel, &TK3PanelPicture::Clicked, this, &TfmCorvaltMain::ConnectRadio1Click);
+    connect(sgLog, &TLogGrid::CellEntered, this, &TfmCorvaltMain::EnterCell);
+    connect(sgLog, &TLogGrid::CellTextEdited, this, &TfmCorvaltMain::EditCell);
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TfmCorvaltMain::~TfmCorvaltMain()
+{
+    qApp->removeEventFilter(this);
+    for (TListener* listener : {&radioListener, &logRequestListener, &msgOverListener, &msgStartListener})
+        StopListener(*listener);
+    sioLog.Stop();
+}
+
+QAction* TfmCorvaltMain::Item(const char* name) const
+{
+    const auto found = items.find(name);
+    return found == items.end() ? nullptr : found->second;
+}
+
+void TfmCorvaltMain::BuildMenu()
+{
+    QMenu* menu = nullptr;
+    for (const TMenuRow& row : MenuRows) {
+        if (row.menu) {
+            menu = menuBar()->addMenu(row.menu);
+            menu->setObjectName(row.menuName);
+            menu->setAccessibleName(row.menu);
+        }
+        if (!row.name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(row.caption);
+        action->setObjectName(row.name);
+        action->setCheckable(row.checkable);
+        action->setEnabled(!row.startsDisabled);
+        if (*row.shortcut)
+            action->setShortcut(QKeySequence(row.shortcut));
+        items[row.name] = action;
+    }
+    Radio1 = menuBar()->findChild<QMenu*>("Radio1");
+    Radio1->setEnabled(false);
+    Radio1->menuAction()->setEnabled(false);
+
+    auto on = [this](const char* name, auto handler) { connect(Item(name), &QAction::triggered, this, handler); };
+    on("Exit1", [this] {
+        app.WriteRestartFile();
+        close();
+    });
+    on("CenterFormsinMain1", [this] { Toggle("CenterFormsinMain1", app.Settings.WantCenteredForms); });
+    on("DisableScreenSaver1", [this] {
+        Toggle("DisableScreenSaver1", app.Settings.DisableScreenSaver);
+        screenSaver->Block(app.Settings.DisableScreenSaver);
+    });
+    on("DisableAltF41", [this] { Toggle("DisableAltF41", app.Settings.DisableAltF4); });
+    on("ShowTitleBarsOnK3Panels1", [this] {
+        const bool show = Item("ShowTitleBarsOnK3Panels1")->isChecked();
+        app.ShowTitleBars(RadioNumber, show);
+    });
+    on("ConnectRadio1", &TfmCorvaltMain::ConnectRadio1Click);
+    on("EnableControlSubset2", [this] {
+        Toggle("EnableControlSubset2", app.Settings.ControlSubsetEnabled);
+        app.Radios.ForRadios(RadioNumber, false, [this](TRadio& radio) {
+            app.Settings.ControlSubsetEnabled ? radio.ShowSmallPanel() : radio.HideSmallPanel();
+        });
+    });
+    on("SetParameters1", [this] {
+        if (app.Radios.IsConnected(RadioNumber))
+            app.Radios.Radio(RadioNumber)->ShowConfig();
+    });
+    on("TurnOFF1", &TfmCorvaltMain::TurnOFF1Click);
+    on("Keyboard1", &TfmCorvaltMain::ToggleKeyboard);
+    on("ShowMessageButtons1", &TfmCorvaltMain::ToggleMsgButtons);
+    on("AutoCQ1", &TfmCorvaltMain::ToggleAutoCq);
+    on("StopMessage1", &TfmCorvaltMain::StopMessage);
+    on("ClearLogLine1", &TfmCorvaltMain::ClearLogLine);
+    on("IdentifyFOCMembers1", [this] { Toggle("IdentifyFOCMembers1", app.Settings.ShowFocMembers); });
+    on("IdentifyCWOpsMembers1", [this] { Toggle("IdentifyCWOpsMembers1", app.Settings.ShowCwoMembers); });
+    on("PerformSerialIOLogging1", &TfmCorvaltMain::PerformSerialIOLogging1Click);
+    on("UserNotes1", [this] { OpenHelp(app.Paths.UserHelpFile); });
+    on("CheckUpdates1", [this] { OpenHelp(app.Paths.CheckRevisionsUrl); });
+    on("K3Manual1", [this] { OpenHelp(app.Paths.ManualFile); });
+    on("ElecraftSite1", [this] { OpenHelp(app.Paths.ElecraftUrl); });
+    on("FrequencyAllocations1", [this] { OpenHelp(app.Paths.AllocationChartFile); });
+}
+
+void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
+{
+    auto* row = new QHBoxLayout(parent);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    pnConnecting = new TKeyPanel("pnConnecting", "", 110, parent);
+    pnConnecting->setAccessibleName("Connection status");
+    pnEsc = new TKeyPanel("pnEsc", "ESC - Stop", 80, parent);
+    row->addWidget(pnConnecting);
+    row->addWidget(pnEsc);
+    for (size_t i = 0; i < pnF.size(); ++i) {
+        pnF[i] = new TKeyPanel(KeyRows[i].name, KeyRows[i].caption, KeyRows[i].width, parent);
+        row->addWidget(pnF[i]);
+        const int slot = static_cast<int>(i);
+        connect(pnF[i], &TKeyPanel::Clicked, this, [this, slot] { slot < 6 ? KeySlot(slot) : SignalLogRequest(); });
+    }
+    pnF[6]->SetHint("Log the QSO");
+    pnSending = new TKeyPanel("pnSending", "", 130, parent);
+    pnSending->setAccessibleName("Sending status");
+    row->addWidget(pnSending, 1);
+    connect(pnEsc, &TKeyPanel::Clicked, this, &TfmCorvaltMain::StopMessage);
+    parent->setEnabled(false);
+}
+
+void TfmCorvaltMain::FormCreate()
+{
+    const TRestartSettings& s = app.Settings;
+    const std::pair<const char*, bool> checks[] = {
+        {"CenterFormsinMain1", s.WantCenteredForms},      {"DisableAltF41", s.DisableAltF4},
+        {"DisableScreenSaver1", s.DisableScreenSaver},    {"EnableControlSubset2", s.ControlSubsetEnabled},
+        {"IdentifyFOCMembers1", s.ShowFocMembers},        {"IdentifyCWOpsMembers1", s.ShowCwoMembers},
+        {"ShowTitleBarsOnK3Panels1", s.WantsTitleBars},
+    };
+    for (const auto& [name, checked] : checks)
+        Item(name)->setChecked(checked);
+    screenSaver->Block(s.DisableScreenSaver);
+    const std::string built = platform::FormatDateTime(
+        "dd-mmm-yyyy hh:nn]", FileDateTime(QCoreApplication::applicationFilePath().toStdString()));
+    setWindowTitle(QString(Title) + ": " + " [Built: " + QString::fromStdString(built));
+    sgLog->SetColumnWidths(app.Settings.ColumnWidths);
+}
+
+bool TfmCorvaltMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &TfmCorvaltMain::FormActivate);
+    return QMainWindow::event(event);
+}
+
+void TfmCorvaltMain::FormActivate()
+{
+    sgLog->SetColumnWidths(app.Settings.ColumnWidths);
+    if (app.FirstActivation) {
+        app.FirstActivation = false;
+        if (!app.RestartLoaded)
+            return;
+        CenterDialog(fmResume, true);
+        fmResume->ResumeChosen = false;
+        platform::RunModal(*fmResume);
+        if (!fmResume->ResumeChosen)
+            return;
+        app.Resume = fmResume->Choices();
+        if (!app.Resume.RadioPort)
+            app.Settings.RadioComPort.clear();
+        if (!app.Resume.SioLog)
+            app.Settings.SioLogComPort.clear();
+        if (!app.Resume.UserLog)
+            app.Settings.UserDefinedLogFile.clear();
+        else
+            app.UserLogEnabled = true;
+        ResumeConnection();
+        ResumeSerialIoLog();
+        if (!app.Resume.UserLog)
+            app.UserLogEnabled = false;
+    }
+    app.Settings.WantsMsgButtons = fmResume->ckbShowMsgButtons->isChecked();
+    app.Settings.WantsKeyboard = fmResume->ckbShowKeyboard->isChecked();
+    app.Settings.WantsAutoCq = fmResume->ckbResumeAutoCQ->isChecked();
+    app.Settings.WantsTitleBars = fmResume->ckbShowTitleBars->isChecked();
+    if (app.Radios.IsConnected(RadioNumber)) {
+        Radio1->setEnabled(true);
+        Radio1->menuAction()->setEnabled(true);
+        for (const char* name : {"SetParameters1", "Keyboard1", "ShowMessageButtons1", "StopMessage1"})
+            Item(name)->setEnabled(true);
+        pnKeys->setEnabled(true);
+    }
+}
+
+void TfmCorvaltMain::closeEvent(QCloseEvent* event)
+{
+    const auto widths = sgLog->ColumnWidths();
+    std::copy(widths.begin(), widths.end(), app.Settings.ColumnWidths.begin());
+    app.WriteRestartFile();
+    QMainWindow::closeEvent(event);
+}
+
+bool TfmCorvaltMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool alt = key->modifiers() & Qt::AltModifier;
+    if (event->type() == QEvent::KeyPress && alt &&
+        (key->key() == Qt::Key_Space || (key->key() == Qt::Key_F4 && app.Settings.DisableAltF4)))
+        return true;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || alt)
+        return QMainWindow::eventFilter(watched, event);
+    if (key->isAutoRepeat())
+        return key->key() == Qt::Key_Escape || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F7);
+    return HandleKey(key->key(), event->type() == QEvent::KeyRelease);
+}
+
+bool TfmCorvaltMain::HandleKey(int key, bool released)
+{
+    if (key == Qt::Key_Escape) {
+        if (released)
+            StopMessage();
+        return true;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F6) {
+        if (released)
+            KeySlot(key - Qt::Key_F1);
+        return true;
+    }
+    if (key == Qt::Key_F7) {
+        if (released)
+            SignalLogRequest();
+        return true;
+    }
+    return false;
+}
+
+void TfmCorvaltMain::Toggle(const char* item, bool& setting)
+{
+    setting = Item(item)->isChecked();
+}
+
+void TfmCorvaltMain::OpenHelp(const std::string& target)
+{
+    platform::ShellOpen(target);
+}
+
+void TfmCorvaltMain::CenterDialog(QWidget* dialog, bool onlyHorizontally)
+{
+    dialog->adjustSize();
+    const QRect main = frameGeometry();
+    const int left = main.left() + (main.width() - dialog->width()) / 2;
+    const int top = onlyHorizontally ? main.top() : main.top() + (main.height() - dialog->height()) / 2;
+    dialog->move(left, top);
+}

@@ -1,0 +1,119 @@
+// TfmCorvaltMain: the operator's window. The log line, the message keys, the picture of
+// the front panel until the radio is connected, and the main menu. It owns the four
+// listeners of the driver's events and the serial I/O log.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QMainWindow>
+
+#include <ListenerThread.h>
+
+#include "LogLine.h"
+#include "SerialIoLog.h"
+
+class QAction;
+class QMenu;
+class TCorvaltApp;
+class TKeyPanel;
+class TK3PanelPicture;
+class TLogGrid;
+class TfmRadioPort;
+class TfmResume;
+class TfmSioLog;
+class TScreenSaverBlock;
+
+class TfmCorvaltMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int RadioNumber = 1;
+    static constexpr const char* Title = "Velmora de Dravic";
+
+    explicit TfmCorvaltMain(TCorvaltApp& app, QWidget* parent = nullptr);
+    ~TfmCorvaltMain() override;
+
+    QAction* Item(const char* name) const;
+
+    // The flows the menu, the keys and the first activation start.
+    void ConnectRadio1Click();
+    void ResumeConnection();
+    void TurnOFF1Click();
+    void PerformSerialIOLogging1Click();
+    void ResumeSerialIoLog();
+    void ClearLogLine();
+    void KeySlot(int slot);
+    void StopMessage();
+    void SignalLogRequest();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct TListener {
+        uintptr_t event = 0;
+        std::unique_ptr<TListenerThread> thread;
+    };
+
+    void BuildMenu();
+    void BuildKeyRow(QWidget* parent);
+    void FormCreate();
+    void FormActivate();
+    bool HandleKey(int key, bool released);
+
+    // Connecting.
+    bool ConnectRadio(const std::string& baud, const std::string& port);
+    void AfterConnect(const std::string& baud, const std::string& port);
+    void ShowDriverPanels();
+    void HandOverEvents();
+    void SetStatus(const QString& text);
+    void ShowConnectedLayout();
+    void DisconnectRadio();
+
+    // Listeners.
+    void StartListener(TListener& listener, std::function<void()> action);
+    static void StopListener(TListener& listener);
+    void StartAllListeners();
+    void RadioAction();
+    void PollRadio();
+    void MsgOverAction();
+    void MsgStartAction();
+
+    // Messages.
+    void ExpandAndSendMessages();
+    void RefreshKeyHints();
+    void ToggleKeyboard();
+    void ToggleMsgButtons();
+    void ToggleAutoCq();
+
+    // Logging.
+    void LogContact();
+    void EnterCell(int column);
+    void EditCell(int column, const std::string& text);
+
+    void Toggle(const char* item, bool& setting);
+    void OpenHelp(const std::string& target);
+    void CenterDialog(QWidget* dialog, bool onlyHorizontally);
+
+    TCorvaltApp& app;
+    TLogLine logLine;
+    TSerialIoLog sioLog;
+    TListener radioListener, logRequestListener, msgOverListener, msgStartListener;
+    std::map<std::string, QAction*> items;
+    QMenu* Radio1 = nullptr;
+    TLogGrid* sgLog = nullptr;
+    QWidget* pnKeys = nullptr;
+    TKeyPanel* pnConnecting = nullptr;
+    TKeyPanel* pnEsc = nullptr;
+    std::array<TKeyPanel*, 7> pnF{};
+    TKeyPanel* pnSending = nullptr;
+    TK3PanelPicture* imK3Panel = nullptr;
+    TfmRadioPort* fmRadioPort = nullptr;
+    TfmSioLog* fmSioLog = nullptr;
+    TfmResume* fmResume = nullptr;
+    std::unique_ptr<TScreenSaverBlock> screenSaver;
+};

@@ -1,0 +1,166 @@
+// Connecting radio 1, by the operator or resumed at start, disconnecting and turning off.
+#include <QAction>
+#include <QMenu>
+
+#include <velmora/Messages.h>
+#include <velmora/ModalRunner.h>
+
+#include "CorvaltApp.h"
+#include "CorvaltMain.h"
+#include "K3PanelPicture.h"
+#include "KeyPanel.h"
+#include "LogGrid.h"
+#include "RadioPort.h"
+
+namespace {
+
+constexpr const char* RadioType = "K3";
+// RTS and DTR held off: the radio's PTT and keying lines stay quiet.
+constexpr const char* ControlLineCode = "PRPD";
+
+} // namespace
+
+void TfmCorvaltMain::ConnectRadio1Click()
+{
+    fmRadioPort->PortName = app.Settings.RadioComPort;
+    fmRadioPort->BaudRate = app.Settings.RadioBaud;
+    fmRadioPort->Prepare();
+    CenterDialog(fmRadioPort, true);
+    platform::RunModal(*fmRadioPort);
+    if (fmRadioPort->ConnectChosen) {
+        SetStatus("Connecting");
+        StartAllListeners();
+        if (!ConnectRadio(fmRadioPort->BaudRate, fmRadioPort->PortName)) {
+            SetStatus("Connect failed");
+            return;
+        }
+        AfterConnect(fmRadioPort->BaudRate, fmRadioPort->PortName);
+        ClearLogLine();
+        app.ReadMessageTemplate();
+        ExpandAndSendMessages();
+        RefreshKeyHints();
+        if (!app.Radios.IsConnected(RadioNumber))
+            return;
+        Radio1->setEnabled(true);
+        Radio1->menuAction()->setEnabled(true);
+        ShowConnectedLayout();
+        Item("SetParameters1")->setEnabled(true);
+        ShowDriverPanels();
+        for (const char* name : {"Keyboard1", "ShowMessageButtons1", "SetAutoCQDelay1", "AutoCQ1", "StopMessage1"})
+            Item(name)->setEnabled(true);
+        Item("Keyboard1")->setChecked(app.Settings.WantsKeyboard);
+        app.ShowKeyboard(RadioNumber, app.Settings.WantsKeyboard);
+        Item("ShowMessageButtons1")->setChecked(app.Settings.WantsMsgButtons);
+        app.ShowMsgButtons(RadioNumber, app.Settings.WantsMsgButtons);
+        pnKeys->setEnabled(true);
+    } else if (fmRadioPort->DisconnectChosen) {
+        DisconnectRadio();
+        SetStatus("Disconnected");
+    }
+}
+
+void TfmCorvaltMain::ResumeConnection()
+{
+    if (!app.Resume.RadioPort)
+        return;
+    app.Resume.RadioPort = false;
+    SetStatus("Connecting");
+    ShowConnectedLayout();
+    StartAllListeners();
+    const std::string baud = app.Settings.RadioBaud;
+    const std::string port = app.Settings.RadioComPort;
+    if (!ConnectRadio(baud, port)) {
+        SetStatus("Connect failed");
+        return;
+    }
+    AfterConnect(baud, port);
+    ShowDriverPanels();
+
+    const bool keyboard = app.Resume.Keyboard;
+    app.Resume.Keyboard = false;
+    Item("Keyboard1")->setChecked(keyboard);
+    app.ShowKeyboard(RadioNumber, keyboard);
+
+    const bool buttons = app.Resume.MsgButtons;
+    app.Resume.MsgButtons = false;
+    Item("ShowMessageButtons1")->setChecked(buttons);
+    app.ShowMsgButtons(RadioNumber, buttons);
+    if (buttons) {
+        ClearLogLine();
+        app.ReadMessageTemplate();
+        ExpandAndSendMessages();
+        RefreshKeyHints();
+    }
+
+    app.Settings.WantsAutoCq = app.Resume.AutoCq;
+    app.Resume.AutoCq = false;
+    Item("SetAutoCQDelay1")->setEnabled(true);
+    Item("AutoCQ1")->setEnabled(true);
+    app.SendAutoCqDelay();
+    app.SetAutoCq(app.Settings.WantsAutoCq);
+    Item("AutoCQ1")->setChecked(app.Settings.WantsAutoCq);
+}
+
+bool TfmCorvaltMain::ConnectRadio(const std::string& baud, const std::string& port)
+{
+    return app.ConnectRadio(RadioNumber, RadioType, baud, radioListener.event, port, ControlLineCode);
+}
+
+void TfmCorvaltMain::AfterConnect(const std::string& baud, const std::string& port)
+{
+    TRadio& radio = *app.Radios.Radio(RadioNumber);
+    radio.SetBaudRate(baud);
+    app.ReadRadioRestartFile(RadioNumber);
+    app.Settings.RadioBaud = baud;
+    app.Settings.RadioComPort = port;
+    radio.ReadFrequencyNow();
+    radio.ReadModeNow();
+}
+
+void TfmCorvaltMain::ShowDriverPanels()
+{
+    TRadio& radio = *app.Radios.Radio(RadioNumber);
+    radio.HideConfigPanel();
+    radio.HideClosePanel();
+    app.Settings.ControlSubsetEnabled ? radio.ShowSmallPanel() : radio.HideSmallPanel();
+    radio.DisableMoreFormEscapeKey();
+    radio.ShowMoreControls();
+    SetStatus("Connected");
+    HandOverEvents();
+}
+
+void TfmCorvaltMain::HandOverEvents()
+{
+    TRadio& radio = *app.Radios.Radio(RadioNumber);
+    radio.SetLogRequestEvent(logRequestListener.event);
+    radio.SetMsgEvents(msgOverListener.event, msgStartListener.event);
+}
+
+void TfmCorvaltMain::SetStatus(const QString& text)
+{
+    pnConnecting->setText(text);
+    pnConnecting->repaint();
+}
+
+void TfmCorvaltMain::ShowConnectedLayout()
+{
+    imK3Panel->hide();
+    adjustSize();
+}
+
+void TfmCorvaltMain::DisconnectRadio()
+{
+    app.WriteRadioRestartFile();
+    app.Radios.DisconnectRadio(RadioNumber);
+    StopListener(radioListener);
+    StopListener(logRequestListener);
+}
+
+void TfmCorvaltMain::TurnOFF1Click()
+{
+    if (!platform::AskYesNo("Continue this action which will turn off the radio?.", "Power Off Warning"))
+        return;
+    app.Radios.ForRadios(RadioNumber, false, [](TRadio& radio) { radio.TurnOffRadio(); });
+    DisconnectRadio();
+    StopListener(msgOverListener);
+}

@@ -1,0 +1,86 @@
+// The four listeners of the driver's events and what each does in the window.
+#include <velmora/Events.h>
+
+#include "CorvaltApp.h"
+#include "CorvaltMain.h"
+#include "KeyPanel.h"
+#include "LogGrid.h"
+
+namespace {
+
+constexpr const char* SendingCaptions[] = {"Sending CQ",   "Sending MSG1", "Sending MSG2",
+                                           "Sending MSG3", "Sending MSG4", "Sending 73"};
+constexpr size_t FrequencyTextCapacity = 11;
+constexpr size_t PowerTextCapacity = 3;
+
+} // namespace
+
+void TfmCorvaltMain::StartListener(TListener& listener, std::function<void()> action)
+{
+    StopListener(listener);
+    // Signalled at the start, so each listener acts once at once: the radio cells fill,
+    // the sending panel clears.
+    listener.event = PlatformCreateEvent(1);
+    listener.thread = std::make_unique<TListenerThread>(listener.event, std::move(action));
+}
+
+void TfmCorvaltMain::StopListener(TListener& listener)
+{
+    if (listener.thread)
+        listener.thread->Stop();
+    listener.thread.reset();
+    if (listener.event)
+        PlatformCloseEvent(listener.event);
+    listener.event = 0;
+}
+
+void TfmCorvaltMain::StartAllListeners()
+{
+    StartListener(radioListener, [this] { RadioAction(); });
+    StartListener(logRequestListener, [this] { LogContact(); });
+    StartListener(msgOverListener, [this] { MsgOverAction(); });
+    StartListener(msgStartListener, [this] { MsgStartAction(); });
+}
+
+void TfmCorvaltMain::PollRadio()
+{
+    if (TRadio* radio = app.Radios.Radio(RadioNumber)) {
+        radio->PollFrequency();
+        radio->PollMode();
+        radio->PollOutputPower();
+        radio->PollKeyerSpeed();
+    }
+}
+
+// The driver's getters are read on the user-interface thread, where connecting replaces
+// the radio object: a listener reading them on its own thread could meet a radio being replaced.
+void TfmCorvaltMain::RadioAction()
+{
+    PollRadio();
+    logLine.Cells[TLogLine::Freq] = app.Radios.FrequencyText(RadioNumber, FrequencyTextCapacity);
+    logLine.Cells[TLogLine::Mode] = app.Radios.ModeText(RadioNumber);
+    logLine.Cells[TLogLine::Power] = app.Radios.PowerText(RadioNumber).substr(0, PowerTextCapacity);
+    sgLog->ShowCells(logLine.Cells);
+}
+
+void TfmCorvaltMain::MsgOverAction()
+{
+    pnSending->setText("");
+    pnSending->SetHint("");
+    pnSending->repaint();
+}
+
+void TfmCorvaltMain::MsgStartAction()
+{
+    const int32_t slot = app.Radios.GetMsgId(RadioNumber);
+    if (slot >= 0 && slot < 6) {
+        pnSending->setText(SendingCaptions[slot]);
+        pnSending->SetHint(pnF[slot]->toolTip());
+    }
+    pnSending->repaint();
+}
+
+void TfmCorvaltMain::SignalLogRequest()
+{
+    PlatformSetEvent(logRequestListener.event);
+}

@@ -1,0 +1,159 @@
+// The log line, logging a contact, the CW messages and the serial I/O log.
+#include <QAction>
+#include <QComboBox>
+
+#include <velmora/Messages.h>
+#include <velmora/ModalRunner.h>
+
+#include <DateHelpers.h>
+
+#include "CorvaltApp.h"
+#include "CorvaltMain.h"
+#include "KeyPanel.h"
+#include "LogGrid.h"
+#include "MessageExpansion.h"
+#include "SioLog.h"
+
+void TfmCorvaltMain::EnterCell(int column)
+{
+    logLine.EnterCell(column, UtcNow());
+    sgLog->ShowCells(logLine.Cells);
+}
+
+void TfmCorvaltMain::EditCell(int column, const std::string& text)
+{
+    const bool accepted = logLine.EditCell(column, text, app);
+    sgLog->ShowCells(logLine.Cells);
+    if (accepted) {
+        ExpandAndSendMessages();
+        RefreshKeyHints();
+    }
+}
+
+void TfmCorvaltMain::ClearLogLine()
+{
+    logLine.Clear();
+    sgLog->SelectCell(TLogLine::Station);
+    sgLog->ShowCells(logLine.Cells);
+    EnterCell(TLogLine::Station);
+    sgLog->setFocus();
+}
+
+void TfmCorvaltMain::LogContact()
+{
+    if (!logLine.CanLog())
+        return;
+    const std::string record = logLine.Record(UtcNow());
+    // The line is the operator's only copy until the contact is on the disk.
+    if (!app.AppendDefaultLog(record)) {
+        platform::ShowMessage("The contact could not be written to " + app.Paths.DefaultLogFile +
+                              ". It is still in the log line.");
+        return;
+    }
+    app.AppendUserLog(record);
+    ClearLogLine();
+    sioLog.Send(SerialLogRecord(record));
+}
+
+void TfmCorvaltMain::ExpandAndSendMessages()
+{
+    ExpandMessages(app, logLine.CurrentStation, logLine.CurrentReport, logLine.CurrentName);
+    if (!SendMessages(app))
+        platform::AskYesNo("Radio not connected - connect now?", "Warning no radio");
+}
+
+void TfmCorvaltMain::RefreshKeyHints()
+{
+    for (size_t slot = 0; slot < app.Messages.size(); ++slot)
+        pnF[slot]->SetHint(QString::fromStdString(app.Messages[slot].Expanded));
+}
+
+void TfmCorvaltMain::KeySlot(int slot)
+{
+    if (app.Radios.IsConnected(RadioNumber))
+        app.Radios.Radio(RadioNumber)->SendMsgAtIndex(slot);
+}
+
+void TfmCorvaltMain::StopMessage()
+{
+    if (!app.Radios.IsConnected(RadioNumber))
+        return;
+    app.Radios.ForRadios(TRadioPair::Both, true, [](TRadio& radio) { radio.StopAutoRepeatMessage(); });
+}
+
+void TfmCorvaltMain::ToggleKeyboard()
+{
+    app.ShowKeyboard(RadioNumber, Item("Keyboard1")->isChecked());
+}
+
+void TfmCorvaltMain::ToggleMsgButtons()
+{
+    if (!Item("ShowMessageButtons1")->isChecked()) {
+        app.ShowMsgButtons(RadioNumber, false);
+        return;
+    }
+    app.ReadMessageTemplate();
+    ExpandAndSendMessages();
+    app.ShowMsgButtons(RadioNumber, true);
+    RefreshKeyHints();
+}
+
+void TfmCorvaltMain::ToggleAutoCq()
+{
+    const bool on = Item("AutoCQ1")->isChecked();
+    if (!on)
+        app.Radios.ForRadios(TRadioPair::Both, true, [](TRadio& radio) { radio.StopAutoRepeatMessage(); });
+    app.SetAutoCq(on);
+}
+
+void TfmCorvaltMain::PerformSerialIOLogging1Click()
+{
+    QAction* item = Item("PerformSerialIOLogging1");
+    // The action has already flipped its check mark.
+    if (!item->isChecked()) {
+        if (sioLog.Running()) {
+            sioLog.Stop();
+            fmSioLog->ShowRunning(false);
+        }
+        return;
+    }
+    if (sioLog.Running()) {
+        platform::ShowMessage("Serial I/O Logging is currently using port " + fmSioLog->cbPort->currentText().toStdString());
+        return;
+    }
+    if (app.Settings.WantCenteredForms)
+        CenterDialog(fmSioLog, false);
+    const TRestartSettings& s = app.Settings;
+    fmSioLog->Port = s.SioLogComPort;
+    fmSioLog->Baud = s.SioLogBaudRate;
+    fmSioLog->DataBits = s.SioLogDataBits;
+    fmSioLog->StopBits = s.SioLogStopBits;
+    fmSioLog->Parity = s.SioLogParity;
+    fmSioLog->Prepare(app.SerialPorts);
+    platform::RunModal(*fmSioLog);
+    if (fmSioLog->StartChosen) {
+        app.Settings.WantsSioLogAdif = fmSioLog->AdifChosen();
+        app.Settings.WantsSioLogArrl = !fmSioLog->AdifChosen();
+        app.Settings.SioLogComPort = fmSioLog->cbPort->currentText().toStdString();
+        sioLog.Start(app.Settings, app.Settings.SioLogComPort, fmSioLog->cbBaud->currentText().toStdString(),
+                     fmSioLog->cbDataBits->currentText().toStdString(),
+                     fmSioLog->cbStopBits->currentText().toStdString(),
+                     fmSioLog->cbParity->currentText().toStdString());
+        fmSioLog->ShowRunning(true);
+    } else if (fmSioLog->StopChosen) {
+        sioLog.Stop();
+        fmSioLog->ShowRunning(false);
+        item->setChecked(false);
+    }
+}
+
+void TfmCorvaltMain::ResumeSerialIoLog()
+{
+    if (!app.Resume.SioLog) {
+        app.Settings.SioLogComPort.clear();
+        return;
+    }
+    TRestartSettings& s = app.Settings;
+    sioLog.Start(s, s.SioLogComPort, s.SioLogBaudRate, s.SioLogDataBits, s.SioLogStopBits, s.SioLogParity);
+    fmSioLog->ShowRunning(true);
+}

@@ -1,0 +1,53 @@
+// sgLog: the header row and the one editable log line. It reports the operator's
+// entering and typing; what a cell holds is the log line's (corvalt/core) to decide.
+#pragma once
+#include <array>
+#include <string>
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include <LogRecord.h>
+
+class QLineEdit;
+
+// Draws the cells as the radio's cells and the operator's cells look, and reports each
+// change of an open cell's text.
+class TLogCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Closes an open cell without writing its text back.
+    void DropEditor();
+
+signals:
+    void TextEdited(int column, const QString& text) const;
+
+private:
+    mutable QPointer<QLineEdit> editor;
+};
+
+class TLogGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 17;
+
+    explicit TLogGrid(QWidget* parent);
+    // Shows the texts; an open cell keeps what the operator is typing.
+    void ShowCells(const TLogFields& cells);
+    std::string CellText(int column) const;
+    std::array<int, LogFieldCount> ColumnWidths() const;
+    void SetColumnWidths(const std::array<int32_t, LogFieldCount>& widths);
+    // Closes an open cell without keeping its text, then selects the column.
+    void SelectCell(int column);
+
+signals:
+    void CellEntered(int column);
+    void CellTextEdited(int column, const std::string& text);
+
+private:
+    TLogCellDelegate* delegate;
+};

@@ -1,0 +1,64 @@
+// Connecting the radio from the window and following it.
+#include "MainWindowFixture.h"
+
+namespace {
+
+TEST_F(MainWindow, ConnectsInteractivelyAndFollowsTheRadio)
+{
+    Start();
+    EXPECT_TRUE(fmMain->findChild<QWidget*>("imK3Panel")->isVisible());
+    EXPECT_FALSE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
+    ConnectAndWaitForTheRadio();
+    EXPECT_FALSE(fmMain->findChild<QWidget*>("imK3Panel")->isVisible());
+    EXPECT_TRUE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
+    for (const char* item : {"SetParameters1", "Keyboard1", "ShowMessageButtons1", "SetAutoCQDelay1", "AutoCQ1",
+                             "StopMessage1"})
+        EXPECT_TRUE(fmMain->Item(item)->isEnabled()) << item;
+
+    sim.Do("set vfoa 7030000");
+    EXPECT_TRUE(Serve([&] { return Cell(1) == "7030"; })) << Cell(1);
+    sim.Do("mode USB");
+    EXPECT_TRUE(Serve([&] { return Cell(2) == "PH"; })) << Cell(2);
+    sim.Do("set power 50");
+    EXPECT_TRUE(Serve([&] { return Cell(3) == "50"; })) << Cell(3);
+    EXPECT_EQ(app->Settings.RadioComPort, RadioPort);
+}
+
+TEST_F(MainWindow, ResumesTheRadioAtTheFirstActivation)
+{
+    int asked = 0;
+    platform::SetModalRunner([&](QDialog& dialog) {
+        ++asked;
+        dialog.findChild<QAbstractButton*>("bnResume")->click();
+        return dialog.result();
+    });
+    Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_AUTO_CQ=NO\n");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Connected");
+    sim.Do("set vfoa 21025000");
+    EXPECT_TRUE(Serve([&] { return Cell(1) == "21025"; })) << Cell(1);
+    EXPECT_TRUE(fmMain->Item("AutoCQ1")->isEnabled());
+}
+
+TEST_F(MainWindow, CancellingTheResumeDialogResumesNothing)
+{
+    platform::SetModalRunner([&](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>("bnCancel")->click();
+        return dialog.result();
+    });
+    Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_KEYBOARD=YES\n");
+    EXPECT_EQ(Panel("pnConnecting")->text(), "");
+    EXPECT_FALSE(app->Radios.IsConnected(1));
+}
+
+TEST_F(MainWindow, FirstStartWithoutARestartFileAsksNothing)
+{
+    int asked = 0;
+    platform::SetModalRunner([&](QDialog&) { return ++asked, 0; });
+    Start();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Panel("pnConnecting")->text(), "");
+    EXPECT_TRUE(fmMain->windowTitle().startsWith("Velmora de Dravic:  [Built: "));
+}
+
+} // namespace

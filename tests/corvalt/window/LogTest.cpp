@@ -1,0 +1,132 @@
+// Logging a contact with F7: the default log, the line, the serial I/O log and what the
+// receiver makes of it.
+#include <sys/stat.h>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+TLogFields ReceivedFields(const std::string& record)
+{
+    TLogFields fields;
+    ParseLogRecord(record, fields, true);
+    return fields;
+}
+
+TEST_F(MainWindow, F7LogsTheContactToTheFileAndTheSerialLine)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    StartSerialIoLog();
+    const std::string freq = Cell(1), mode = Cell(2), power = Cell(3);
+    Type(4, "");
+    Type(5, "n0call");
+    Type(6, "579");
+    Type(7, "559");
+    Type(9, "Boston");
+    Type(10, "John");
+    const std::string date = Cell(0), timeOn = Cell(4);
+    PressKey(Qt::Key_F7);
+    ASSERT_TRUE(Serve([&] { return !DefaultLog().empty(); }));
+
+    const std::string expected = date + ":" + freq + ":" + mode + ":" + power + ":" + timeOn +
+                                 ":N0CALL:579:559:";
+    const std::string line = DefaultLog();
+    EXPECT_EQ(line.rfind(expected, 0), 0u) << line;
+    EXPECT_NE(line.find(":BOSTON:JOHN:N/A\n"), std::string::npos) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+
+    for (int column : {0, 4, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_EQ(Cell(column), "") << column;
+    EXPECT_EQ(Cell(1), freq);
+    EXPECT_EQ(Cell(2), mode);
+    EXPECT_EQ(Cell(3), power);
+    EXPECT_EQ(Grid()->currentColumn(), 5);
+
+    const std::string received = ReceiveRecord();
+    EXPECT_EQ(received, line.substr(0, line.size() - 1) + ":;");
+    TLogFields fields = ReceivedFields(received);
+    EXPECT_EQ(fields[5], "N0CALL");
+    EXPECT_EQ(fields[9], "BOSTON");
+    EXPECT_EQ(fields[11], "N/A");
+}
+
+TEST_F(MainWindow, ColonsAndSemicolonsTypedIntoCellsNeitherShiftNorSplitTheContact)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    StartSerialIoLog();
+    Type(5, "W1AW");
+    Type(9, "NEWINGTON:CT;USA");
+    Type(10, "HI;RAM");
+    PressKey(Qt::Key_F7);
+    const std::string received = ReceiveRecord();
+    ASSERT_FALSE(received.empty());
+    TLogFields fields = ReceivedFields(received);
+    EXPECT_EQ(fields[5], "W1AW");
+    EXPECT_EQ(fields[9], "NEWINGTON CT USA");
+    EXPECT_EQ(fields[10], "HI RAM");
+    EXPECT_EQ(fields[11], "N/A");
+    EXPECT_NE(DefaultLog().find(":NEWINGTON CT USA:HI RAM:N/A\n"), std::string::npos) << DefaultLog();
+}
+
+TEST_F(MainWindow, ARecordOfFullLengthStillCarriesItsWholeTerminator)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    StartSerialIoLog();
+    // Without QTH and NAME the record of this line is 53 characters long.
+    for (const int length : {99, 100}) {
+        Type(5, "K1ABC");
+        Type(9, QString(20, 'Q'));
+        Type(10, QString(length - 73, 'N'));
+        PressKey(Qt::Key_F7);
+        const std::string received = ReceiveRecord();
+        EXPECT_EQ(received.size(), size_t(length) + 2) << received;
+        EXPECT_EQ(received.substr(received.size() - 2), ":;") << length;
+        EXPECT_EQ(ReceivedFields(received)[11], "N/A");
+    }
+}
+
+TEST_F(MainWindow, F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    Type(5, "N0CALL1");
+    PressKey(Qt::Key_F7);
+    Serve([] { return false; }, 500);
+    EXPECT_EQ(DefaultLog(), "");
+    EXPECT_EQ(Cell(5), "N0CALL1");
+
+    Type(5, "N0CALL");
+    PressKey(Qt::Key_F7);
+    PressKey(Qt::Key_F7);
+    ASSERT_TRUE(Serve([&] { return !DefaultLog().empty(); }));
+    Serve([] { return false; }, 500);
+    const std::string log = DefaultLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+TEST_F(MainWindow, AContactThatCannotBeWrittenStaysInTheLineAndTheOperatorIsTold)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    // A folder where the log file should be: the append cannot succeed.
+    std::filesystem::create_directories(install.Path + "Logs/Velmora_DEFAULTLOG.txt");
+    Type(5, "N0CALL");
+    PressKey(Qt::Key_F7);
+    ASSERT_TRUE(Serve([&] { return !recorder.Texts().empty(); }));
+    EXPECT_NE(recorder.Texts().back().find("could not be written"), std::string::npos) << recorder.Texts().back();
+    EXPECT_EQ(Cell(5), "N0CALL");
+}
+
+TEST_F(MainWindow, F7BeforeAnyConnectDoesNothing)
+{
+    Start();
+    Type(5, "N0CALL");
+    PressKey(Qt::Key_F7);
+    Serve([] { return false; }, 300);
+    EXPECT_FALSE(std::filesystem::exists(install.Path + "Logs/Velmora_DEFAULTLOG.txt"));
+}
+
+} // namespace
