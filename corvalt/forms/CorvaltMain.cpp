@@ -20,8 +20,14 @@
 #include "K3PanelPicture.h"
 #include "KeyPanel.h"
 #include "LogGrid.h"
-#include "RadioPort.h"
-#include "Resume.h"
+#include "AdifExport.h"
+#include "TfmAbout.h"
+#include "TfmCorvaltMsg.h"
+#include "TfmRadioParms.h"
+#include "TfmRadioPort.h"
+#include "TfmResume.h"
+#include "TfmSetupLogFile.h"
+#include "TfmUpdateNames.h"
 #include "ScreenSaverBlock.h"
 #include "SioLog.h"
 
@@ -69,6 +75,7 @@ constexpr TMenuRow MenuRows[] = {
     {nullptr, nullptr, "IdentifyCWOpsMembers1", "Show CWOps Members", "", true, false},
     {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
     {nullptr, nullptr, "SetupLocalLogFile2", "Setup Local Log File", "", false, false},
+    {nullptr, nullptr, "ExportLogasADIF1", "Export Log as ADIF...", "", false, false},
     {nullptr, nullptr, "PerformSerialIOLogging1", "Perform Serial I/O Logging", "", true, false},
     {"Help", "Help1", "UserNotes1", "User Notes", "", false, false},
     {nullptr, nullptr, "CheckUpdates1", "Check Updates", "", false, false},
@@ -122,7 +129,8 @@ TfmCorvaltMain::TfmCorvaltMain(TCorvaltApp& app, QWidget* parent) : QMainWindow(
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     fmSioLog = new TfmSioLog(this);
-    fmResume = new TfmResume(app, this);
+    fmResume = new TfmResume(BuildResumeOffer(app), this);
+    fmRadioParms = new TfmRadioParms(this);
     fmRadioPort = new TfmRadioPort(this);
     screenSaver = std::make_unique<TScreenSaverBlock>();
 
@@ -214,6 +222,19 @@ void TfmCorvaltMain::BuildMenu()
     on("K3Manual1", [this] { OpenHelp(app.Paths.ManualFile); });
     on("ElecraftSite1", [this] { OpenHelp(app.Paths.ElecraftUrl); });
     on("FrequencyAllocations1", [this] { OpenHelp(app.Paths.AllocationChartFile); });
+    on("UpdateNamesData1", [this] { TfmUpdateNames::Run(app.Paths.NamesHistoryFile, this); });
+    on("SetBandLimits1", [this] { fmRadioParms->Run(app, this); });
+    on("SetUpMessages1", [this] {
+        if (TfmCorvaltMsg::EditTemplate(app, this) && app.Radios.IsConnected(RadioNumber)) {
+            ExpandAndSendMessages();
+            RefreshKeyHints();
+        }
+    });
+    on("LoadMessageTemplateFromFile1", [this] { TfmCorvaltMsg::EditTemplateFromFile(app, this); });
+    on("SetAutoCQDelay1", [this] { TfmCorvaltMsg::EditTemplate(app, this); });
+    on("SetupLocalLogFile2", [this] { TfmSetupLogFile::Run(app, this); });
+    on("ExportLogasADIF1", [this] { ExportLogAsAdif(app, this); });
+    on("About1", [this] { TfmAbout::ShowFor(app.Paths.Version, app.Paths.DevicesFolder + "Tarnwick.DLL", this); });
 }
 
 void TfmCorvaltMain::BuildKeyRow(QWidget* parent)

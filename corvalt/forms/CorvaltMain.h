@@ -21,6 +21,7 @@ class TCorvaltApp;
 class TKeyPanel;
 class TK3PanelPicture;
 class TLogGrid;
+class TfmRadioParms;
 class TfmRadioPort;
 class TfmResume;
 class TfmSioLog;
@@ -113,6 +114,7 @@ private:
     TKeyPanel* pnSending = nullptr;
     TK3PanelPicture* imK3Panel = nullptr;
     TfmRadioPort* fmRadioPort = nullptr;
+    TfmRadioParms* fmRadioParms = nullptr;
     TfmSioLog* fmSioLog = nullptr;
     TfmResume* fmResume = nullptr;
     std::unique_ptr<TScreenSaverBlock> screenSaver;

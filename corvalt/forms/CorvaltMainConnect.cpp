@@ -10,7 +10,8 @@
 #include "K3PanelPicture.h"
 #include "KeyPanel.h"
 #include "LogGrid.h"
-#include "RadioPort.h"
+#include "TfmPowerOff.h"
+#include "TfmRadioPort.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void TfmCorvaltMain::ConnectRadio1Click()
 {
     fmRadioPort->PortName = app.Settings.RadioComPort;
     fmRadioPort->BaudRate = app.Settings.RadioBaud;
-    fmRadioPort->Prepare();
+    fmRadioPort->FormActivate();
     CenterDialog(fmRadioPort, true);
     platform::RunModal(*fmRadioPort);
     if (fmRadioPort->ConnectChosen) {
@@ -158,7 +159,7 @@ void TfmCorvaltMain::DisconnectRadio()
 
 void TfmCorvaltMain::TurnOFF1Click()
 {
-    if (!platform::AskYesNo("Continue this action which will turn off the radio?.", "Power Off Warning"))
+    if (!TfmPowerOff::Confirm(this))
         return;
     app.Radios.ForRadios(RadioNumber, false, [](TRadio& radio) { radio.TurnOffRadio(); });
     DisconnectRadio();
