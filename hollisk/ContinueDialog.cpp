@@ -12,7 +12,7 @@
 
 #include "CommPort.h"
 #include "HolliskApp.h"
-#include "ModalRunner.h"
+#include <velmora/ModalRunner.h>
 
 namespace {
 
@@ -74,5 +74,5 @@ void TfmContinue::Ask()
     }
     ebComPort->setText(QString::fromStdString(app.Port));
     ebFormat->setText(QString::fromStdString(app.FormatName()));
-    app.AskForPort = !(RunModal(*this) == QDialog::Accepted && PortPresent(app.Port));
+    app.AskForPort = !(platform::RunModal(*this) == QDialog::Accepted && PortPresent(app.Port));
 }

@@ -20,8 +20,8 @@
 #include <velmora/Messages.h>
 
 #include "HolliskApp.h"
-#include "LogListenerThread.h"
-#include "ModalRunner.h"
+#include "ListenerThread.h"
+#include <velmora/ModalRunner.h>
 #include "QsoLogData.h"
 #include "SioLogDialog.h"
 
@@ -168,7 +168,7 @@ void TfmMain::ShowSerialSetup(bool handSettings)
 {
     fmSioLog->Prepare(handSettings ? app.Port : std::string());
     fmSioLog->SelectFormat(handSettings ? app.FormatIndex() : -1);
-    RunModal(*fmSioLog);
+    platform::RunModal(*fmSioLog);
     app.SetFormatIndex(fmSioLog->FormatIndex());
     if (fmSioLog->StartChosen()) {
         app.Port = fmSioLog->PortText().substr(0, 6);
@@ -225,7 +225,7 @@ void TfmMain::StopListening()
 void TfmMain::StartListener()
 {
     StopListener();
-    listener = std::make_unique<TLogListenerThread>(recordEvent, [this] { AddRows(); });
+    listener = std::make_unique<TListenerThread>(recordEvent, [this] { AddRows(); });
 }
 
 void TfmMain::StopListener()
@@ -255,7 +255,7 @@ void TfmMain::CreateaLogFile1Click()
     QFileDialog dialog(this, "Creating a log file", QString::fromStdString(app.LogFolder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("txt");
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     app.SetUserDefinedLogFile(dialog.selectedFiles().first().toStdString());
     QTimer::singleShot(NewLogFileOpenDelayMs, this, [this] { OpenLogFile(app.LogFileInUse()); });

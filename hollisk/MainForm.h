@@ -13,7 +13,7 @@ class QFrame;
 class QLineEdit;
 class QTableWidget;
 class THolliskApp;
-class TLogListenerThread;
+class TListenerThread;
 class TQsoLogData;
 class TfmSioLog;
 
@@ -58,5 +58,5 @@ private:
     THolliskApp& app;
     uintptr_t recordEvent;
     std::unique_ptr<TQsoLogData> logData;
-    std::unique_ptr<TLogListenerThread> listener;
+    std::unique_ptr<TListenerThread> listener;
 };

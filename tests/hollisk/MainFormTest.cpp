@@ -75,7 +75,7 @@ TEST_F(HolliskWindow, StartUpQuestion)
     for (const TContinueCase& c : cases) {
         std::string shownPort, shownFormat;
         bool asked = false;
-        SetModalRunner([&](QDialog& dialog) {
+        platform::SetModalRunner([&](QDialog& dialog) {
             auto& question = dynamic_cast<TfmContinue&>(dialog);
             asked = true;
             shownPort = question.ebComPort->text().toStdString();
@@ -102,7 +102,7 @@ TEST_F(HolliskWindow, SetupDialogConnectsAndDisconnects)
     };
     std::vector<TShown> shown;
     bool connect = true;
-    SetModalRunner([&](QDialog& dialog) {
+    platform::SetModalRunner([&](QDialog& dialog) {
         auto& setup = dynamic_cast<TfmSioLog&>(dialog);
         shown.push_back({setup.cbPort->currentIndex(), setup.FormatIndex(), setup.BaudText(), setup.DataBitsText(),
                          setup.StopBitsText(), setup.ParityText()});
@@ -168,7 +168,7 @@ TEST_F(HolliskWindow, ANewLogFileTakesTheFollowingRecords)
     ASSERT_TRUE(Serve([&] { return fmMain->lvLog->rowCount() == 1; }));
 
     const std::string created = app->LogFolder + "contest.txt";
-    SetModalRunner([&](QDialog& dialog) {
+    platform::SetModalRunner([&](QDialog& dialog) {
         auto& chooser = dynamic_cast<QFileDialog&>(dialog);
         EXPECT_EQ(chooser.windowTitle().toStdString(), "Creating a log file");
         chooser.selectFile(QString::fromStdString(created));

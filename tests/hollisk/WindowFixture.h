@@ -19,7 +19,7 @@
 #include "ContinueDialog.h"
 #include "HolliskApp.h"
 #include "MainForm.h"
-#include "ModalRunner.h"
+#include <velmora/ModalRunner.h>
 #include "NullModem.h"
 #include "QsoLogData.h"
 #include "TestFolder.h"
@@ -69,7 +69,7 @@ protected:
         if (fmMain)
             fmMain->close();
         fmMain.reset();
-        SetModalRunner(nullptr);
+        platform::SetModalRunner(nullptr);
     }
 
     // Writes the restart file, loads the settings and asks the start-up question.

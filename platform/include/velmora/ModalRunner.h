@@ -1,9 +1,11 @@
-// Every modal dialog of the receiver is run through here, so window tests can answer
-// a dialog instead of blocking on it.
+// Every modal dialog of the suite (the programs' and the driver's) is run through here,
+// so window tests answer a dialog the way the message recorder answers a box.
 #pragma once
 #include <functional>
 
 class QDialog;
+
+namespace platform {
 
 using TModalRunner = std::function<int(QDialog&)>;
 
@@ -11,3 +13,5 @@ using TModalRunner = std::function<int(QDialog&)>;
 int RunModal(QDialog& dialog);
 // An empty runner puts the ordinary modal loop back.
 void SetModalRunner(TModalRunner runner);
+
+} // namespace platform

@@ -1,7 +1,8 @@
-#include "ModalRunner.h"
+#include <velmora/ModalRunner.h>
 
 #include <QDialog>
 
+namespace platform {
 namespace {
 
 TModalRunner& Runner()
@@ -21,3 +22,5 @@ void SetModalRunner(TModalRunner runner)
 {
     Runner() = std::move(runner);
 }
+
+} // namespace platform

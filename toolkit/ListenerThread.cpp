@@ -1,0 +1,34 @@
+#include "ListenerThread.h"
+
+#include <velmora/Events.h>
+
+TListenerThread::TListenerThread(uintptr_t event, std::function<void()> action)
+    : event(event),
+      action(std::move(action)),
+      thread([this](platform::TPlatformThread& self) { Run(self); }, false)
+{
+}
+
+TListenerThread::~TListenerThread()
+{
+    Stop();
+}
+
+void TListenerThread::Stop()
+{
+    if (thread.Finished())
+        return;
+    thread.Terminate();
+    PlatformSetEvent(event);
+    thread.WaitFor();
+}
+
+void TListenerThread::Run(platform::TPlatformThread& self)
+{
+    while (self.CheckPoint()) {
+        PlatformWaitEvent(event, -1);
+        if (self.Terminated())
+            return;
+        self.Synchronize(action);
+    }
+}
