@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <velmora/ModalRunner.h>
+
 namespace tarnwick {
 
 TfmSWR::TfmSWR(QWidget* parent) : QDialog(parent)
@@ -46,7 +48,7 @@ TSwrReadoutClose TfmSWR::ShowReading(const std::string& text)
 {
     lblSWR->setText(QString::fromStdString(text));
     tmSampleSwr->start();
-    exec();
+    platform::RunModal(*this);
     tmSampleSwr->stop();
     return touchUp ? TSwrReadoutClose::AskAtuTune : TSwrReadoutClose::Normal;
 }

@@ -361,7 +361,7 @@ TEST_F(NumPad, AKeyOrItsDigitPicksTheMemoryAndClosesThePad)
 
 class TUrlCatcher : public QObject {
     Q_OBJECT
-public slots:
+public Q_SLOTS:
     void Open(const QUrl& url) { urls.push_back(url); }
 
 public:
