@@ -17,6 +17,7 @@ namespace tarnwick {
 
 namespace {
 
+// The window's icon, red on black, drawn here rather than read from a file.
 QIcon RedOnBlackIcon()
 {
     QPixmap picture(32, 32);
@@ -33,8 +34,7 @@ QIcon RedOnBlackIcon()
 
 } // namespace
 
-TfmSmallMoreK3::TfmSmallMoreK3(TElecraftRadio& r, const std::string& directory, QWidget* parent)
-    : TSliderPanel(r, false, parent), radioDirectory(directory.substr(0, 260))
+TfmSmallMoreK3::TfmSmallMoreK3(TElecraftRadio& r, QWidget* parent) : TSliderPanel(r, false, parent)
 {
     setObjectName(r.slot == 2 ? "fmSmallMoreRightK3" : "fmSmallMoreLeftK3");
     setWindowTitle("Small K3 Control Subset");
@@ -179,7 +179,8 @@ void TfmSmallMoreK3::showEvent(QShowEvent* event)
 {
     radio.LoadSmallSettings();
     const TPanelBounds bounds = radio.Settings().smallPanelBounds;
-    move(std::max(bounds.left, 0), std::max(bounds.top, 0));
+    if (bounds.top >= 0)
+        move(bounds.left, bounds.top);
     bbSliderMin->setText("");
     bbSliderMax->setText("");
     NormalColours();

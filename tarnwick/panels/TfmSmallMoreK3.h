@@ -1,8 +1,6 @@
 // "Small K3 Control Subset": the compact, always-on-top K3 panel many operators keep
 // beside their logger instead of the full front panel. F1 to F12 reach most of it.
 #pragma once
-#include <string>
-
 #include "TSliderPanel.h"
 
 class QStatusBar;
@@ -14,7 +12,7 @@ class TfmSmallMoreK3 : public TSliderPanel {
 public:
     static constexpr int PanelWidth = 360, PanelHeight = 269;
 
-    TfmSmallMoreK3(TElecraftRadio& radio, const std::string& radioDirectory, QWidget* parent = nullptr);
+    explicit TfmSmallMoreK3(TElecraftRadio& radio, QWidget* parent = nullptr);
 
     void Refresh() override;
     // The panel's own SWR check: tune power, TUNE, then everything back after the tune time.
@@ -32,7 +30,6 @@ private:
     void ToggleSelection(int key, int value);
     void EndSwrCheck();
 
-    std::string radioDirectory;
     QPushButton *bnAFG, *bnRFG, *bnSWR, *bnFull;
     TPictureButton *bbNROn, *bbNROff;
     QTimer* tmTune;

@@ -56,7 +56,7 @@ protected:
         if constexpr (std::is_same_v<Panel, TfmMoreK2>)
             panel = std::make_unique<TfmMoreK2>(*radio);
         else
-            panel = std::make_unique<TfmSmallMoreK3>(*radio, folder.path);
+            panel = std::make_unique<TfmSmallMoreK3>(*radio);
         panel->show();
         panel->activateWindow();
         ASSERT_TRUE(Serve([&] { return panel->isActiveWindow(); }));

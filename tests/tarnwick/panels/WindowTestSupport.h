@@ -45,7 +45,8 @@ inline bool Serve(const std::function<bool()>& condition, std::chrono::milliseco
 }
 
 // Runs the action on the first modal dialog of type T once it is shown; the action is
-// expected to close it. A dialog that never appears leaves found false.
+// expected to close it, and a dialog it leaves open is rejected so no test blocks on it.
+// A dialog that never appears leaves found false.
 template <typename T>
 class TModalAnswer {
 public:
@@ -59,6 +60,10 @@ private:
         if (auto* wanted = dynamic_cast<T*>(dialog); wanted && wanted->isVisible()) {
             found = true;
             action(*wanted);
+            if (wanted->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                wanted->reject();
+            }
             return;
         }
         QTimer::singleShot(10, &guard, [this] { Look(); });
