@@ -17,6 +17,7 @@ public:
 
     void OpenSmallPanel(TElecraftRadio& radio);
     void OpenK2Panel(TElecraftRadio& radio);
+    // The radio's one compact panel: its small K3 panel or its K2 panel.
     void Close(TElecraftRadio& radio);
     void Refresh(TElecraftRadio& radio);
     // After a host-started timed tune that the small panel's SWR button waited for.

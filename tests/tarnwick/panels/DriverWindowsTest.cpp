@@ -30,7 +30,11 @@ namespace {
 class TCompactWindows : public IDriverWindows {
 public:
     void OpenLargePanel(TElecraftRadio& radio) override { panels.OpenK2Panel(radio); }
-    void CloseLargePanel(TElecraftRadio& radio) override { panels.Close(radio); }
+    void CloseLargePanel(TElecraftRadio& radio) override
+    {
+        if (radio.model == ModelK2)
+            panels.Close(radio);
+    }
     void OpenSmallPanel(TElecraftRadio& radio) override { panels.OpenSmallPanel(radio); }
     void CloseSmallPanel(TElecraftRadio& radio) override { panels.Close(radio); }
     void RefreshLargePanel(TElecraftRadio&) override {}
@@ -101,6 +105,15 @@ TEST_F(DriverWindows, EnableControlSubsetShowsTheSmallPanelThatFollowsTheRadio)
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "21.025.000"; }));
     sim.Do("turn a 500");
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "21.025.500"; })) << "the next tick after the next poll";
+
+    // Full: the front panel takes over on the next tick; asking for the subset brings it back.
+    QTest::mouseClick(Panel()->findChild<QWidget*>("bnFull"), Qt::LeftButton);
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_TRUE(Serve([&] { return radio->largePanelShowing.load(); }));
+    EXPECT_FALSE(radio->smallPanelShowing);
+    SHOWSMALLMORECONTROLS(1);
+    EXPECT_TRUE(Serve([&] { return Panel()->isVisible() && radio->smallPanelShowing; }));
+    EXPECT_FALSE(radio->largePanelShowing);
 }
 
 TEST_F(DriverWindows, ThePadRecallsAStoredMemoryOntoVfoA)
