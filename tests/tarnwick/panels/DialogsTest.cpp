@@ -25,6 +25,7 @@
 #include <velmora/Messages.h>
 
 #include "DriverTestSupport.h"
+#include "RadioPicture.h"
 #include "TfmAbout.h"
 #include "TfmNumPad.h"
 #include "TfmSWR.h"
@@ -392,8 +393,7 @@ protected:
 TEST_F(AboutWindow, ShowsTheRadioAndOpensTheWebSiteAndManual)
 {
     const std::string picture = folder.path + "/K2.bmp";
-    QImage image(300, 120, QImage::Format_RGB32);
-    image.fill(Qt::darkGray);
+    const QImage image = DrawRadioPicture(false);
     ASSERT_TRUE(image.save(QString::fromStdString(picture), "BMP"));
 
     TfmAbout fmAbout(K2Info(picture), folder.path);
@@ -407,8 +407,9 @@ TEST_F(AboutWindow, ShowsTheRadioAndOpensTheWebSiteAndManual)
         EXPECT_TRUE(Find<QLineEdit>(fmAbout, name)->isReadOnly()) << name;
     }
     auto* scroll = Find<QScrollArea>(fmAbout, "sbAboutRadio");
-    EXPECT_EQ(scroll->size(), QSize(304, 124)) << "the picture with a 2-pixel frame";
-    EXPECT_EQ(scroll->x(), (TfmAbout::ClientWidth - 304) / 2) << "centred";
+    const QSize framed = image.size() + QSize(4, 4);
+    EXPECT_EQ(scroll->size(), framed) << "the picture with a 2-pixel frame";
+    EXPECT_EQ(scroll->x(), (TfmAbout::ClientWidth - framed.width()) / 2) << "centred";
     EXPECT_EQ(fmAbout.height(), scroll->geometry().bottom() + 1 + 20);
     EXPECT_TRUE(messages.Texts().empty());
 

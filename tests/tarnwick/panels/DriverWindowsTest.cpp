@@ -2,7 +2,6 @@
 // offscreen, with the simulated radio (K3, then K2).
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include "DriverDialogs.h"
 #include "DriverLibrary.h"
 #include "DriverTestSupport.h"
+#include "RadioPicture.h"
 #include "TSliderPanel.h"
 #include "Tarnwick.h"
 #include "TfmAbout.h"
@@ -136,13 +136,12 @@ TEST_F(DriverWindows, AboutShowsTheConnectedRadio)
 {
     TSimulatedRadio sim;
     ConnectTo(sim, K3Line);
-    QImage picture(200, 80, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    ASSERT_TRUE(picture.save(QString::fromStdString(folder.path + "/K3_Large.bmp"), "BMP"));
+    ASSERT_TRUE(DrawRadioPicture(true).save(QString::fromStdString(folder.path + "/K3_Large.bmp"), "BMP"));
     std::map<std::string, QString> shown;
     TModalAnswer<TfmAbout> answer([&](TfmAbout& fm) {
         for (const char* box : {"ebRadioModel", "ebBaudRate", "ebStop", "ebParity", "ebManual"})
             shown[box] = fm.findChild<QLineEdit*>(box)->text();
+        Screenshot(fm, "TfmAbout_K3");
         QTest::keyClick(&fm, Qt::Key_Escape);
     });
     SHOWABOUT();
