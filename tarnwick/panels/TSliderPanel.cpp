@@ -1,5 +1,6 @@
 #include "TSliderPanel.h"
 
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,7 +101,6 @@ TSliderPanel::TSliderPanel(TElecraftRadio& r, bool isK2, QWidget* parent) : QWid
     rb100Hz->setObjectName("rb100Hz");
     rbOneKHz = new QRadioButton("1KHz", this);
     rbOneKHz->setObjectName("rbOneKHz");
-    rbOneKHz->setChecked(true);
     bbCopyA2B = new TPictureButton("A>B", "bbCopyA2B", this);
     bbExchAB = new TPictureButton("A/B", "bbExchAB", this);
     bnBandUp = Key("bnBandUp", "Up", "Move up one band");
@@ -144,20 +144,18 @@ TSliderPanel::TSliderPanel(TElecraftRadio& r, bool isK2, QWidget* parent) : QWid
     ebClock->setAutoFillBackground(true);
     rbNormClock = new QRadioButton("UTC", this);
     rbNormClock->setObjectName("rbNormClock");
-    rbNormClock->setChecked(true);
     rbSessionClock = new QRadioButton("Session", this);
     rbSessionClock->setObjectName("rbSessionClock");
     for (QRadioButton* button : {rb10Hz, rb100Hz, rbOneKHz, rbNormClock, rbSessionClock})
         button->setAccessibleName(button->text());
-    // The two groups of choices are exclusive each on their own.
-    for (QRadioButton* button : {rb10Hz, rb100Hz, rbOneKHz, rbNormClock, rbSessionClock})
-        button->setAutoExclusive(false);
-    auto oneOf = [](std::initializer_list<QRadioButton*> group, QRadioButton* chosen) {
+    // The step and the clock are two choices of their own.
+    for (auto group : {std::initializer_list<QRadioButton*>{rb10Hz, rb100Hz, rbOneKHz}, {rbNormClock, rbSessionClock}}) {
+        auto* exclusive = new QButtonGroup(this);
         for (QRadioButton* button : group)
-            button->setChecked(button == chosen);
-    };
-    connect(rbNormClock, &QRadioButton::clicked, this, [this, oneOf] { oneOf({rbNormClock, rbSessionClock}, rbNormClock); });
-    connect(rbSessionClock, &QRadioButton::clicked, this, [this, oneOf] { oneOf({rbNormClock, rbSessionClock}, rbSessionClock); });
+            exclusive->addButton(button);
+    }
+    rbOneKHz->setChecked(true);
+    rbNormClock->setChecked(true);
     connect(rb10Hz, &QRadioButton::clicked, this, [this] { SetStep(10); });
     connect(rb100Hz, &QRadioButton::clicked, this, [this] { SetStep(100); });
     connect(rbOneKHz, &QRadioButton::clicked, this, [this] { SetStep(1000); });
@@ -367,9 +365,7 @@ void TSliderPanel::Release()
 void TSliderPanel::SetStep(int hz)
 {
     stepHz = hz;
-    rb10Hz->setChecked(hz == 10);
-    rb100Hz->setChecked(hz == 100);
-    rbOneKHz->setChecked(hz == 1000);
+    (hz == 10 ? rb10Hz : hz == 100 ? rb100Hz : rbOneKHz)->setChecked(true);
     for (auto [vfo, box] : {std::pair{VfoA, BoxVfoA}, std::pair{VfoB, BoxVfoB}}) {
         editMode[box] = selection == vfo;
         Colour(boxes[box], selection == vfo ? QColor(Qt::yellow) : NormalColour());

@@ -96,6 +96,8 @@ TEST_F(SmallPanel, FollowsTheRadioWithinATick)
     EXPECT_EQ(panel->windowTitle(), "Small K3 Control Subset");
     EXPECT_EQ(panel->size(), QSize(360, 269));
     EXPECT_TRUE(panel->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(Find<QRadioButton>(*panel, "rbOneKHz")->isChecked()) << "the step and the clock are separate choices";
+    EXPECT_TRUE(Find<QRadioButton>(*panel, "rbNormClock")->isChecked());
     ASSERT_TRUE(Serve([&] { return Text(*panel, "ebFreq") == "14.045.000"; }));
     sim.Do("turn a 1200");
     sim.Do("set vfob 7030000");
@@ -154,7 +156,9 @@ TEST_F(SmallPanel, TheVfoSliderSpansTheBandSegmentInTheChosenStep)
     EXPECT_EQ(Find<QAbstractButton>(*panel, "bbSliderMin")->text(), "14000");
     EXPECT_EQ(Find<QAbstractButton>(*panel, "bbSliderMax")->text(), "14350");
     EXPECT_EQ(Find<QPushButton>(*panel, "bnRelease")->text(), "Release-VFOA");
+    Screenshot(*panel, "TfmSmallMoreK3_VfoASelected");
     Click(*panel, "rb10Hz");
+    EXPECT_TRUE(Find<QRadioButton>(*panel, "rbNormClock")->isChecked());
     EXPECT_EQ(Slider().maximum(), 35000);
     EXPECT_EQ(Slider().value(), 4500);
     // F7 cycles the step: 10 Hz, 100 Hz, 1 kHz, 10 Hz.
@@ -273,6 +277,7 @@ TEST_F(SmallPanel, SwrCheckTunesShowsTheReadingAndPutsEverythingBack)
     QTest::keyClick(&Slider(), Qt::Key_F7, Qt::ShiftModifier);
     EXPECT_FALSE(Find(*panel, "bnSWR")->isEnabled());
     EXPECT_TRUE(Serve([&] { return Text(*panel, "ebClock") == "1.3-1"; })) << Text(*panel, "ebClock").toStdString();
+    Screenshot(*panel, "TfmSmallMoreK3_SwrCheck");
     EXPECT_TRUE(Serve([&] { return Find(*panel, "bnSWR")->isEnabled(); }));
     EXPECT_TRUE(Received("SWH19;", IndexOf("SWH16;", IndexOf("SWH16;", from) + 1)));
     EXPECT_TRUE(sim.ReceivedInOrder({"SWH19;", "PC010;", "SWH16;", "SWH16;", "PC100;", "SWH19;"}, from));
@@ -353,6 +358,7 @@ TEST_F(K2Panel, LockedVfosTurnRedAndCannotBeSelected)
     EXPECT_EQ(Find(*panel, "ebFreq")->toolTip(), "VFO-A is Locked");
     EXPECT_EQ(Find(*panel, "ebFreqB")->toolTip(), "VFO-B is Locked");
     EXPECT_EQ(Find(*panel, "ebFreq")->palette().color(QPalette::Base), QColor(Qt::red));
+    Screenshot(*panel, "TfmMoreK2_Locked");
     Click(*panel, "bbFreq");
     EXPECT_EQ(panel->Selection(), TSliderPanel::NoSelection);
     Click(*panel, "bnSpeed");
