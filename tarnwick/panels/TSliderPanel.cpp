@@ -162,8 +162,9 @@ TSliderPanel::TSliderPanel(TElecraftRadio& r, bool isK2, QWidget* parent) : QWid
 
     // A press on a selecting key first lets go of the selection, then its click selects again.
     for (auto [button, value] : {std::pair<QAbstractButton*, int>{bbFreq, VfoA}, {bbFreqB, VfoB}, {bbRitOff, Rit}, {bnSpeed, Speed}}) {
+        const int selected = value;
         connect(button, &QAbstractButton::pressed, this, [this] { selection = NoSelection; });
-        connect(button, &QAbstractButton::clicked, this, [this, value] { Select(value); });
+        connect(button, &QAbstractButton::clicked, this, [this, selected] { Select(selected); });
     }
     connect(tbAdjust, &QSlider::valueChanged, this, [this](int position) { ApplySliderValue(position); });
     connect(bbSliderMin, &QAbstractButton::clicked, this, [this] { SliderEnd(false); });

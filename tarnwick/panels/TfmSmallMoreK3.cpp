@@ -129,8 +129,9 @@ TfmSmallMoreK3::TfmSmallMoreK3(TElecraftRadio& r, QWidget* parent) : TSliderPane
     sbarKeys2->setGeometry(0, 242, PanelWidth, 27);
 
     for (auto [button, value] : {std::pair{bnAFG, int(AfGain)}, {bnRFG, int(RfGain)}, {bnXfil, int(Xfil)}}) {
+        const int selected = value;
         connect(button, &QPushButton::pressed, this, [this] { selection = NoSelection; });
-        connect(button, &QPushButton::clicked, this, [this, value] { Select(value); });
+        connect(button, &QPushButton::clicked, this, [this, selected] { Select(selected); });
     }
     auto toggleNr = [this] {
         SendKey("34");
