@@ -16,6 +16,7 @@
 #include "DateHelpers.h"
 #include "DriverLibrary.h"
 #include "DriverWindows.h"
+#include "PanelsInstall.h"
 #include "TextHelpers.h"
 
 using namespace tarnwick;
@@ -205,6 +206,7 @@ void SHOWABOUT()
 
 void CONNECTRADIO(const char* portName, uintptr_t radioEvent, const char* portSettings, int32_t radioId)
 {
+    InstallPanelsWhenApplicationRuns();
     Library().ConnectRadio(Text(portName), radioEvent, Text(portSettings), radioId);
 }
 
@@ -579,7 +581,7 @@ void HIDETITLEBARS(int32_t radioId)
 
 void RADIOISPAGING(uint8_t* paging, int32_t radioId)
 {
-    Get<uint8_t>(paging, radioId, 0, [](TElecraftRadio& radio) { return radio.vfoAKnobPaging.load() ? 1 : 0; });
+    Get<uint8_t>(paging, radioId, 0, [](TElecraftRadio& radio) { return radio.Paging() ? 1 : 0; });
 }
 
 void SETRADIOFOCUSTOPAGING(int32_t radioId)
@@ -592,14 +594,10 @@ void SETRADIOFOCUSTOPAGING(int32_t radioId)
 
 void SETCENTEREDFORMSINFO(int32_t first, int32_t second, int32_t third, int32_t fourth, uint8_t flag)
 {
-    const int32_t values[4] = {first, second, third, fourth};
-    std::memcpy(Library().centeringInfo, values, sizeof values);
-    Library().centeringFlag = flag;
+    const TCenteringInfo info{{first, second, third, fourth}, flag};
+    Library().SetCenteringInfo(info);
     for (int radioId = 1; radioId <= 2; ++radioId)
-        WithRadio(radioId, [&](TElecraftRadio& radio) {
-            std::memcpy(radio.centeringInfo, values, sizeof values);
-            radio.centeringFlag = flag;
-        });
+        WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetCenteringInfo(info); });
 }
 
 // ---- session clock ----

@@ -206,17 +206,15 @@ void TElecraftRadio::ChangePaddleSpeed(int speed)
 {
     if (!paddleTracksExternal)
         return;
-    if (largePanelBound)
-        WithWindows([&](IDriverWindows& windows) { windows.ShowKeySpeed(*this, speed); });
     SetKeyerSpeed(speed);
+    RefreshPanelFromAnyThread();
 }
 
 void TElecraftRadio::IncrementPaddleSpeed(int step)
 {
     int speed = state.keyerSpeed + step;
-    if (largePanelBound)
-        WithWindows([&](IDriverWindows& windows) { windows.ShowKeySpeed(*this, speed); });
     SetKeyerSpeed(speed);
+    RefreshPanelFromAnyThread();
 }
 
 } // namespace tarnwick

@@ -58,7 +58,7 @@ void TDriverLibrary::DisconnectRadio(int radioId)
         // windows let go of the radio on the user-interface thread, where they use it.
         radio->CloseLink();
         WithWindows([&](IDriverWindows& windows) { windows.ReleaseRadio(*radio); });
-        radio->largePanelBound = false;
+        radio->UnbindLargePanel();
         radio.reset();
     }
     if (bothEmpty)
@@ -92,6 +92,18 @@ std::string TDriverLibrary::SettingsDirectory() const
     return directory.empty() ? LibraryFolder() : directory;
 }
 
+void TDriverLibrary::SetCenteringInfo(const TCenteringInfo& info)
+{
+    std::lock_guard<std::mutex> guard(centeringLock);
+    centering = info;
+}
+
+TCenteringInfo TDriverLibrary::CenteringInfo() const
+{
+    std::lock_guard<std::mutex> guard(centeringLock);
+    return centering;
+}
+
 bool TDriverLibrary::DisplayManagerRunning() const
 {
     std::lock_guard<std::mutex> guard(connectLock);
@@ -100,26 +112,32 @@ bool TDriverLibrary::DisplayManagerRunning() const
 
 namespace {
 
+void CloseLargePanel(TElecraftRadio& radio, IDriverWindows& windows)
+{
+    windows.CloseLargePanel(radio);
+    radio.UnbindLargePanel();
+    radio.SetLargePanelShowing(false);
+}
+
 void K2Tick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& directory)
 {
     if (radio.openLargeRequest.exchange(false))
         OpenLargePanel(radio, directory);
     if (radio.largePanelShowing)
-        windows.RefreshSmallPanel(radio);
+        windows.RefreshSmallPanel(radio, radio.Snapshot());
 }
 
 void K3Tick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& directory)
 {
     if (radio.smallPanelShowing)
-        windows.RefreshSmallPanel(radio);
+        windows.RefreshSmallPanel(radio, radio.Snapshot());
     if (radio.openLargeRequest.exchange(false))
         OpenLargePanel(radio, directory);
     else if (radio.openSmallRequest.exchange(false))
         OpenSmallPanel(radio, directory);
     // A changed title-bar choice takes effect on a new window.
     if (radio.recreateLargePanel.exchange(false)) {
-        windows.CloseLargePanel(radio);
-        radio.SetLargePanelShowing(false);
+        CloseLargePanel(radio, windows);
         OpenLargePanel(radio, directory);
     }
 }
@@ -128,7 +146,7 @@ void K3Tick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& d
 
 void TDriverLibrary::DisplayTick()
 {
-    IDriverWindows* windows = DriverWindows();
+    IDriverWindows* windows = WindowsOnUiThread();
     if (!windows)
         return;   // requests stay until windows can serve them
     std::string directory = SettingsDirectory();
@@ -145,7 +163,7 @@ void TDriverLibrary::DisplayTick()
 
 void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory)
 {
-    IDriverWindows* windows = DriverWindows();
+    IDriverWindows* windows = WindowsOnUiThread();
     if (!windows || radio.largePanelShowing)
         return;
     radio.SetSettingsPaths(radioDirectory);
@@ -153,19 +171,20 @@ void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory)
         windows->CloseSmallPanel(radio);
         radio.smallPanelShowing = false;
     }
-    windows->OpenLargePanel(radio);
+    windows->OpenLargePanel(radio, TDriverLibrary::Instance().titleBarFlag);
+    if (radio.model == ModelK3)
+        radio.BindLargePanel();
     radio.SetLargePanelShowing(true);
+    radio.RefreshPanelFromAnyThread();
 }
 
 void OpenSmallPanel(TElecraftRadio& radio, const std::string& radioDirectory)
 {
-    IDriverWindows* windows = DriverWindows();
+    IDriverWindows* windows = WindowsOnUiThread();
     if (!windows || radio.model != ModelK3 || radio.smallPanelShowing)
         return;
-    if (radio.largePanelShowing) {
-        windows->CloseLargePanel(radio);
-        radio.SetLargePanelShowing(false);
-    }
+    if (radio.largePanelShowing)
+        CloseLargePanel(radio, *windows);
     radio.SetSettingsPaths(radioDirectory);
     windows->OpenSmallPanel(radio);
     radio.processingEnabled = true;

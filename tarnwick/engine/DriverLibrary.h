@@ -39,8 +39,9 @@ public:
 
     std::atomic<platform::TDateTime> sessionStart{0}, sessionEndA{0}, sessionEndB{0};
     std::atomic<bool> titleBarFlag{false};
-    int centeringInfo[4] = {0, 0, 0, 0};
-    uint8_t centeringFlag = 0;
+    // The host sets where dialogs are centred from any of its threads.
+    void SetCenteringInfo(const TCenteringInfo& info);
+    TCenteringInfo CenteringInfo() const;
 
 private:
     TDriverLibrary() = default;
@@ -51,6 +52,8 @@ private:
     // Connecting and disconnecting run one at a time.
     mutable std::mutex connectLock;
     std::unique_ptr<TDisplayManagerThread> displayManager;
+    mutable std::mutex centeringLock;
+    TCenteringInfo centering;
 };
 
 // Panel windows of one radio, opened by the display tick.

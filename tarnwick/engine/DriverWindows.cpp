@@ -1,6 +1,7 @@
 #include "DriverWindows.h"
 
 #include <atomic>
+#include <cassert>
 
 #include <velmora/UiThread.h>
 
@@ -20,9 +21,12 @@ IDriverWindows* DriverWindows()
     return installedWindows.load();
 }
 
-} // namespace tarnwick
-
-namespace tarnwick {
+IDriverWindows* WindowsOnUiThread()
+{
+    IDriverWindows* windows = DriverWindows();
+    assert(!windows || platform::IsUiThread());
+    return windows;
+}
 
 void WithWindows(const std::function<void(IDriverWindows&)>& action)
 {

@@ -20,6 +20,7 @@
 #include "RadioLists.h"
 #include "DriverSettings.h"
 #include "RadioState.h"
+#include "PanelActions.h"
 #include "ReplyParser.h"
 
 class TSIOThread;
@@ -52,7 +53,7 @@ int PrepareCommand(char* command, int size);
 // Milliseconds of a clock that never jumps, for the link-health figure and tune times.
 int64_t SteadyClockMs();
 
-class TElecraftRadio {
+class TElecraftRadio : public IPanelActions {
 public:
     static constexpr int CommandCapacity = 41;
     static constexpr int MessageSlotCount = 6;
@@ -90,7 +91,7 @@ public:
     // --- command operations ---
     bool SetVfoA(int32_t frequencyHz);
     bool SetVfoB(int32_t frequencyHz);
-    void SetVfoADirect(int32_t frequencyHz);
+    void SetVfoADirect(int32_t frequencyHz) override;
     void SetVfoBDirect(int32_t frequencyHz);
     bool SetVfoAFromText(const std::string& text);
     bool SetVfoBFromText(const std::string& text);
@@ -102,7 +103,7 @@ public:
     void SetK2Mode(int mode);
     void SetRit(bool on);
     void SetXit(bool on);
-    void ClearRit();
+    void ClearRit() override;
     void RitUp(int waitMs);
     void RitDown(int waitMs);
     void SetRitOffset(bool minus, int value);
@@ -115,18 +116,18 @@ public:
     void SetKeyerSpeedLimited(int value);
     void SetPower(int value);
     void SetMicGain(int value);
-    void SetMenu(std::string_view threeCharacters);
+    void SetMenu(std::string_view threeCharacters) override;
     void ExitMenu();
     void MenuUp();
     void MenuDown();
     void PowerOff();
-    void SendSwitch(bool hold, std::string_view code);
+    void SendSwitch(bool hold, std::string_view code) override;
     void Press(TSwitch switchId);
     void SendK2Switch(std::string_view code);
     void UnlockBothVfos();
     void CycleAgc();
     void ChangeAfGainByOne(bool up);
-    int32_t PageTarget(bool up) const;
+    int32_t PageTarget(bool up) const override;
     void RecallQuickMemory(const std::string& id);
 
     // --- CW ---
@@ -135,13 +136,13 @@ public:
     void StopAutoRepeatMessage();
     void StopCw();
     void StoreMessage(int index, const std::string& text);
-    void StartStoredMessage(int index);
-    void StopAllMessages();
+    void StartStoredMessage(int index) override;
+    void StopAllMessages() override;
     void SetAutoRepeat(bool on) { autoRepeat = on; }
     void SetAutoRepeatDelay(const std::string& text);
     int MessageIndex() const { return msgIndex; }
     // The panel keyboard (user-interface thread).
-    void SendKeyboardChar(char c);
+    void SendKeyboardChar(char c) override;
     void ChangePaddleSpeed(int speed);
     void IncrementPaddleSpeed(int step);
 
@@ -163,13 +164,45 @@ public:
     void EditSettings();
     TDriverSettings Settings() const;
 
-    // --- panels (flags the display manager and the windows read) ---
+    // --- panels (flags the display manager reads; the windows act through IPanelActions) ---
     void SetLargePanelShowing(bool showing);
+    // The large K3 panel is open: every processed reply refreshes it from then on.
+    void BindLargePanel();
+    void UnbindLargePanel();
+    bool LargePanelBound() const { return largePanelBound; }
+    // Refreshes a bound large panel; safe from any thread.
+    void RefreshPanelFromAnyThread();
+    bool Paging() const { return vfoAKnobPaging; }
+    void SetCenteringInfo(const TCenteringInfo& info);
+    TCenteringInfo CenteringInfo() const;
     void SetKeyboardOption(bool on);
     void SetMessageButtonsOption(bool on);
     void StoreLargePanelBounds(const TPanelBounds& bounds);
     void StoreSmallPanelBounds(const TPanelBounds& bounds);
     TSettingsPaths SettingsFilePaths() const;
+
+    // --- what the panel windows do (IPanelActions) ---
+    TPanelSnapshot Snapshot() const override;
+    std::string MessageText(int slot) const override;
+    std::vector<TTabStop> TabStopList() const override;
+    void SendPanelCommand(std::string_view text) override;
+    void ToggleMirror(TPanelMirror mirror) override;
+    void SetLevel(TPanelLevel level, int value) override;
+    void EditingLevel(TPanelLevel level, bool editing) override;
+    void SetRitOffsetHz(int32_t offsetHz) override;
+    void SetKnobStep(int hz) override;
+    void SetPaging(bool paging) override;
+    void SetMenuMode(bool on) override;
+    void SetMenuDisplay(bool on) override;
+    void ClearDisplayText() override;
+    void SignalLogRequest() override;
+    void ClearKeyboard() override;
+    void StartSwrCheck() override;
+    void TickSwrCheck() override;
+    void ReloadSettings() override;
+    void ApplyTabOrder(const std::vector<std::string>& tickedCaptions) override;
+    void RequestSmallPanel() override;
+    void LargePanelClosed(const TPanelBounds& rectangle) override;
 
     // Identity and link.
     const int model;
@@ -204,19 +237,11 @@ public:
 
     // Panels.
     std::atomic<bool> largePanelShowing{false}, smallPanelShowing{false};
-    // The large K3 panel's controls are bound: every processed reply refreshes it.
-    std::atomic<bool> largePanelBound{false};
     std::atomic<bool> openLargeRequest{false}, openSmallRequest{false}, recreateLargePanel{false};
     std::atomic<bool> hideConfigPanel{false}, hideClosePanel{false}, hideSmallPanel{false}, removeCaption{false};
     std::atomic<bool> escCloses{true}, showClock{true};
     std::atomic<bool> showKeyboard{false}, showMsgButtons{false};
     std::atomic<uint8_t> panelLayout{0};
-    std::atomic<bool> showAfGain{true}, showSubAfGain{true}, showRfGain{true}, showSubRfGain{true};
-    std::atomic<bool> showKeyerSpeed{true}, showPower{true}, showMicGain{true};
-    std::atomic<bool> vfoAKnobPaging{false};
-    std::atomic<bool> showMenuText{true};
-    int centeringInfo[4] = {0, 0, 0, 0};
-    uint8_t centeringFlag = 0;
 
     // SWR tuning.
     std::atomic<bool> swrTuneActive{false}, swrTuning{false};
@@ -260,6 +285,18 @@ private:
     void ApplyPreferredPower();
     // Settings internals.
     void MirrorSettings();
+    // Panel internals.
+    bool EndTimedCheckIfDue();
+
+    // The large K3 panel is open: every processed reply refreshes it.
+    std::atomic<bool> largePanelBound{false};
+    // Level boxes the refresh writes; the operator's edit suspends one.
+    std::atomic<bool> levelShown[PanelLevelCount] = {true, true, true, true, true, true, true};
+    std::atomic<bool> vfoAKnobPaging{false};
+    std::atomic<bool> menuDisplay{true};
+    std::atomic<int> knobStepHz{10};
+    mutable std::mutex centeringLock;
+    TCenteringInfo centering;
 
     mutable std::mutex commandLock;
     char command[CommandCapacity] = {};

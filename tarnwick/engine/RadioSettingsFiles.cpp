@@ -80,7 +80,7 @@ void TElecraftRadio::EditSettings()
     LoadSettings(true);
     TDriverSettings values = Settings();
     bool accepted = false;
-    WithWindows([&](IDriverWindows& windows) { accepted = windows.EditSettings(*this, values); });
+    WithWindows([&](IDriverWindows& windows) { accepted = windows.EditSettings(*this, values, lists); });
     if (!accepted)
         return;
     {

@@ -30,7 +30,7 @@ struct TRadioState {
     std::atomic<bool> k3ExtendedMode{false};
     std::atomic<bool> antenna2{false}, noiseBlanker{false}, preamp{false}, attenuator{false};
     std::atomic<bool> subOn{false}, rxAntenna{false}, atuOn{true}, cwtOn{false};
-    std::atomic<bool> noiseReduction{false}, notch{false}, manualNotch{false};
+    std::atomic<bool> noiseReduction{false}, notch{false}, manualNotch{false}, afxOn{false};
     std::atomic<bool> agcOn{false}, agcFast{false};
     std::atomic<bool> voxOn{false}, qskOn{false}, testMode{false}, dualPassband{false};
     std::atomic<bool> transmitting{false};

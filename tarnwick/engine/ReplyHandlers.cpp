@@ -360,12 +360,4 @@ void TElecraftRadio::HandleLock(const TReply& reply)
     state.lockState = static_cast<uint8_t>(locked ? (lock | 1) : (lock & ~1));
 }
 
-void TElecraftRadio::RefreshPanel()
-{
-    if (!largePanelBound)
-        return;
-    if (IDriverWindows* windows = DriverWindows())
-        windows->RefreshLargePanel(*this);
-}
-
 } // namespace tarnwick

@@ -75,18 +75,41 @@ void TElecraftRadio::ToggleSwrTune()
     Press(TSwitch::Tune);
 }
 
+void TElecraftRadio::StartSwrCheck()
+{
+    BeginTimedTune();
+    swrTuneActive = true;
+    SaveAndBypassAtu();
+    SetPower(tuneWatts);
+    Press(TSwitch::Tune);
+}
+
+void TElecraftRadio::TickSwrCheck()
+{
+    // A radio that stops answering must not leave the transmitter tuning.
+    if (swrTuneActive && swrTuning && largePanelShowing)
+        EndTimedCheckIfDue();
+}
+
+bool TElecraftRadio::EndTimedCheckIfDue()
+{
+    if (!swrTuning || SteadyClockMs() - tuneStartMs < tuneLengthMs)
+        return false;
+    StopSwrTune();
+    if (IDriverWindows* windows = WindowsOnUiThread())
+        windows->ShowSwrStrip(*this, "SWR", true);
+    return true;
+}
+
 void TElecraftRadio::WatchSwrTune()
 {
-    IDriverWindows* windows = DriverWindows();
+    IDriverWindows* windows = WindowsOnUiThread();
     bool active = swrTuneActive;
     bool timed = swrTuning;
     bool large = largePanelShowing;
     bool small = smallPanelShowing;
-    if (!active || (!timed && !large && !small)) {
-        if (largePanelBound && windows && state.lcdText[0] != '\0')
-            windows->ShowTopMenuText(*this, showMenuText ? state.lcdText : "");
+    if (!active || (!timed && !large && !small))
         return;
-    }
     // The radio shows the SWR as "1.3-1"; anything without the dash is not a reading.
     bool hasReading = std::strchr(state.lcdText, '-') != nullptr;
     std::string reading = hasReading ? Trim(state.lcdText) : std::string();
@@ -111,11 +134,7 @@ void TElecraftRadio::WatchSwrTune()
     if (large) {
         if (hasReading && windows)
             windows->ShowSwrStrip(*this, timed ? state.lcdText : reading, false);
-        if (timedOut) {
-            StopSwrTune();
-            if (windows)
-                windows->ShowSwrStrip(*this, "SWR", true);
-        }
+        EndTimedCheckIfDue();
         return;
     }
     if (timedOut) {

@@ -11,19 +11,21 @@
 
 namespace tarnwick {
 
+TDriverDialogs::TDriverDialogs() = default;
+
 TDriverDialogs::~TDriverDialogs()
 {
     WaitForRecall();
 }
 
-bool TDriverDialogs::EditSettings(TElecraftRadio& radio, TDriverSettings& values)
+bool TDriverDialogs::EditSettings(TDriverSettings& values, TRadioLists& lists)
 {
     TfmSetTabs fmSetTabs;
-    fmSetTabs.Fill(values, radio.lists);
+    fmSetTabs.Fill(values, lists);
     platform::RunModal(fmSetTabs);
     if (!fmSetTabs.Applied())
         return false;
-    ApplyConfigDialogResult(fmSetTabs.Result(), values, radio.lists);
+    ApplyConfigDialogResult(fmSetTabs.Result(), values, lists);
     return true;
 }
 
@@ -33,7 +35,7 @@ void TDriverDialogs::ShowAbout(const TAboutInfo& info, const std::string& radioD
     platform::RunModal(fmAbout);
 }
 
-TSwrReadoutClose TDriverDialogs::ShowSwrReadout(TElecraftRadio& radio, const std::string& text)
+TSwrReadoutClose TDriverDialogs::ShowSwrReadout(const IPanelActions& radio, const std::string& text)
 {
     std::unique_ptr<TfmSWR>& fmSWR = readouts[&radio];
     if (!fmSWR)
@@ -55,7 +57,7 @@ void TDriverDialogs::ShowNumPad(TElecraftRadio& radio)
     recall = std::async(std::launch::async, [held, id] { held->RecallQuickMemory(id); });
 }
 
-void TDriverDialogs::ReleaseRadio(TElecraftRadio& radio)
+void TDriverDialogs::ReleaseRadio(const IPanelActions& radio)
 {
     readouts.erase(&radio);
     WaitForRecall();

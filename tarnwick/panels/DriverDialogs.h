@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "DriverWindows.h"
+#include "ElecraftRadio.h"
 
 namespace tarnwick {
 
@@ -15,23 +16,24 @@ class TfmSWR;
 
 class TDriverDialogs {
 public:
+    TDriverDialogs();
     ~TDriverDialogs();
 
     // Fills the dialog from values and the radio's lists; on Apply stores the operator's
     // choices into both and returns true.
-    bool EditSettings(TElecraftRadio& radio, TDriverSettings& values);
+    bool EditSettings(TDriverSettings& values, TRadioLists& lists);
     void ShowAbout(const TAboutInfo& info, const std::string& radioDirectory);
-    TSwrReadoutClose ShowSwrReadout(TElecraftRadio& radio, const std::string& text);
+    TSwrReadoutClose ShowSwrReadout(const IPanelActions& radio, const std::string& text);
     // The pad over the radio's quick memories; the memory picked is recalled off this
     // thread, as the radio needs half a second between its VFO commands.
     void ShowNumPad(TElecraftRadio& radio);
     // The radio is going: its readout window goes, and a recall on it finishes first.
-    void ReleaseRadio(TElecraftRadio& radio);
+    void ReleaseRadio(const IPanelActions& radio);
 
 private:
     void WaitForRecall();
 
-    std::map<const TElecraftRadio*, std::unique_ptr<TfmSWR>> readouts;
+    std::map<const IPanelActions*, std::unique_ptr<TfmSWR>> readouts;
     std::mutex recallLock;
     std::future<void> recall;
 };

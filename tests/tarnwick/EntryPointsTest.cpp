@@ -112,35 +112,25 @@ public:
             n += c == call;
         return n;
     }
-    void OpenLargePanel(TElecraftRadio& radio) override
-    {
-        Note("OpenLargePanel");
-        radio.largePanelBound = true;
-    }
-    void CloseLargePanel(TElecraftRadio& radio) override
-    {
-        Note("CloseLargePanel");
-        radio.largePanelBound = false;
-    }
-    void OpenSmallPanel(TElecraftRadio&) override { Note("OpenSmallPanel"); }
-    void CloseSmallPanel(TElecraftRadio&) override { Note("CloseSmallPanel"); }
-    void RefreshLargePanel(TElecraftRadio&) override {}
-    void RefreshSmallPanel(TElecraftRadio&) override {}
-    void ReleaseRadio(TElecraftRadio&) override { Note("ReleaseRadio"); }
-    bool EditSettings(TElecraftRadio&, TDriverSettings& values) override
+    void OpenLargePanel(IPanelActions&, bool) override { Note("OpenLargePanel"); }
+    void CloseLargePanel(IPanelActions&) override { Note("CloseLargePanel"); }
+    void OpenSmallPanel(IPanelActions&) override { Note("OpenSmallPanel"); }
+    void CloseSmallPanel(IPanelActions&) override { Note("CloseSmallPanel"); }
+    void RefreshLargePanel(IPanelActions&, const TPanelSnapshot&) override {}
+    void RefreshSmallPanel(IPanelActions&, const TPanelSnapshot&) override {}
+    void ReleaseRadio(IPanelActions&) override { Note("ReleaseRadio"); }
+    bool EditSettings(IPanelActions&, TDriverSettings& values, TRadioLists&) override
     {
         Note("EditSettings");
         values.maintainMode = true;
         return true;
     }
-    void ShowAbout(TElecraftRadio&, const TAboutInfo& info) override { Note("ShowAbout " + info.model); }
-    TSwrReadoutClose ShowSwrReadout(TElecraftRadio&, const std::string&) override { return TSwrReadoutClose::Normal; }
-    void ShowSwrStrip(TElecraftRadio&, const std::string&, bool) override {}
-    void EnableSmallPanelSwrButton(TElecraftRadio&) override {}
-    void ShowTopMenuText(TElecraftRadio&, const std::string&) override {}
-    void ShowKeySpeed(TElecraftRadio&, int) override {}
-    void ApplyTabStops(TElecraftRadio&) override { Note("ApplyTabStops"); }
-    void FocusVfoAKnob(TElecraftRadio&) override { Note("FocusVfoAKnob"); }
+    void ShowAbout(IPanelActions&, const TAboutInfo& info) override { Note("ShowAbout " + info.model); }
+    TSwrReadoutClose ShowSwrReadout(IPanelActions&, const std::string&) override { return TSwrReadoutClose::Normal; }
+    void ShowSwrStrip(IPanelActions&, const std::string&, bool) override {}
+    void EnableSmallPanelSwrButton(IPanelActions&) override {}
+    void ApplyTabStops(IPanelActions&) override { Note("ApplyTabStops"); }
+    void FocusVfoAKnob(IPanelActions&) override { Note("FocusVfoAKnob"); }
 
 private:
     void Note(const std::string& call)

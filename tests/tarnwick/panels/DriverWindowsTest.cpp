@@ -8,8 +8,7 @@
 
 #include <map>
 
-#include "CompactPanels.h"
-#include "DriverDialogs.h"
+#include "DriverPanels.h"
 #include "DriverLibrary.h"
 #include "DriverTestSupport.h"
 #include "RadioPicture.h"
@@ -26,51 +25,10 @@ using namespace tarnwick::test;
 
 namespace {
 
-// Routes the engine's window calls to the compact panels and the dialogs.
-class TCompactWindows : public IDriverWindows {
-public:
-    void OpenLargePanel(TElecraftRadio& radio) override { panels.OpenK2Panel(radio); }
-    void CloseLargePanel(TElecraftRadio& radio) override
-    {
-        if (radio.model == ModelK2)
-            panels.Close(radio);
-    }
-    void OpenSmallPanel(TElecraftRadio& radio) override { panels.OpenSmallPanel(radio); }
-    void CloseSmallPanel(TElecraftRadio& radio) override { panels.Close(radio); }
-    void RefreshLargePanel(TElecraftRadio&) override {}
-    void RefreshSmallPanel(TElecraftRadio& radio) override { panels.Refresh(radio); }
-    void ReleaseRadio(TElecraftRadio& radio) override
-    {
-        panels.ReleaseRadio(radio);
-        dialogs.ReleaseRadio(radio);
-    }
-    bool EditSettings(TElecraftRadio& radio, TDriverSettings& values) override
-    {
-        return dialogs.EditSettings(radio, values);
-    }
-    void ShowAbout(TElecraftRadio&, const TAboutInfo& info) override
-    {
-        dialogs.ShowAbout(info, TDriverLibrary::Instance().SettingsDirectory());
-    }
-    TSwrReadoutClose ShowSwrReadout(TElecraftRadio& radio, const std::string& text) override
-    {
-        return dialogs.ShowSwrReadout(radio, text);
-    }
-    void ShowSwrStrip(TElecraftRadio&, const std::string&, bool) override {}
-    void EnableSmallPanelSwrButton(TElecraftRadio& radio) override { panels.EnableSmallPanelSwrButton(radio); }
-    void ShowTopMenuText(TElecraftRadio&, const std::string&) override {}
-    void ShowKeySpeed(TElecraftRadio&, int) override {}
-    void ApplyTabStops(TElecraftRadio&) override {}
-    void FocusVfoAKnob(TElecraftRadio&) override {}
-
-    TCompactPanels panels;
-    TDriverDialogs dialogs;
-};
-
 class DriverWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { StartQtApplication(); }
-    void SetUp() override { InstallDriverWindows(&windows); }
+    void SetUp() override { InstallDriverWindows(&windows); }   // the driver's own router
     void TearDown() override
     {
         DISCONNECTRADIO(1);
@@ -84,13 +42,13 @@ protected:
         ASSERT_TRUE(radio);
         ASSERT_TRUE(Serve([&] { return radio->state.keyerSpeed > 0; }));
     }
-    TSliderPanel* Panel() { return windows.panels.PanelOf(*radio); }
+    TSliderPanel* Panel() { return windows.compactPanels.PanelOf(*radio); }
     QString Text(const char* name) { return Panel()->findChild<QLineEdit*>(name)->text(); }
 
     platform::TMessageRecorder messages;
     TTempFolder folder;
     TTestEvent radioEvent;
-    TCompactWindows windows;
+    TDriverPanels windows{nullptr};
     std::shared_ptr<TElecraftRadio> radio;
 };
 

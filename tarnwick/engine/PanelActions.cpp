@@ -1,0 +1,202 @@
+// What the panel windows do to the radio.
+#include <cmath>
+#include <cstring>
+
+#include "DriverWindows.h"
+#include "ElecraftRadio.h"
+#include "TextHelpers.h"
+
+namespace tarnwick {
+
+namespace {
+
+void Flip(std::atomic<bool>& flag)
+{
+    flag = !flag;
+}
+
+// The sub receiver's boxes show percent; the radio takes 0-255 (AF) and 0-250 (RF). The
+// product is taken in single precision first so that 100 % gives the full 255 and 250.
+int SubGain(int percent, double scale)
+{
+    return static_cast<int>(std::floor(static_cast<float>(percent * scale)));
+}
+
+} // namespace
+
+std::string TElecraftRadio::MessageText(int slot) const
+{
+    if (slot < 0 || slot >= MessageSlotCount)
+        return {};
+    std::lock_guard<std::mutex> guard(messageLock);
+    return messageSlots[slot];
+}
+
+std::vector<TTabStop> TElecraftRadio::TabStopList() const
+{
+    return lists.TabStops();
+}
+
+void TElecraftRadio::SendPanelCommand(std::string_view text)
+{
+    SendCommand(text);
+}
+
+void TElecraftRadio::ToggleMirror(TPanelMirror mirror)
+{
+    switch (mirror) {
+    case TPanelMirror::Vox: Flip(state.voxOn); break;
+    case TPanelMirror::Qsk: Flip(state.qskOn); break;
+    case TPanelMirror::Atu: Flip(state.atuOn); break;
+    case TPanelMirror::Split: Flip(state.split); break;
+    case TPanelMirror::Preamp: Flip(state.preamp); break;
+    case TPanelMirror::Attenuator: Flip(state.attenuator); break;
+    case TPanelMirror::AgcOn: Flip(state.agcOn); break;
+    case TPanelMirror::AgcFast: Flip(state.agcFast); break;
+    case TPanelMirror::NoiseBlanker: Flip(state.noiseBlanker); break;
+    case TPanelMirror::NoiseReduction: Flip(state.noiseReduction); break;
+    case TPanelMirror::Notch: Flip(state.notch); break;
+    case TPanelMirror::ManualNotch: Flip(state.manualNotch); break;
+    case TPanelMirror::CwTune: Flip(state.cwtOn); break;
+    case TPanelMirror::Afx: Flip(state.afxOn); break;
+    case TPanelMirror::Rit: Flip(state.ritOn); break;
+    case TPanelMirror::Xit: Flip(state.xitOn); break;
+    case TPanelMirror::RxAntenna: Flip(state.rxAntenna); break;
+    case TPanelMirror::Antenna2: Flip(state.antenna2); break;
+    case TPanelMirror::VfoALock: state.lockState = static_cast<uint8_t>(state.lockState ^ 1); break;
+    case TPanelMirror::SwapVfoLocks: {
+        uint8_t lock = state.lockState;
+        if (lock == 1 || lock == 2)
+            state.lockState = static_cast<uint8_t>(3 - lock);
+        break;
+    }
+    }
+    RefreshPanel();
+}
+
+void TElecraftRadio::SetLevel(TPanelLevel level, int value)
+{
+    switch (level) {
+    case TPanelLevel::AfGain: SetAfGain(value); break;
+    case TPanelLevel::SubAfGain: SetSubAfGain(SubGain(value, 2.55)); break;
+    case TPanelLevel::RfGain: SetRfGain(value); break;
+    case TPanelLevel::SubRfGain: SetSubRfGain(SubGain(value, 2.5)); break;
+    case TPanelLevel::KeySpeed: SetKeyerSpeed(value); break;
+    case TPanelLevel::Power: SetPower(value); break;
+    case TPanelLevel::MicGain: SetMicGain(value); break;
+    }
+}
+
+void TElecraftRadio::EditingLevel(TPanelLevel level, bool editing)
+{
+    levelShown[static_cast<int>(level)] = !editing;
+}
+
+void TElecraftRadio::SetRitOffsetHz(int32_t offsetHz)
+{
+    SetRitOffset(offsetHz < 0, offsetHz);
+}
+
+void TElecraftRadio::SetKnobStep(int hz)
+{
+    knobStepHz = hz;
+}
+
+void TElecraftRadio::SetPaging(bool paging)
+{
+    vfoAKnobPaging = paging;
+}
+
+void TElecraftRadio::SetMenuMode(bool on)
+{
+    state.menuMode = on;
+}
+
+void TElecraftRadio::SetMenuDisplay(bool on)
+{
+    menuDisplay = on;
+}
+
+void TElecraftRadio::ClearDisplayText()
+{
+    state.lcdText[0] = '\0';
+}
+
+void TElecraftRadio::SignalLogRequest()
+{
+    SignalEvent(logRequestEvent);
+}
+
+void TElecraftRadio::ClearKeyboard()
+{
+    std::lock_guard<std::mutex> guard(messageLock);
+    keyboardRing = TCircularKeyboardBuffer();
+}
+
+void TElecraftRadio::ReloadSettings()
+{
+    LoadSettings();
+}
+
+void TElecraftRadio::ApplyTabOrder(const std::vector<std::string>& tickedCaptions)
+{
+    lists.ApplyTabOrder(tickedCaptions);
+    SaveSettings();
+}
+
+void TElecraftRadio::RequestSmallPanel()
+{
+    if (!smallPanelShowing)
+        openSmallRequest = true;
+}
+
+void TElecraftRadio::LargePanelClosed(const TPanelBounds& rectangle)
+{
+    StoreLargePanelBounds(rectangle);
+    SaveSettings();
+    largePanelShowing = false;
+    UnbindLargePanel();
+}
+
+void TElecraftRadio::BindLargePanel()
+{
+    largePanelBound = true;
+    LoadSettings();
+}
+
+void TElecraftRadio::UnbindLargePanel()
+{
+    // Replies are processed on the user-interface thread, where this runs: no refresh is
+    // in flight, so the panel lets go at once instead of pausing the radio for seconds.
+    largePanelBound = false;
+    for (std::atomic<bool>& shown : levelShown)
+        shown = true;
+}
+
+void TElecraftRadio::RefreshPanel()
+{
+    if (!largePanelBound)
+        return;
+    if (IDriverWindows* windows = WindowsOnUiThread())
+        windows->RefreshLargePanel(*this, Snapshot());
+}
+
+void TElecraftRadio::RefreshPanelFromAnyThread()
+{
+    if (largePanelBound)
+        WithWindows([this](IDriverWindows&) { RefreshPanel(); });
+}
+
+void TElecraftRadio::SetCenteringInfo(const TCenteringInfo& info)
+{
+    std::lock_guard<std::mutex> guard(centeringLock);
+    centering = info;
+}
+
+TCenteringInfo TElecraftRadio::CenteringInfo() const
+{
+    std::lock_guard<std::mutex> guard(centeringLock);
+    return centering;
+}
+
+} // namespace tarnwick

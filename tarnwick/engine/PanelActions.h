@@ -1,0 +1,80 @@
+// What a panel window does to its radio: keys pressed, commands, the local mirrors that
+// light an icon before the radio confirms it, levels typed into the knob boxes, and the
+// window's own comings and goings. A window holds this and a snapshot, never the radio's
+// fields; every call comes on the user-interface thread.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DriverSettings.h"
+#include "PanelSnapshot.h"
+
+namespace tarnwick {
+
+// States the panel flips at once when the operator presses the key that changes them.
+enum class TPanelMirror {
+    Vox, Qsk, Atu, Split, Preamp, Attenuator, AgcOn, AgcFast, NoiseBlanker, NoiseReduction,
+    Notch, ManualNotch, CwTune, Afx, Rit, Xit, RxAntenna, Antenna2,
+    VfoALock,        // 0 and 1 exchange, 2 and 3 exchange
+    SwapVfoLocks,    // A/B swaps which VFO is locked
+};
+
+class IPanelActions {
+public:
+    virtual ~IPanelActions() = default;
+
+    virtual TPanelSnapshot Snapshot() const = 0;
+    // The stored message of a slot, for the message keys' hints.
+    virtual std::string MessageText(int slot) const = 0;
+    virtual std::vector<TTabStop> TabStopList() const = 0;
+
+    // A front-panel key: "SWH" + code for a hold, "SWT" + code for a tap.
+    virtual void SendSwitch(bool hold, std::string_view code) = 0;
+    // A CAT command as the panel writes it ("MD;", "DS;", "RC;", "K3;"); dropped while
+    // the radio is not connected.
+    virtual void SendPanelCommand(std::string_view text) = 0;
+    virtual void ToggleMirror(TPanelMirror mirror) = 0;
+    // The box's value as the operator sees it (the sub receiver boxes in percent).
+    virtual void SetLevel(TPanelLevel level, int value) = 0;
+    // While the operator edits a level box the refresh leaves that box alone.
+    virtual void EditingLevel(TPanelLevel level, bool editing) = 0;
+    virtual void SetVfoADirect(int32_t frequencyHz) = 0;
+    virtual void SetRitOffsetHz(int32_t offsetHz) = 0;
+    // "RC;", and the offset is zero from then on.
+    virtual void ClearRit() = 0;
+    virtual int32_t PageTarget(bool up) const = 0;
+    virtual void SetKnobStep(int hz) = 0;
+    virtual void SetPaging(bool paging) = 0;
+
+    // The radio's menu: menu mode shows the menu overlay; with the menu display on, the
+    // radio's display text is the menu value.
+    virtual void SetMenuMode(bool on) = 0;
+    virtual void SetMenuDisplay(bool on) = 0;
+    virtual void ClearDisplayText() = 0;
+    virtual void SetMenu(std::string_view menuId) = 0;
+
+    // CW from the panel.
+    virtual void StartStoredMessage(int slot) = 0;
+    // Any key in the window ends the message being sent and tells the host.
+    virtual void StopAllMessages() = 0;
+    virtual void SignalLogRequest() = 0;
+    virtual void SendKeyboardChar(char c) = 0;
+    virtual void ClearKeyboard() = 0;
+
+    // An SWR check timed by the settings' tune time; the engine ends it on the first
+    // reply or tick after that time.
+    virtual void StartSwrCheck() = 0;
+    virtual void TickSwrCheck() = 0;
+
+    virtual void ReloadSettings() = 0;
+    // The configuration's ticked tab stops, top to bottom: kept and applied to the panel.
+    virtual void ApplyTabOrder(const std::vector<std::string>& tickedCaptions) = 0;
+    virtual void RequestSmallPanel() = 0;
+    // The window closes: its rectangle goes into the settings file and the radio stops
+    // refreshing it.
+    virtual void LargePanelClosed(const TPanelBounds& rectangle) = 0;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,10 @@
+// The driver shows windows only inside a host that runs a Qt application; a host without
+// one (a plain C program) gets the engine alone, exactly as before.
+#pragma once
+
+namespace tarnwick {
+
+// Installs the driver's windows once, when a QApplication is running; otherwise nothing.
+void InstallPanelsWhenApplicationRuns();
+
+} // namespace tarnwick
