@@ -1,4 +1,5 @@
-// Writes the radios' pictures into the folder given: the build lays them beside the driver.
+// Writes the K2's picture into the folder given: the build lays it beside the driver (the
+// front panel's own code draws the K3's).
 #include <QGuiApplication>
 #include <QString>
 
@@ -15,7 +16,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool written = tarnwick::DrawRadioPicture(true).save(folder + "/K3_Large.bmp", "BMP") &&
-                         tarnwick::DrawRadioPicture(false).save(folder + "/K2.bmp", "BMP");
-    return written ? 0 : 1;
+    return tarnwick::DrawRadioPicture(false).save(folder + "/K2.bmp", "BMP") ? 0 : 1;
 }
