@@ -108,8 +108,9 @@ TEST_F(SmallPanel, FollowsTheRadioWithinATick)
     const std::pair<const char*, QString> expected[] = {{"ebFreq", "14.046.200"}, {"ebFreqB", "7.030.000"},
                                                         {"ebAFG", "150"},         {"ebRFG", "240"},
                                                         {"ebSpeed", "31"}};
-    for (const auto& [box, text] : expected)
-        EXPECT_TRUE(Serve([&] { return Text(*panel, box) == text; })) << box << " " << Text(*panel, box).toStdString();
+    for (const auto& shown : expected)
+        EXPECT_TRUE(Serve([&] { return Text(*panel, shown.first) == shown.second; }))
+            << shown.first << " " << Text(*panel, shown.first).toStdString();
     EXPECT_TRUE(Serve([&] { return Find(*panel, "bbPreOn")->isVisible() && !Find(*panel, "bbPreOff")->isVisible(); }));
     EXPECT_EQ(Text(*panel, "ebClock").size(), 8) << "hh:nn:ss";
     Screenshot(*panel, "TfmSmallMoreK3");
