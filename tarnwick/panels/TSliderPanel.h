@@ -60,20 +60,23 @@ protected:
 
     TElecraftRadio& radio;
     const bool k2;
-    QLineEdit* boxes[BoxCount] = {};
+    QLineEdit * boxes[BoxCount] = {};
     bool editMode[BoxCount] = {};
     int32_t pendingA = -1, pendingB = -1;
     int selection = NoSelection;
     int stepHz = 1000;
     int32_t sliderLowkHz = 0;
 
-    TPictureButton *bbFreq, *bbFreqB, *bbCopyA2B, *bbExchAB, *bbRitOn, *bbRitOff, *bbSliderMin, *bbSliderMax;
-    TPictureButton *bbPreOn, *bbPreOff, *bbAttOn, *bbAttOff, *bbNBOn, *bbNBOff, *bbAGC_Off, *bbAGC_Slow, *bbAGC_Fast;
-    QRadioButton *rb10Hz, *rb100Hz, *rbOneKHz, *rbNormClock, *rbSessionClock;
-    QPushButton *bnBandUp, *bnBandDown, *bnCLR, *bnRelease, *bnSpeed, *bnXfil;
-    QSlider* tbAdjust;
-    QLineEdit* ebClock;
-    QLabel* lblBW;
+    // Null until built: the boxes' event filter sees events while the window is built.
+    TPictureButton *bbFreq = nullptr, *bbFreqB = nullptr, *bbCopyA2B = nullptr, *bbExchAB = nullptr;
+    TPictureButton *bbRitOn = nullptr, *bbRitOff = nullptr, *bbSliderMin = nullptr, *bbSliderMax = nullptr;
+    TPictureButton *bbPreOn = nullptr, *bbPreOff = nullptr, *bbAttOn = nullptr, *bbAttOff = nullptr;
+    TPictureButton *bbNBOn = nullptr, *bbNBOff = nullptr, *bbAGC_Off = nullptr, *bbAGC_Slow = nullptr, *bbAGC_Fast = nullptr;
+    QRadioButton *rb10Hz = nullptr, *rb100Hz = nullptr, *rbOneKHz = nullptr, *rbNormClock = nullptr, *rbSessionClock = nullptr;
+    QPushButton *bnBandUp = nullptr, *bnBandDown = nullptr, *bnCLR = nullptr, *bnRelease = nullptr, *bnSpeed = nullptr, *bnXfil = nullptr;
+    QSlider* tbAdjust = nullptr;
+    QLineEdit* ebClock = nullptr;
+    QLabel* lblBW = nullptr;
 
 private:
     void SetupSlider(int minimum, int maximum, int page, int line, int position);

@@ -30,9 +30,9 @@ private:
     void ToggleSelection(int key, int value);
     void EndSwrCheck();
 
-    QPushButton *bnAFG, *bnRFG, *bnSWR, *bnFull;
-    TPictureButton *bbNROn, *bbNROff;
-    QTimer* tmTune;
+    QPushButton *bnAFG = nullptr, *bnRFG = nullptr, *bnSWR = nullptr, *bnFull = nullptr;
+    TPictureButton *bbNROn = nullptr, *bbNROff = nullptr;
+    QTimer* tmTune = nullptr;
     int64_t tuneStartMs = 0, tuneLengthMs = 0;
     // F1 to F12; only F1 to F6 and F8 toggle.
     bool functionKeyDown[12] = {};
