@@ -4,6 +4,7 @@
 
 #include <velmora/UiThread.h>
 
+#include "DriverLibrary.h"
 #include "TfmMoreK3.h"
 
 namespace tarnwick {
@@ -13,6 +14,17 @@ namespace {
 void CheckUiThread()
 {
     assert(platform::IsUiThread());
+}
+
+// The compact panels and the pad work on the radio object itself.
+TElecraftRadio& RadioOf(IPanelActions& radio)
+{
+    return static_cast<TElecraftRadio&>(radio);
+}
+
+bool IsK2(const IPanelActions& radio)
+{
+    return radio.Snapshot().model == ModelK2;
 }
 
 } // namespace
@@ -34,14 +46,21 @@ TfmMoreK3* TDriverPanels::LargeK3Panel(IPanelActions& radio) const
     return found == largeK3Panels.end() ? nullptr : found->second.data();
 }
 
+// A K3 gets its front panel; a K2 its own panel in the same place.
 void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
 {
     CheckUiThread();
+    if (IsK2(radio)) {
+        compactPanels.OpenK2Panel(RadioOf(radio));
+        return;
+    }
     if (radio.Snapshot().model != ModelK3)
         return;
     if (TfmMoreK3* previous = LargeK3Panel(radio))
         previous->Release();
     auto* panel = new TfmMoreK3(radio, titleBars);
+    panel->configRequested = [&radio] { RadioOf(radio).EditSettings(); };
+    panel->memoryPadRequested = [this, &radio] { dialogs.ShowNumPad(RadioOf(radio)); };
     largeK3Panels[&radio] = panel;
     panel->show();
 }
@@ -49,18 +68,22 @@ void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
 void TDriverPanels::CloseLargePanel(IPanelActions& radio)
 {
     CheckUiThread();
-    if (TfmMoreK3* panel = LargeK3Panel(radio))
+    if (IsK2(radio))
+        compactPanels.Close(RadioOf(radio));
+    else if (TfmMoreK3* panel = LargeK3Panel(radio))
         panel->close();
 }
 
-void TDriverPanels::OpenSmallPanel(IPanelActions&)
+void TDriverPanels::OpenSmallPanel(IPanelActions& radio)
 {
     CheckUiThread();
+    compactPanels.OpenSmallPanel(RadioOf(radio));
 }
 
-void TDriverPanels::CloseSmallPanel(IPanelActions&)
+void TDriverPanels::CloseSmallPanel(IPanelActions& radio)
 {
     CheckUiThread();
+    compactPanels.Close(RadioOf(radio));
 }
 
 void TDriverPanels::RefreshLargePanel(IPanelActions& radio, const TPanelSnapshot& snapshot)
@@ -70,9 +93,10 @@ void TDriverPanels::RefreshLargePanel(IPanelActions& radio, const TPanelSnapshot
         panel->Refresh(snapshot);
 }
 
-void TDriverPanels::RefreshSmallPanel(IPanelActions&, const TPanelSnapshot&)
+void TDriverPanels::RefreshSmallPanel(IPanelActions& radio, const TPanelSnapshot&)
 {
     CheckUiThread();
+    compactPanels.Refresh(RadioOf(radio));
 }
 
 void TDriverPanels::ReleaseRadio(IPanelActions& radio)
@@ -81,23 +105,26 @@ void TDriverPanels::ReleaseRadio(IPanelActions& radio)
     if (TfmMoreK3* panel = LargeK3Panel(radio))
         panel->Release();
     largeK3Panels.erase(&radio);
+    compactPanels.ReleaseRadio(RadioOf(radio));
+    dialogs.ReleaseRadio(radio);
 }
 
-bool TDriverPanels::EditSettings(IPanelActions&, TDriverSettings&, TRadioLists&)
+bool TDriverPanels::EditSettings(IPanelActions&, TDriverSettings& values, TRadioLists& lists)
 {
     CheckUiThread();
-    return false;
+    return dialogs.EditSettings(values, lists);
 }
 
-void TDriverPanels::ShowAbout(IPanelActions&, const TAboutInfo&)
+void TDriverPanels::ShowAbout(IPanelActions&, const TAboutInfo& info)
 {
     CheckUiThread();
+    dialogs.ShowAbout(info, TDriverLibrary::Instance().SettingsDirectory());
 }
 
-TSwrReadoutClose TDriverPanels::ShowSwrReadout(IPanelActions&, const std::string&)
+TSwrReadoutClose TDriverPanels::ShowSwrReadout(IPanelActions& radio, const std::string& text)
 {
     CheckUiThread();
-    return TSwrReadoutClose::Normal;
+    return dialogs.ShowSwrReadout(radio, text);
 }
 
 void TDriverPanels::ShowSwrStrip(IPanelActions& radio, const std::string& caption, bool enable)
@@ -107,9 +134,10 @@ void TDriverPanels::ShowSwrStrip(IPanelActions& radio, const std::string& captio
         panel->ShowSwrStrip(QString::fromLatin1(caption.c_str()), enable);
 }
 
-void TDriverPanels::EnableSmallPanelSwrButton(IPanelActions&)
+void TDriverPanels::EnableSmallPanelSwrButton(IPanelActions& radio)
 {
     CheckUiThread();
+    compactPanels.EnableSmallPanelSwrButton(RadioOf(radio));
 }
 
 void TDriverPanels::ApplyTabStops(IPanelActions& radio)

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include "CompactPanels.h"
+#include "DriverDialogs.h"
 #include "DriverWindows.h"
 
 namespace tarnwick {
@@ -34,6 +36,10 @@ public:
     void EnableSmallPanelSwrButton(IPanelActions& radio) override;
     void ApplyTabStops(IPanelActions& radio) override;
     void FocusVfoAKnob(IPanelActions& radio) override;
+
+    // The small K3 panels and K2 panels, and the driver's dialogs.
+    TCompactPanels compactPanels;
+    TDriverDialogs dialogs;
 
     // The radio's K3 front panel while it is open.
     TfmMoreK3* LargeK3Panel(IPanelActions& radio) const;

@@ -1,0 +1,67 @@
+#include "CompactPanels.h"
+
+#include "TfmMoreK2.h"
+#include "TfmSmallMoreK3.h"
+
+namespace tarnwick {
+
+TCompactPanels::TCompactPanels() = default;
+TCompactPanels::~TCompactPanels() = default;
+
+TSliderPanel* TCompactPanels::PanelOf(const TElecraftRadio& radio) const
+{
+    auto found = panels.find(&radio);
+    return found == panels.end() ? nullptr : found->second.get();
+}
+
+void TCompactPanels::OpenSmallPanel(TElecraftRadio& radio)
+{
+    if (radio.model != ModelK3)
+        return;
+    // The panel reads its own settings file and finds its place as it is shown.
+    auto panel = std::make_unique<TfmSmallMoreK3>(radio);
+    panel->show();
+    panels[&radio] = std::move(panel);
+}
+
+void TCompactPanels::OpenK2Panel(TElecraftRadio& radio)
+{
+    if (radio.model != ModelK2)
+        return;
+    radio.LoadSettings();
+    auto panel = std::make_unique<TfmMoreK2>(radio);
+    const TPanelBounds bounds = radio.Settings().largePanelBounds;
+    if (bounds.top > 0)
+        panel->setGeometry(bounds.left, bounds.top, panel->width(), panel->height());
+    panel->show();
+    panels[&radio] = std::move(panel);
+}
+
+void TCompactPanels::Close(TElecraftRadio& radio)
+{
+    if (TSliderPanel* panel = PanelOf(radio))
+        panel->close();
+}
+
+void TCompactPanels::Refresh(TElecraftRadio& radio)
+{
+    if (TSliderPanel* panel = PanelOf(radio); panel && panel->isVisible())
+        panel->Refresh();
+}
+
+void TCompactPanels::EnableSmallPanelSwrButton(TElecraftRadio& radio)
+{
+    if (auto* small = dynamic_cast<TfmSmallMoreK3*>(PanelOf(radio)))
+        small->EnableSwrButton();
+}
+
+void TCompactPanels::ReleaseRadio(TElecraftRadio& radio)
+{
+    if (TSliderPanel* panel = PanelOf(radio)) {
+        // Going with its radio: nothing is saved or flagged on a radio being destroyed.
+        panel->hide();
+        panels.erase(&radio);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,41 @@
+// The driver's dialogs for each radio: the configuration dialog, about the radio, the SWR
+// readout of a host-started check and the quick-memory pad. The windows' router calls
+// these on the user-interface thread.
+#pragma once
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "DriverWindows.h"
+#include "ElecraftRadio.h"
+
+namespace tarnwick {
+
+class TfmSWR;
+
+class TDriverDialogs {
+public:
+    TDriverDialogs();
+    ~TDriverDialogs();
+
+    // Fills the dialog from values and the radio's lists; on Apply stores the operator's
+    // choices into both and returns true.
+    bool EditSettings(TDriverSettings& values, TRadioLists& lists);
+    void ShowAbout(const TAboutInfo& info, const std::string& radioDirectory);
+    TSwrReadoutClose ShowSwrReadout(const IPanelActions& radio, const std::string& text);
+    // The pad over the radio's quick memories; the memory picked is recalled off this
+    // thread, as the radio needs half a second between its VFO commands.
+    void ShowNumPad(TElecraftRadio& radio);
+    // The radio is going: its readout window goes, and a recall on it finishes first.
+    void ReleaseRadio(const IPanelActions& radio);
+
+private:
+    void WaitForRecall();
+
+    std::map<const IPanelActions*, std::unique_ptr<TfmSWR>> readouts;
+    std::mutex recallLock;
+    std::future<void> recall;
+};
+
+} // namespace tarnwick

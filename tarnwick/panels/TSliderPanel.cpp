@@ -1,0 +1,565 @@
+#include "TSliderPanel.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include <velmora/Messages.h>
+
+#include "BandHelpers.h"
+#include "DecimalText.h"
+#include "DriverLibrary.h"
+#include "SessionClock.h"
+#include "TPictureButton.h"
+#include "TextHelpers.h"
+#include "VfoSlider.h"
+
+namespace tarnwick {
+
+namespace {
+
+struct TSelectionInfo {
+    int id;
+    TSliderPanel::TBox box;
+    const char* name;
+};
+constexpr TSelectionInfo Selections[] = {
+    {TSliderPanel::AfGain, TSliderPanel::BoxAfGain, "AFG"}, {TSliderPanel::RfGain, TSliderPanel::BoxRfGain, "RFG"},
+    {TSliderPanel::Xfil, TSliderPanel::BoxBandwidth, "XFIL"}, {TSliderPanel::Speed, TSliderPanel::BoxSpeed, "SPD"},
+    {TSliderPanel::VfoA, TSliderPanel::BoxVfoA, "VFOA"},    {TSliderPanel::VfoB, TSliderPanel::BoxVfoB, "VFOB"},
+    {TSliderPanel::Rit, TSliderPanel::BoxRit, "RIT"},
+};
+
+const TSelectionInfo* InfoOf(int id)
+{
+    for (const TSelectionInfo& info : Selections)
+        if (info.id == id)
+            return &info;
+    return nullptr;
+}
+
+const QColor Lit(0x30, 0xE0, 0x30), Dark(0x60, 0x60, 0x60);
+
+void Colour(QLineEdit* box, const QColor& colour)
+{
+    if (!box)
+        return;
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+QColor NormalColour()
+{
+    return QPalette().color(QPalette::Base);
+}
+
+QString Dotted(int32_t frequency)
+{
+    char text[16] = "";
+    DottedFrequencyText(frequency, text);
+    return QString::fromLatin1(text);
+}
+
+bool AllDigits(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int Number(const QLineEdit* box)
+{
+    return box ? DecimalValue(box->text().toStdString()) : 0;
+}
+
+} // namespace
+
+TSliderPanel::TSliderPanel(TElecraftRadio& r, bool isK2, QWidget* parent) : QWidget(parent), radio(r), k2(isK2)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    bbFreq = new TPictureButton("A", "bbFreq", this);
+    bbFreq->setToolTip("Click to adjust VFO A");
+    bbFreqB = new TPictureButton("B", "bbFreqB", this);
+    bbFreqB->setToolTip("Click to adjust VFO B");
+    QFont big = font();
+    big.setPixelSize(19);
+    big.setBold(true);
+    Box(BoxVfoA, "ebFreq", "VFO A")->setFont(big);
+    Box(BoxVfoB, "ebFreqB", "VFO B")->setFont(big);
+    rb10Hz = new QRadioButton("10 Hz", this);
+    rb10Hz->setObjectName("rb10Hz");
+    rb100Hz = new QRadioButton("100Hz", this);
+    rb100Hz->setObjectName("rb100Hz");
+    rbOneKHz = new QRadioButton("1KHz", this);
+    rbOneKHz->setObjectName("rbOneKHz");
+    bbCopyA2B = new TPictureButton("A>B", "bbCopyA2B", this);
+    bbExchAB = new TPictureButton("A/B", "bbExchAB", this);
+    bnBandUp = Key("bnBandUp", "Up", "Move up one band");
+    bnBandDown = Key("bnBandDown", "Dn", "Move down one band");
+
+    Box(BoxRit, "ebRIT", "RIT");
+    bbRitOn = new TPictureButton("RIT", "bbRitOn", this, Lit);
+    bbRitOff = new TPictureButton("RIT", "bbRitOff", this, Dark);
+    bnCLR = Key("bnCLR", "CLR");
+    bnSpeed = Key("bnSpeed", "SPD");
+    Box(BoxSpeed, "ebSpeed", "SPD");
+    bnXfil = Key("bnXfil", "XFIL");
+    lblBW = new QLabel("BW", this);
+    Box(BoxBandwidth, "ebFilterBW", "BW");
+
+    tbAdjust = new QSlider(Qt::Horizontal, this);
+    tbAdjust->setObjectName("tbAdjust");
+    tbAdjust->setAccessibleName("Adjust");
+    tbAdjust->installEventFilter(this);
+    bbSliderMin = new TPictureButton("", "bbSliderMin", this);
+    bbSliderMin->setAccessibleName("Slider minimum");
+    bbSliderMax = new TPictureButton("", "bbSliderMax", this);
+    bbSliderMax->setAccessibleName("Slider maximum");
+    bnRelease = Key("bnRelease", "Release");
+
+    bbPreOn = new TPictureButton("PRE", "bbPreOn", this, Lit);
+    bbPreOff = new TPictureButton("PRE", "bbPreOff", this, Dark);
+    bbAttOn = new TPictureButton("ATT", "bbAttOn", this, Lit);
+    bbAttOff = new TPictureButton("ATT", "bbAttOff", this, Dark);
+    bbNBOn = new TPictureButton("NB", "bbNBOn", this, Lit);
+    bbNBOff = new TPictureButton("NB", "bbNBOff", this, Dark);
+    bbAGC_Off = new TPictureButton("AGC", "bbAGC_Off", this, Dark);
+    bbAGC_Slow = new TPictureButton("AGC-S", "bbAGC_Slow", this, Lit);
+    bbAGC_Fast = new TPictureButton("AGC-F", "bbAGC_Fast", this, QColor(0xF0, 0xC0, 0x30));
+
+    ebClock = new QLineEdit(this);
+    ebClock->setObjectName("ebClock");
+    ebClock->setAccessibleName("Clock");
+    ebClock->setReadOnly(true);
+    ebClock->setAlignment(Qt::AlignCenter);
+    ebClock->setAutoFillBackground(true);
+    rbNormClock = new QRadioButton("UTC", this);
+    rbNormClock->setObjectName("rbNormClock");
+    rbSessionClock = new QRadioButton("Session", this);
+    rbSessionClock->setObjectName("rbSessionClock");
+    for (QRadioButton* button : {rb10Hz, rb100Hz, rbOneKHz, rbNormClock, rbSessionClock})
+        button->setAccessibleName(button->text());
+    // The step and the clock are two choices of their own.
+    for (auto group : {std::initializer_list<QRadioButton*>{rb10Hz, rb100Hz, rbOneKHz}, {rbNormClock, rbSessionClock}}) {
+        auto* exclusive = new QButtonGroup(this);
+        for (QRadioButton* button : group)
+            exclusive->addButton(button);
+    }
+    rbOneKHz->setChecked(true);
+    rbNormClock->setChecked(true);
+    connect(rb10Hz, &QRadioButton::clicked, this, [this] { SetStep(10); });
+    connect(rb100Hz, &QRadioButton::clicked, this, [this] { SetStep(100); });
+    connect(rbOneKHz, &QRadioButton::clicked, this, [this] { SetStep(1000); });
+
+    // A press on a selecting key first lets go of the selection, then its click selects again.
+    for (auto [button, value] : {std::pair<QAbstractButton*, int>{bbFreq, VfoA}, {bbFreqB, VfoB}, {bbRitOff, Rit}, {bnSpeed, Speed}}) {
+        const int selected = value;
+        connect(button, &QAbstractButton::pressed, this, [this] { selection = NoSelection; });
+        connect(button, &QAbstractButton::clicked, this, [this, selected] { Select(selected); });
+    }
+    connect(tbAdjust, &QSlider::valueChanged, this, [this](int position) { ApplySliderValue(position); });
+    connect(bbSliderMin, &QAbstractButton::clicked, this, [this] { SliderEnd(false); });
+    connect(bbSliderMax, &QAbstractButton::clicked, this, [this] { SliderEnd(true); });
+    connect(bnRelease, &QPushButton::clicked, this, [this] { Release(); });
+    connect(bbRitOn, &QAbstractButton::clicked, this, [this] { RitOff(); });
+    connect(bbPreOn, &QAbstractButton::clicked, this, [this] { TogglePair(bbPreOn, bbPreOff, radio.state.preamp, k2 ? "11" : "24", false); });
+    connect(bbPreOff, &QAbstractButton::clicked, this, [this] { TogglePair(bbPreOn, bbPreOff, radio.state.preamp, k2 ? "11" : "24", false); });
+    connect(bbAttOn, &QAbstractButton::clicked, this, [this] { TogglePair(bbAttOn, bbAttOff, radio.state.attenuator, k2 ? "11" : "24", true); });
+    connect(bbAttOff, &QAbstractButton::clicked, this, [this] { TogglePair(bbAttOn, bbAttOff, radio.state.attenuator, k2 ? "11" : "24", true); });
+    connect(bbNBOn, &QAbstractButton::clicked, this, [this] { TogglePair(bbNBOn, bbNBOff, radio.state.noiseBlanker, k2 ? "06" : "33", false); });
+    connect(bbNBOff, &QAbstractButton::clicked, this, [this] { TogglePair(bbNBOn, bbNBOff, radio.state.noiseBlanker, k2 ? "06" : "33", false); });
+    connect(bnBandUp, &QPushButton::clicked, this, [this] { SendKey(k2 ? "01" : "10"); });
+    connect(bnBandDown, &QPushButton::clicked, this, [this] { SendKey(k2 ? "03" : "09"); });
+    connect(bbCopyA2B, &QAbstractButton::clicked, this, [this] { SendKey(k2 ? "10" : "13"); });
+    connect(bbExchAB, &QAbstractButton::clicked, this, [this] {
+        SendKey(k2 ? "09" : "11");
+        if (!k2) {
+            // The locks travel with the frequencies: A's lock becomes B's.
+            const uint8_t lock = radio.state.lockState;
+            radio.state.lockState = lock == 1 ? 2 : lock == 2 ? 1 : lock;
+        }
+    });
+    connect(bnCLR, &QPushButton::clicked, this, [this] { ClearRit(k2 ? "14" : "53"); });
+}
+
+QLineEdit* TSliderPanel::Box(TBox box, const char* name, const QString& accessible)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setAccessibleName(accessible);
+    edit->installEventFilter(this);
+    boxes[box] = edit;
+    return edit;
+}
+
+QPushButton* TSliderPanel::Key(const QString& name, const QString& caption, const QString& hint)
+{
+    auto* key = new QPushButton(caption, this);
+    key->setObjectName(name);
+    key->setAccessibleName(caption);
+    key->setToolTip(hint);
+    key->setAutoDefault(false);
+    return key;
+}
+
+void TSliderPanel::SendKey(const char* code, bool hold)
+{
+    if (k2)
+        radio.SendK2Switch(code);
+    else
+        radio.SendSwitch(hold, code);
+}
+
+bool TSliderPanel::Selectable(int value) const
+{
+    return boxes[InfoOf(value)->box] != nullptr;
+}
+
+void TSliderPanel::SetupSlider(int minimum, int maximum, int page, int line, int position)
+{
+    const QSignalBlocker quiet(tbAdjust);   // setting the slider up sends nothing to the radio
+    tbAdjust->setRange(minimum, maximum);
+    tbAdjust->setPageStep(page);
+    tbAdjust->setSingleStep(std::max(line, 1));
+    tbAdjust->setValue(position);
+    bbSliderMin->setText(QString::number(minimum));
+    bbSliderMax->setText(QString::number(maximum));
+}
+
+bool TSliderPanel::SetupVfoSlider(int vfo)
+{
+    const int32_t frequency = vfo == VfoB ? radio.state.vfoBFrequency.load() : radio.state.displayFrequency.load();
+    const int mode = radio.state.modeIndex;
+    const int32_t low = radio.lists.BandLimitLow(frequency, mode);
+    const int32_t high = radio.lists.BandLimitHigh(frequency, mode);
+    const TVfoSlider slider = VfoSliderFor(low, high, stepHz, frequency);
+    if (!slider.usable)
+        return false;
+    SetupSlider(0, slider.maximum, 5, 1, slider.position);
+    sliderLowkHz = low;
+    bbSliderMin->setText(QString::number(low));
+    bbSliderMax->setText(QString::number(high));
+    return true;
+}
+
+void TSliderPanel::Select(int value)
+{
+    const TSelectionInfo* info = InfoOf(value);
+    if (!info || !Selectable(value))
+        return;
+    switch (value) {
+    case AfGain:
+        SetupSlider(0, 255, 20, 5, Number(boxes[BoxAfGain]));
+        break;
+    case RfGain:
+        SetupSlider(0, 255, 20, 5, radio.state.rfGain);
+        break;
+    case Speed:
+        SetupSlider(10, 50, 5, 1, radio.state.keyerSpeed);
+        break;
+    case Xfil:
+        boxes[BoxBandwidth]->setText(QString::fromLatin1(radio.state.bandwidthText));
+        SetupSlider(0, 2800, 100, 50, Number(boxes[BoxBandwidth]));
+        editMode[BoxVfoB] = true;
+        break;
+    case VfoA:
+    case VfoB:
+        SetupVfoSlider(value);
+        break;
+    case Rit:
+        radio.SetXit(false);
+        radio.SetRit(true);
+        SetupSlider(-1000, 1000, 100, RitLine(), Number(boxes[BoxRit]));
+        radio.SetXit(false);
+        radio.SetRit(true);
+        break;
+    }
+    selection = value;
+    NormalColours();
+    Colour(boxes[info->box], Qt::yellow);
+    editMode[info->box] = true;
+    tbAdjust->setFocus();
+    bnRelease->setText(QString("Release-") + info->name);
+}
+
+void TSliderPanel::ApplySliderValue(int position)
+{
+    const QString text = QString::number(position);
+    switch (selection) {
+    case Speed:
+        radio.SetKeyerSpeedLimited(position);
+        boxes[BoxSpeed]->setText(text);
+        break;
+    case Rit:
+        radio.SetRitOffset(position < 0, std::abs(position));
+        boxes[BoxRit]->setText(text);
+        break;
+    case AfGain:
+        boxes[BoxAfGain]->setText(text);
+        radio.SetAfGain(position);
+        break;
+    case RfGain:
+        boxes[BoxRfGain]->setText(text);
+        radio.SetRfGain(position);
+        break;
+    case Xfil:
+        boxes[BoxBandwidth]->setText(text);
+        radio.SetBandwidth(position / 10);
+        break;
+    case VfoA:
+    case VfoB: {
+        const int32_t frequency = VfoSliderFrequency(sliderLowkHz, position, stepHz);
+        boxes[selection == VfoA ? BoxVfoA : BoxVfoB]->setText(Dotted(frequency));
+        if (selection == VfoA)
+            radio.SetVfoA(frequency);
+        else
+            radio.SetVfoB(frequency);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TSliderPanel::SliderEnd(bool upper)
+{
+    if (selection == NoSelection)
+        return;
+    const int end = upper ? tbAdjust->maximum() : tbAdjust->minimum();
+    {
+        const QSignalBlocker quiet(tbAdjust);
+        tbAdjust->setValue(end);
+    }
+    // Sent even when the slider already stood there.
+    ApplySliderValue(end);
+}
+
+void TSliderPanel::Release()
+{
+    const QString caption = bnRelease->text();
+    const int dash = caption.indexOf('-');
+    if (dash >= 0) {
+        const std::string name = caption.mid(dash + 1).toStdString();
+        for (const TSelectionInfo& info : Selections)
+            if (name == info.name) {
+                editMode[info.box] = false;
+                Colour(boxes[info.box], NormalColour());
+                if (info.id == Xfil)
+                    editMode[BoxVfoB] = false;
+            }
+    }
+    bnRelease->setText("Release");
+    bbSliderMin->setText("");
+    bbSliderMax->setText("");
+    selection = NoSelection;
+}
+
+void TSliderPanel::SetStep(int hz)
+{
+    stepHz = hz;
+    (hz == 10 ? rb10Hz : hz == 100 ? rb100Hz : rbOneKHz)->setChecked(true);
+    for (auto [vfo, box] : {std::pair{VfoA, BoxVfoA}, std::pair{VfoB, BoxVfoB}}) {
+        editMode[box] = selection == vfo;
+        Colour(boxes[box], selection == vfo ? QColor(Qt::yellow) : NormalColour());
+    }
+    // Only a VFO's slider has steps; another value keeps its own slider.
+    if (selection != VfoA && selection != VfoB)
+        return;
+    tbAdjust->setFocus();
+    if (SetupVfoSlider(selection))
+        for (int box = 0; box < BoxCount; ++box)
+            if (box != BoxVfoA && box != BoxVfoB)
+                Colour(boxes[box], NormalColour());
+}
+
+void TSliderPanel::EnterIn(TBox box)
+{
+    const std::string text = Trim(boxes[box]->text().toStdString());
+    switch (box) {
+    case BoxAfGain:
+    case BoxRfGain:
+    case BoxSpeed: {
+        if (text.empty())
+            return;
+        if (!AllDigits(text)) {
+            platform::ShowMessage(box == BoxAfGain   ? "Invalid AFGain entry"
+                                  : box == BoxRfGain ? "Invalid RF Gain entry"
+                                                     : "Invalid Speed entry");
+            return;
+        }
+        const int value = DecimalValue(text);
+        if (box == BoxAfGain)
+            radio.SetAfGain(std::min(value, 255));
+        else if (box == BoxRfGain)
+            radio.SetRfGain(std::min(value, 255));
+        else
+            radio.SetKeyerSpeedLimited(value);
+        editMode[box] = false;
+        return;
+    }
+    case BoxVfoA:
+    case BoxVfoB: {
+        std::string digits = text;
+        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+        // Only a whole frequency goes to the radio; the box then shows the radio's again.
+        const int32_t frequency = AllDigits(digits) && digits.size() <= 9 ? DecimalValue(digits) : -1;
+        const bool accepted = frequency >= 0 && (box == BoxVfoA ? radio.SetVfoA(frequency) : radio.SetVfoB(frequency));
+        if (accepted && box == BoxVfoA) {
+            pendingA = frequency;
+            radio.SetVfoAFromText(text);
+        } else if (accepted) {
+            pendingB = frequency;
+        }
+        editMode[box] = false;
+        if (box == BoxVfoA)
+            boxes[BoxRit]->setFocus();
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+TSliderPanel::TBox TSliderPanel::BoxOf(QObject* watched) const
+{
+    for (int box = 0; box < BoxCount; ++box)
+        if (boxes[box] == watched)
+            return TBox(box);
+    return BoxCount;
+}
+
+bool TSliderPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tbAdjust && event->type() == QEvent::FocusOut) {
+        // Leaving the slider hands every box back to the radio's values; the selection stays.
+        std::fill(std::begin(editMode), std::end(editMode), false);
+        NormalColours();
+    }
+    const TBox box = BoxOf(watched);
+    if (box != BoxCount) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+            editMode[box] = true;
+        if (event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                EnterIn(box);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSliderPanel::NormalColours()
+{
+    for (QLineEdit* box : boxes)
+        Colour(box, NormalColour());
+}
+
+void TSliderPanel::ShowPair(QWidget* on, QWidget* off, bool showOn)
+{
+    on->setVisible(showOn);
+    off->setVisible(!showOn);
+}
+
+void TSliderPanel::TogglePair(TPictureButton* on, TPictureButton* off, std::atomic<bool>& mirror, const char* code,
+                              bool hold)
+{
+    SendKey(code, hold);
+    mirror = !mirror;
+    ShowPair(on, off, mirror);
+}
+
+void TSliderPanel::ClearRit(const char* code)
+{
+    SendKey(code);
+    radio.ClearRit();
+    radio.SetRit(false);
+    ShowPair(bbRitOn, bbRitOff, false);
+}
+
+void TSliderPanel::RitOff()
+{
+    NormalColours();
+    editMode[BoxRit] = false;
+    radio.SetXit(false);
+    radio.SetRit(false);
+}
+
+void TSliderPanel::RefreshClock()
+{
+    QPalette palette = ebClock->palette();
+    QColor colour = NormalColour();
+    if (radio.showClock) {
+        const platform::TDateTime now = platform::NowUtc();
+        if (rbSessionClock->isChecked()) {
+            const TDriverLibrary& library = TDriverLibrary::Instance();
+            const TClockReading reading =
+                SessionCountdown(now, library.sessionStart, library.sessionEndA, library.sessionEndB);
+            ebClock->setText(QString::fromStdString(reading.text));
+            colour = reading.colour == TClockColour::Red      ? QColor(Qt::red)
+                     : reading.colour == TClockColour::Yellow ? QColor(Qt::yellow)
+                                                              : QPalette().color(QPalette::Button);
+        } else {
+            ebClock->setText(QString::fromStdString(UtcClockText(now)));
+        }
+    } else if (radio.swrTuneActive) {
+        const bool reading = std::strchr(radio.state.lcdText, '-') != nullptr;
+        ebClock->setText(reading ? QString::fromStdString(Trim(radio.state.lcdText)).left(10) : "...");
+    }
+    palette.setColor(QPalette::Base, colour);
+    ebClock->setPalette(palette);
+}
+
+bool TSliderPanel::RefreshVfo(TBox box, int32_t frequency, int32_t& pending)
+{
+    QLineEdit* edit = boxes[box];
+    if (editMode[box] || edit->hasFocus())
+        return false;
+    if (pending >= 0 && frequency != pending)
+        return false;   // the radio has not yet followed the typed entry
+    pending = -1;
+    edit->setText(Dotted(frequency));
+    return true;
+}
+
+void TSliderPanel::RefreshValue(TBox box, const QString& text)
+{
+    if (boxes[box] && !editMode[box])
+        boxes[box]->setText(text);
+}
+
+void TSliderPanel::RefreshPictures()
+{
+    const TRadioState& state = radio.state;
+    ShowPair(bbPreOn, bbPreOff, state.preamp);
+    ShowPair(bbAttOn, bbAttOff, state.attenuator);
+    ShowPair(bbNBOn, bbNBOff, state.noiseBlanker);
+    bbAGC_Off->setVisible(!state.agcOn);
+    bbAGC_Fast->setVisible(state.agcOn && state.agcFast);
+    bbAGC_Slow->setVisible(state.agcOn && !state.agcFast);
+}
+
+void TSliderPanel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    QWidget::mousePressEvent(event);
+}
+
+void TSliderPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    // Without a title bar the operator drags the window by its own surface.
+    if (event->buttons() & Qt::LeftButton)
+        move(event->globalPosition().toPoint() - dragOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,284 @@
+#include "TfmSmallMoreK3.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+#include "DriverLibrary.h"
+#include "TPictureButton.h"
+
+namespace tarnwick {
+
+namespace {
+
+// The window's icon, red on black, drawn here rather than read from a file.
+QIcon RedOnBlackIcon()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setPen(Qt::red);
+    QFont bold;
+    bold.setPixelSize(18);
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(picture.rect(), Qt::AlignCenter, "K3");
+    return QIcon(picture);
+}
+
+} // namespace
+
+TfmSmallMoreK3::TfmSmallMoreK3(TElecraftRadio& r, QWidget* parent) : TSliderPanel(r, false, parent)
+{
+    setObjectName(r.slot == 2 ? "fmSmallMoreRightK3" : "fmSmallMoreLeftK3");
+    setWindowTitle("Small K3 Control Subset");
+    setWindowFlag(Qt::Window);
+    if (!TDriverLibrary::Instance().titleBarFlag)
+        setWindowFlag(Qt::FramelessWindowHint);
+    setWindowIcon(RedOnBlackIcon());
+    setFixedSize(PanelWidth, PanelHeight);
+
+    bnAFG = Key("bnAFG", "AFG");
+    bnRFG = Key("bnRFG", "RFG");
+    Box(BoxAfGain, "ebAFG", "AFG");
+    Box(BoxRfGain, "ebRFG", "RFG");
+    bbNROn = new TPictureButton("NR", "bbNROn", this, QColor(0x30, 0xE0, 0x30));
+    bbNROff = new TPictureButton("NR", "bbNROff", this, QColor(0x60, 0x60, 0x60));
+    const char* messageCodes[] = {"21", "31", "35", "39"};
+    QPushButton* messageKeys[4];
+    for (int i = 0; i < 4; ++i) {
+        const QString caption = QString("M%1").arg(i + 1);
+        messageKeys[i] = Key("bn" + caption, caption);
+        const char* code = messageCodes[i];
+        connect(messageKeys[i], &QPushButton::clicked, this, [this, code] { SendKey(code); });
+    }
+    bnSWR = Key("bnSWR", "SWR");
+    bnFull = Key("bnFull", "Full");
+    auto* sbarKeys = new QLabel("F1-AFG, F2-RFG, F3-SPD, F4-BW, F5-VFOA,  F6-VFOB, SHF+F7-SWR", this);
+    sbarKeys->setObjectName("sbarKeys");
+    auto* sbarKeys2 = new QLabel("       F7-Tune Step,  F8-RIT,  F9-CLR,  F10-NB,  F11-NR,  F12-AGC", this);
+    sbarKeys2->setObjectName("sbarKeys2");
+    for (QLabel* line : {sbarKeys, sbarKeys2}) {
+        QFont small = line->font();
+        small.setPixelSize(10);
+        line->setFont(small);
+        line->setFrameShape(QFrame::StyledPanel);
+        line->setAccessibleName(line->text());
+    }
+    tmTune = new QTimer(this);
+    tmTune->setObjectName("tmTune");
+    tmTune->setInterval(250);
+
+    // Where everything sits: VFOs on top, the slider in the middle, keys and the clock below.
+    bbFreq->setGeometry(4, 6, 22, 26);
+    boxes[BoxVfoA]->setGeometry(28, 4, 140, 30);
+    bbFreqB->setGeometry(182, 6, 22, 26);
+    boxes[BoxVfoB]->setGeometry(206, 4, 140, 30);
+    rb10Hz->setGeometry(4, 38, 62, 20);
+    rb100Hz->setGeometry(68, 38, 62, 20);
+    rbOneKHz->setGeometry(132, 38, 54, 20);
+    bbCopyA2B->setGeometry(190, 37, 38, 22);
+    bbExchAB->setGeometry(232, 37, 38, 22);
+    bnBandDown->setGeometry(274, 36, 38, 24);
+    bnBandUp->setGeometry(316, 36, 38, 24);
+
+    bbRitOn->setGeometry(4, 64, 44, 24);
+    bbRitOff->setGeometry(4, 64, 44, 24);
+    boxes[BoxRit]->setGeometry(52, 64, 56, 24);
+    bnCLR->setGeometry(112, 64, 40, 24);
+    bnSpeed->setGeometry(160, 64, 40, 24);
+    boxes[BoxSpeed]->setGeometry(204, 64, 36, 24);
+    bnXfil->setGeometry(248, 64, 44, 24);
+    lblBW->setGeometry(296, 64, 18, 24);
+    boxes[BoxBandwidth]->setGeometry(314, 64, 42, 24);
+
+    bnAFG->setGeometry(4, 92, 40, 24);
+    boxes[BoxAfGain]->setGeometry(48, 92, 40, 24);
+    bnRFG->setGeometry(96, 92, 40, 24);
+    boxes[BoxRfGain]->setGeometry(140, 92, 40, 24);
+    bnRelease->setGeometry(188, 92, 168, 24);
+
+    bbSliderMin->setGeometry(4, 124, 50, 24);
+    tbAdjust->setGeometry(58, 124, 244, 24);
+    bbSliderMax->setGeometry(306, 124, 50, 24);
+
+    const int pairTop = 154;
+    int x = 4;
+    for (auto [on, off] : {std::pair{bbPreOn, bbPreOff}, {bbAttOn, bbAttOff}, {bbNBOn, bbNBOff}, {bbNROn, bbNROff}}) {
+        on->setGeometry(x, pairTop, 50, 24);
+        off->setGeometry(x, pairTop, 50, 24);
+        x += 54;
+    }
+    for (TPictureButton* agc : {bbAGC_Off, bbAGC_Slow, bbAGC_Fast})
+        agc->setGeometry(x, pairTop, 56, 24);
+    bnSWR->setGeometry(x + 60, pairTop, 40, 24);
+    bnFull->setGeometry(x + 104, pairTop, 40, 24);
+
+    for (int i = 0; i < 4; ++i)
+        messageKeys[i]->setGeometry(4 + i * 44, 184, 40, 24);
+    ebClock->setGeometry(184, 184, 70, 24);
+    rbNormClock->setGeometry(258, 178, 96, 18);
+    rbSessionClock->setGeometry(258, 196, 96, 18);
+    sbarKeys->setGeometry(0, 216, PanelWidth, 26);
+    sbarKeys2->setGeometry(0, 242, PanelWidth, 27);
+
+    for (auto [button, value] : {std::pair{bnAFG, int(AfGain)}, {bnRFG, int(RfGain)}, {bnXfil, int(Xfil)}}) {
+        const int selected = value;
+        connect(button, &QPushButton::pressed, this, [this] { selection = NoSelection; });
+        connect(button, &QPushButton::clicked, this, [this, selected] { Select(selected); });
+    }
+    auto toggleNr = [this] {
+        SendKey("34");
+        radio.state.noiseReduction = !radio.state.noiseReduction;
+        ShowPair(bbNROn, bbNROff, radio.state.noiseReduction);
+    };
+    connect(bbNROn, &QAbstractButton::clicked, this, toggleNr);
+    connect(bbNROff, &QAbstractButton::clicked, this, toggleNr);
+    for (TPictureButton* agc : {bbAGC_Off, bbAGC_Slow, bbAGC_Fast})
+        connect(agc, &QAbstractButton::clicked, this, [this] { radio.CycleAgc(); });
+    connect(bnSWR, &QPushButton::clicked, this, [this] { StartSwrCheck(); });
+    connect(bnFull, &QPushButton::clicked, this, [this] {
+        if (!radio.largePanelShowing)
+            radio.openLargeRequest = true;
+        radio.smallPanelShowing = false;
+        close();
+    });
+    connect(tmTune, &QTimer::timeout, this, [this] { EndSwrCheck(); });
+    // The window sees the function keys first, wherever the focus is.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+int TfmSmallMoreK3::RitLine() const
+{
+    return radio.Settings().ritIncrementHz;
+}
+
+void TfmSmallMoreK3::Refresh()
+{
+    RefreshPictures();
+    ShowPair(bbNROn, bbNROff, radio.state.noiseReduction);
+    ShowPair(bbRitOn, bbRitOff, radio.state.ritOn);
+    RefreshClock();
+    RefreshVfo(BoxVfoA, radio.state.displayFrequency, pendingA);
+    RefreshVfo(BoxVfoB, radio.state.vfoBFrequency, pendingB);
+    RefreshValue(BoxAfGain, QString::number(radio.state.mainAfGain));
+    RefreshValue(BoxRfGain, QString::number(radio.state.rfGain));
+    RefreshValue(BoxRit, QString::number(radio.state.ritOffset));
+    RefreshValue(BoxSpeed, QString::number(radio.state.keyerSpeed));
+    RefreshValue(BoxBandwidth, QString::fromLatin1(radio.state.bandwidthText));
+}
+
+void TfmSmallMoreK3::showEvent(QShowEvent* event)
+{
+    radio.LoadSmallSettings();
+    const TPanelBounds bounds = radio.Settings().smallPanelBounds;
+    if (bounds.top >= 0)
+        move(bounds.left, bounds.top);
+    bbSliderMin->setText("");
+    bbSliderMax->setText("");
+    NormalColours();
+    std::fill(std::begin(editMode), std::end(editMode), false);
+    Refresh();
+    TSliderPanel::showEvent(event);
+}
+
+void TfmSmallMoreK3::closeEvent(QCloseEvent* event)
+{
+    radio.StoreSmallPanelBounds({x(), y(), x() + width(), y() + height()});
+    radio.SaveSmallSettings();
+    radio.smallPanelShowing = false;
+    TSliderPanel::closeEvent(event);
+}
+
+void TfmSmallMoreK3::StartSwrCheck()
+{
+    if (!bnSWR->isEnabled())
+        return;
+    radio.showClock = false;
+    bnSWR->setEnabled(false);
+    radio.StartSwrTune();
+    // The panel times its own check; the engine's timed tune is the host's.
+    radio.swrTuning = false;
+    tuneStartMs = SteadyClockMs();
+    tuneLengthMs = int64_t(radio.tuneSeconds) * 1000;
+    tmTune->start();
+}
+
+void TfmSmallMoreK3::EndSwrCheck()
+{
+    // Someone else (the host) may already have ended the tune.
+    if (radio.swrTuneActive && SteadyClockMs() - tuneStartMs < tuneLengthMs)
+        return;
+    tmTune->stop();
+    if (radio.swrTuneActive)
+        radio.StopSwrTune();
+    EnableSwrButton();
+}
+
+void TfmSmallMoreK3::EnableSwrButton()
+{
+    bnSWR->setEnabled(true);
+    radio.showClock = true;
+}
+
+void TfmSmallMoreK3::ToggleSelection(int key, int value)
+{
+    bool& down = functionKeyDown[key - 1];
+    if (down)
+        Release();
+    else
+        Select(value);
+    down = !down;
+}
+
+void TfmSmallMoreK3::FunctionKey(QKeyEvent* event)
+{
+    const int key = event->key() - Qt::Key_F1 + 1;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    static constexpr int Toggles[][2] = {{1, AfGain}, {2, RfGain}, {3, Speed}, {4, Xfil}, {5, VfoA}, {6, VfoB}, {8, Rit}};
+    for (const auto& toggle : Toggles)
+        if (toggle[0] == key)
+            ToggleSelection(key, toggle[1]);
+    if (key == 7) {
+        if (modifiers & Qt::ShiftModifier)
+            StartSwrCheck();
+        else if (!(modifiers & (Qt::AltModifier | Qt::ControlModifier)))
+            SetStep(stepHz == 10 ? 100 : stepHz == 100 ? 1000 : 10);
+    }
+    if (key == 9)
+        bnCLR->click();
+    if (key == 10)
+        bbNBOn->click();
+    if (key == 11)
+        bbNROff->click();
+    if (key == 12)
+        radio.CycleAgc();
+}
+
+bool TfmSmallMoreK3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) {
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+                FunctionKey(key);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && event->type() == QEvent::KeyPress) {
+            if (radio.escCloses)
+                close();
+            return true;
+        }
+    }
+    return TSliderPanel::eventFilter(watched, event);
+}
+
+} // namespace tarnwick
