@@ -102,7 +102,7 @@ protected:
         for (const std::string& line : lines)
             out << line << "\n";
         out.close();
-        paths = SettingsPaths(TSettingsModel::K3, folder.path);
+        paths = SettingsPaths(TSettingsModel::K3, folder.Path);
         ASSERT_TRUE(LoadSettings(paths, TSettingsModel::K3, true, settings, lists));
     }
     // The dialog shown modally as the engine shows it; apply stores and saves as the engine does.
@@ -118,7 +118,7 @@ protected:
         ApplyConfigDialogResult(fmSetTabs.Result(), settings, lists);
         return SaveSettings(paths, TSettingsModel::K3, settings, lists);
     }
-    std::string File() const { return folder.path + "/K3_Restart.rst"; }
+    std::string File() const { return folder.Path + "/K3_Restart.rst"; }
     TSettingsPaths paths;
     TDriverSettings settings;
     TRadioLists lists;
@@ -392,11 +392,11 @@ protected:
 
 TEST_F(AboutWindow, ShowsTheRadioAndOpensTheWebSiteAndManual)
 {
-    const std::string picture = folder.path + "/K2.bmp";
+    const std::string picture = folder.Path + "/K2.bmp";
     const QImage image = DrawRadioPicture(false);
     ASSERT_TRUE(image.save(QString::fromStdString(picture), "BMP"));
 
-    TfmAbout fmAbout(K2Info(picture), folder.path);
+    TfmAbout fmAbout(K2Info(picture), folder.Path);
     EXPECT_EQ(fmAbout.windowTitle(), "About the Radio");
     const std::pair<const char*, QString> boxes[] = {
         {"ebRadioModel", "K2"}, {"ebBaudRate", "4800"}, {"ebData", "8"}, {"ebStop", "2"}, {"ebParity", "NONE"},
@@ -421,22 +421,22 @@ TEST_F(AboutWindow, ShowsTheRadioAndOpensTheWebSiteAndManual)
     QTest::mouseDClick(Find<QWidget>(fmAbout, "ebWebSite"), Qt::LeftButton);
     ASSERT_EQ(catcher.urls.size(), 4u);
     EXPECT_EQ(catcher.urls[0], QUrl("https://elecraft.com"));
-    EXPECT_EQ(catcher.urls[1], QUrl::fromLocalFile(QString::fromStdString(folder.path + "/K2.pdf")));
+    EXPECT_EQ(catcher.urls[1], QUrl::fromLocalFile(QString::fromStdString(folder.Path + "/K2.pdf")));
     EXPECT_EQ(catcher.urls[2], catcher.urls[1]) << "the manual's name opens the manual";
     EXPECT_EQ(catcher.urls[3], catcher.urls[0]);
 }
 
 TEST_F(AboutWindow, APictureThatCannotBeReadIsReportedOnce)
 {
-    const std::string broken = folder.path + "/K2.bmp";
+    const std::string broken = folder.Path + "/K2.bmp";
     std::ofstream(broken) << "not a picture";
     {
-        TfmAbout fmAbout(K2Info(broken), folder.path);
+        TfmAbout fmAbout(K2Info(broken), folder.Path);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{broken + " radio bitmap file not available"});
     }
     messages.Clear();
     // A missing file was already told when the window was asked for; the window opens without it.
-    TfmAbout fmAbout(K2Info(folder.path + "/none.bmp"), folder.path);
+    TfmAbout fmAbout(K2Info(folder.Path + "/none.bmp"), folder.Path);
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_TRUE(Find<QLabel>(fmAbout, "imAboutRadio")->pixmap().isNull());
 }

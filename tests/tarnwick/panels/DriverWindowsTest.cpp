@@ -37,7 +37,7 @@ protected:
     void ConnectTo(TSimulatedRadio& sim, const char* line)
     {
         CONNECTRADIO(sim.PortName().c_str(), radioEvent.handle, line, 1);
-        SETRADIODIRECTORY(folder.path.c_str());
+        SETRADIODIRECTORY(folder.Path.c_str());
         radio = TDriverLibrary::Instance().Radio(1);
         ASSERT_TRUE(radio);
         ASSERT_TRUE(Serve([&] { return radio->state.keyerSpeed > 0; }));
@@ -94,7 +94,7 @@ TEST_F(DriverWindows, AboutShowsTheConnectedRadio)
 {
     TSimulatedRadio sim;
     ConnectTo(sim, K3Line);
-    ASSERT_TRUE(DrawRadioPicture(true).save(QString::fromStdString(folder.path + "/K3_Large.bmp"), "BMP"));
+    ASSERT_TRUE(DrawRadioPicture(true).save(QString::fromStdString(folder.Path + "/K3_Large.bmp"), "BMP"));
     std::map<std::string, QString> shown;
     TModalAnswer<TfmAbout> answer([&](TfmAbout& fm) {
         for (const char* box : {"ebRadioModel", "ebBaudRate", "ebStop", "ebParity", "ebManual"})

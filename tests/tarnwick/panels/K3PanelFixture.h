@@ -34,14 +34,14 @@ protected:
     void SetUp() override
     {
         for (const char* file : {"K3_MENUS.txt", "K3MenuHelp.txt"})
-            std::filesystem::copy_file(std::string(VELMORA_SOURCE_DIR) + "/data/Devices/" + file, folder.path + "/" + file);
+            std::filesystem::copy_file(std::string(VELMORA_SOURCE_DIR) + "/data/Devices/" + file, folder.Path + "/" + file);
         panels = new TDriverPanels(qApp);
         InstallDriverWindows(panels);
         radio = std::make_unique<TElecraftRadio>(K3Line, sim.PortName());
         radio->msgOverEvent = msgOver.handle;
         radio->logRequestEvent = logRequest.handle;
-        radio->Connect(radioEvent.handle, 2, folder.path);
-        OpenLargePanel(*radio, folder.path);
+        radio->Connect(radioEvent.handle, 2, folder.Path);
+        OpenLargePanel(*radio, folder.Path);
         ASSERT_TRUE(Pump([&] { return Panel() && Panel()->isVisible(); }));
         // The first replies have reached the window.
         ASSERT_TRUE(Pump([&] { return Find<QLineEdit>("ebFreqA")->text() != "0.000.000"; }));

@@ -278,7 +278,7 @@ TEST_F(K3PanelTest, OpenedAndClosedRepeatedlyWhileRepliesStreamThenDisconnected)
         ASSERT_EQ(sim.Control("turn a 10").substr(0, 2), "ok");
         Panel()->close();
         Pump([] { return false; }, 100ms);
-        OpenLargePanel(*radio, folder.path);
+        OpenLargePanel(*radio, folder.Path);
         ASSERT_TRUE(Pump([&] { return Panel() && Panel()->isVisible(); }));
         Pump([] { return false; }, 200ms);
     }

@@ -297,7 +297,7 @@ TEST_F(SmallPanel, FullAsksForTheFrontPanelAndClosesRememberingWhereItWas)
     EXPECT_EQ(bounds.left, 120);
     EXPECT_EQ(bounds.top, 80);
     std::vector<std::string> lines;
-    ASSERT_TRUE(platform::ReadAllLines(folder.path + "/K3_SmallRestart.rst", lines));
+    ASSERT_TRUE(platform::ReadAllLines(folder.Path + "/K3_SmallRestart.rst", lines));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "SMALL_MORE_FORM_LEFT=120"), lines.end());
 }
 
