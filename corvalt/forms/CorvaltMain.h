@@ -71,7 +71,7 @@ private:
     void AfterConnect(const std::string& baud, const std::string& port);
     void ShowDriverPanels();
     void HandOverEvents();
-    void SetStatus(const QString& text);
+    void SetStatus(const QString& text, const std::string& reason = "");
     void ShowConnectedLayout();
     void DisconnectRadio();
 

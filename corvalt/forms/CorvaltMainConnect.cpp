@@ -32,7 +32,7 @@ void TfmCorvaltMain::ConnectRadio1Click()
         SetStatus("Connecting");
         StartAllListeners();
         if (!ConnectRadio(fmRadioPort->BaudRate, fmRadioPort->PortName)) {
-            SetStatus("Connect failed");
+            SetStatus("Connect failed", app.ConnectFailure);
             return;
         }
         AfterConnect(fmRadioPort->BaudRate, fmRadioPort->PortName);
@@ -71,7 +71,7 @@ void TfmCorvaltMain::ResumeConnection()
     const std::string baud = app.Settings.RadioBaud;
     const std::string port = app.Settings.RadioComPort;
     if (!ConnectRadio(baud, port)) {
-        SetStatus("Connect failed");
+        SetStatus("Connect failed", app.ConnectFailure);
         return;
     }
     AfterConnect(baud, port);
@@ -137,9 +137,11 @@ void TfmCorvaltMain::HandOverEvents()
     radio.SetMsgEvents(msgOverListener.event, msgStartListener.event);
 }
 
-void TfmCorvaltMain::SetStatus(const QString& text)
+void TfmCorvaltMain::SetStatus(const QString& text, const std::string& reason)
 {
     pnConnecting->setText(text);
+    // Why a connect failed (port in use, no answer from the radio) is one glance away.
+    pnConnecting->setToolTip(QString::fromStdString(reason));
     pnConnecting->repaint();
 }
 

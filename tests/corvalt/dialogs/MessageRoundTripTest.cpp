@@ -1,4 +1,6 @@
 // A message typed in the editor is what the simulated radio keys after F1.
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,6 +14,7 @@
 #include "DialogFixture.h"
 #include "SimFixture.h"
 #include "TfmCorvaltMsg.h"
+#include "WaitUntil.h"
 
 class MessageRoundTripTest : public DialogTest {
 protected:
@@ -56,8 +59,15 @@ TEST_F(MessageRoundTripTest, NewCqFromTheEditorIsKeyedAfterF1)
     for (size_t slot = 0; slot < TCorvaltApp::MessageSlotCount; ++slot)
         radio.SetMsgAtIndex(static_cast<int32_t>(slot), UpperCase(station.Messages[slot].Text));
     radio.SendMsgAtIndex(0);
-    EXPECT_TRUE(sim.WaitForLog([](const velmora::test::TSimLogLine& line) {
-        return line.kind == "cmd" && line.text.starts_with("KY") && line.text.find("CQ FD DE N0CALL K") != std::string::npos;
+    // The radio's replies reach the driver through this thread: serve it while waiting.
+    const auto keyedTheNewCq = [&] {
+        for (const velmora::test::TSimLogLine& line : sim.LogLines())
+            if (line.kind == "cmd" && line.text.starts_with("KY") && line.text.find("CQ FD DE N0CALL K") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(WaitUntil(keyedTheNewCq, std::chrono::seconds(15), [] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     })) << "the radio never keyed the new CQ";
     EXPECT_TRUE(Texts().empty());
 }

@@ -87,3 +87,17 @@ TEST_F(MainWindow, ThePulledCableLeavesLoggingWorkingAndANewConnectWorks)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindow, ARadioThatNeverAnswersIsAFailedConnectThatSaysWhy)
+{
+    Start();
+    sim.Do("silent on");
+    ConnectInteractively();
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Connect failed");
+    EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "no answer from the radio");
+    EXPECT_FALSE(app->Radios.IsConnected(1));
+}
+
+} // namespace

@@ -24,6 +24,16 @@ double Milliseconds(TClock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// The end of the radio's command log, for a failure message.
+std::string LastLogLines(const velmora::test::TSimFixture& sim, size_t count)
+{
+    const std::vector<velmora::test::TSimLogLine> lines = sim.LogLines();
+    std::string text;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        text += lines[i].kind + " " + lines[i].text + "\n";
+    return text;
+}
+
 TEST_F(MainWindow, FiguresAndPictures)
 {
     sim.Do("set keyspeed 30");
@@ -54,7 +64,7 @@ TEST_F(MainWindow, FiguresAndPictures)
             if (line.kind == "key")
                 return true;
         return false;
-    }));
+    })) << LastLogLines(sim, 40);
     std::printf("F1 to the first keyed character: at most %.0f ms\n", Milliseconds(TClock::now() - pressed));
     ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text() == "Sending CQ"; }));
     SaveScreenshot(fmMain.get(), "corvalt-main-sending");

@@ -102,6 +102,9 @@ protected:
         });
         fmMain->Item("ConnectRadio1")->trigger();
         platform::SetModalRunner(nullptr);
+        // The driver's front panel comes up active; the operator clicks back into the log line.
+        fmMain->activateWindow();
+        Serve([&] { return QApplication::activeWindow() == fmMain.get(); }, 2000);
     }
 
     void ConnectAndWaitForTheRadio()
