@@ -126,9 +126,9 @@ TEST_F(RadioSharing, RigctlCommandsAgainstTheRadio)
         }
     }
     // The S-meter as dB over S9: S5 is 24 below, 15 over S9 three bars above it.
-    for (auto [bars, strength] : {std::pair{5, "-24\n"}, std::pair{12, "15\n"}}) {
-        sim->Do("set smeter " + std::to_string(bars));
-        EXPECT_TRUE(WaitUntil([&] { return Rigctl(port, "l STRENGTH") == strength; })) << bars;
+    for (const auto& reading : {std::pair{5, "-24\n"}, std::pair{12, "15\n"}}) {
+        sim->Do("set smeter " + std::to_string(reading.first));
+        EXPECT_TRUE(WaitUntil([&] { return Rigctl(port, "l STRENGTH") == reading.second; })) << reading.first;
     }
 }
 
