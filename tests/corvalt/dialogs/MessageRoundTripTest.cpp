@@ -16,6 +16,13 @@
 #include "TfmCorvaltMsg.h"
 #include "WaitUntil.h"
 
+// The system's font library keeps its caches for the life of the process; the leak checker
+// of sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 class MessageRoundTripTest : public DialogTest {
 protected:
     void SetUp() override
