@@ -1,5 +1,6 @@
-// A small ADIF reader for the tests, written from the ADIF specification's field syntax
-// (<NAME:length[:type]>data, header ended by <EOH>, records by <EOR>), not from the writer.
+// A small ADIF reader for the tests that shares nothing with the writer: fields are
+// <NAME:length[:type]>data, the header ends at <EOH> and each record at <EOR>, so a length
+// that does not match the bytes written shows up as a broken field.
 #pragma once
 #include <cctype>
 #include <map>
