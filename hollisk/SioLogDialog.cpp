@@ -13,15 +13,11 @@
 #include <vector>
 
 #include "CommPort.h"
+#include "LineSettingTexts.h"
 #include "TextHelpers.h"
 
 namespace {
 
-constexpr const char* BaudRates[] = {"1200", "2400", "4800", "9600", "14400", "19200",
-                                     "28800", "38400", "56000", "57600", "115200"};
-constexpr const char* DataBitsChoices[] = {"8", "7", "6", "5"};
-constexpr const char* StopBitsChoices[] = {"1", "1.5", "2"};
-constexpr const char* ParityChoices[] = {"None", "Even", "Odd"};
 constexpr const char* FormatChoices[] = {"ADIF", "ARRL Log Book"};
 
 QComboBox* AddList(QGridLayout* grid, int column, const char* caption, const char* name)
@@ -62,7 +58,7 @@ TfmSioLog::TfmSioLog(QWidget* parent) : QDialog(parent)
     cbDataBits = AddList(grid, 2, "Data Bits", "cbDataBits");
     cbStopBits = AddList(grid, 3, "Stop Bits", "cbStopBits");
     cbParity = AddList(grid, 4, "Parity", "cbParity");
-    FillList(cbBaud, BaudRates);
+    FillList(cbBaud, BaudRateChoices);
     FillList(cbDataBits, DataBitsChoices);
     FillList(cbStopBits, StopBitsChoices);
     FillList(cbParity, ParityChoices);

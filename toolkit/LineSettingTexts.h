@@ -7,3 +7,10 @@
 uint8_t StopBitsCodeOf(const std::string& text);
 // "MARK", "NONE", "ODD", "SPACE" in any case; anything else (the lists' "Even") is even.
 uint8_t ParityCodeOf(const std::string& text);
+
+// The choices the serial setup dialogs of both programs offer.
+inline constexpr const char* BaudRateChoices[] = {"1200",  "2400",  "4800",  "9600",  "14400", "19200",
+                                                  "28800", "38400", "56000", "57600", "115200"};
+inline constexpr const char* DataBitsChoices[] = {"8", "7", "6", "5"};
+inline constexpr const char* StopBitsChoices[] = {"1", "1.5", "2"};
+inline constexpr const char* ParityChoices[] = {"None", "Even", "Odd"};

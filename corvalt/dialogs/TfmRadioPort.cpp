@@ -8,6 +8,7 @@
 #include <velmora/ModalRunner.h>
 
 #include "DialogPlacement.h"
+#include "LineSettingTexts.h"
 #include "PortChoices.h"
 #include "TextFields.h"
 
@@ -25,7 +26,8 @@ TfmRadioPort::TfmRadioPort(QWidget* parent) : QDialog(parent)
     cbBaud = new QComboBox(this);
     cbBaud->setObjectName("cbBaud");
     cbBaud->setAccessibleName("Baud");
-    cbBaud->addItems({"1200", "2400", "4800", "9600", "14400", "19200", "28800", "38400", "56000", "57600", "115200"});
+    for (const char* rate : BaudRateChoices)
+        cbBaud->addItem(rate);
     bnStart = new QPushButton("Connect", this);
     bnStart->setObjectName("bnStart");
     bnStart->setAccessibleName("Connect");

@@ -8,18 +8,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "BaudRates.h"
+#include <span>
+
+#include "ComboText.h"
+#include "LineSettingTexts.h"
 
 namespace {
 
-QComboBox* AddList(QGridLayout* grid, int column, const char* name, const char* caption, const QStringList& items)
+QComboBox* AddList(QGridLayout* grid, int column, const char* name, const char* caption,
+                   std::span<const char* const> items = {})
 {
     QWidget* parent = grid->parentWidget();
     auto* label = new QLabel(caption, parent);
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setAccessibleName(QString(caption).trimmed());
-    box->addItems(items);
+    for (const char* item : items)
+        box->addItem(item);
     label->setBuddy(box);
     grid->addWidget(label, 0, column);
     grid->addWidget(box, 1, column);
@@ -33,11 +38,11 @@ TfmSioLog::TfmSioLog(QWidget* parent) : QDialog(parent)
     setObjectName("fmSioLog");
     setWindowTitle("Setting Up Serial I/O Log");
     auto* grid = new QGridLayout(this);
-    cbPort = AddList(grid, 0, "cbPort", "Port ", {});
-    cbBaud = AddList(grid, 1, "cbBaud", "Baud", BaudRateTexts());
-    cbDataBits = AddList(grid, 2, "cbDataBits", "Data Bits", {"8", "7", "6", "5"});
-    cbStopBits = AddList(grid, 3, "cbStopBits", "Stop Bits", {"1", "1.5", "2"});
-    cbParity = AddList(grid, 4, "cbParity", "Parity", {"None", "Even", "Odd"});
+    cbPort = AddList(grid, 0, "cbPort", "Port ");
+    cbBaud = AddList(grid, 1, "cbBaud", "Baud", BaudRateChoices);
+    cbDataBits = AddList(grid, 2, "cbDataBits", "Data Bits", DataBitsChoices);
+    cbStopBits = AddList(grid, 3, "cbStopBits", "Stop Bits", StopBitsChoices);
+    cbParity = AddList(grid, 4, "cbParity", "Parity", ParityChoices);
     bnStart = new QPushButton("Connect", this);
     bnStart->setObjectName("bnStart");
     bnStart->setAccessibleName("Connect");

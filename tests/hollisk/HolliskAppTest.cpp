@@ -8,7 +8,7 @@
 #include <velmora/Files.h>
 
 #include "HolliskApp.h"
-#include "TestFolder.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ void WriteText(const std::string& path, const std::string& text)
 
 TEST(HolliskApp, FirstStartCreatesItsFilesAndDefaults)
 {
-    TTestFolder folder;
-    THolliskApp app(folder.path);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path + "SioLogs"));
-    EXPECT_EQ(app.RestartFile, folder.path + "Hollisk_RESTART.txt");
-    EXPECT_EQ(app.DefaultLogFile, folder.path + "SioLogs/Hollisk_DEFAULTLOG.txt");
+    TTempFolder folder;
+    THolliskApp app(folder.Path);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path + "SioLogs"));
+    EXPECT_EQ(app.RestartFile, folder.Path + "Hollisk_RESTART.txt");
+    EXPECT_EQ(app.DefaultLogFile, folder.Path + "SioLogs/Hollisk_DEFAULTLOG.txt");
     EXPECT_EQ(ReadText(app.RestartFile), "");
     EXPECT_EQ(ReadText(app.DefaultLogFile), "");
     app.Load();
@@ -44,18 +44,18 @@ TEST(HolliskApp, FirstStartCreatesItsFilesAndDefaults)
 
 TEST(HolliskApp, KeepsExistingFiles)
 {
-    TTestFolder folder;
-    std::filesystem::create_directory(folder.path + "SioLogs");
-    WriteText(folder.path + "SioLogs/Hollisk_DEFAULTLOG.txt", "a line\n");
-    THolliskApp app(folder.path);
+    TTempFolder folder;
+    std::filesystem::create_directory(folder.Path + "SioLogs");
+    WriteText(folder.Path + "SioLogs/Hollisk_DEFAULTLOG.txt", "a line\n");
+    THolliskApp app(folder.Path);
     EXPECT_EQ(ReadText(app.DefaultLogFile), "a line\n");
 }
 
 TEST(HolliskApp, RestartFileRoundTrip)
 {
-    TTestFolder folder;
-    THolliskApp app(folder.path);
-    app.SetUserDefinedLogFile(folder.path + "SioLogs/contest.txt");
+    TTempFolder folder;
+    THolliskApp app(folder.Path);
+    app.SetUserDefinedLogFile(folder.Path + "SioLogs/contest.txt");
     app.Port = "COM12";
     app.Baud = "115200";
     app.StopBits = "1.5";
@@ -68,16 +68,16 @@ TEST(HolliskApp, RestartFileRoundTrip)
     app.Save();
 
     EXPECT_EQ(ReadText(app.RestartFile),
-              "USER_DEFINED_LOG=" + folder.path + "SioLogs/contest.txt\n"
+              "USER_DEFINED_LOG=" + folder.Path + "SioLogs/contest.txt\n"
               "SIO_LOG_COMPORT=COM12\nSIO_LOG_BAUDRATE=115200\nSIO_LOG_STOPBITS=1.5\nSIO_LOG_DATABITS=7\n"
               "SIO_LOG_PARITY=Even\nWANTS_SIO_LOG=YES\nWANTS_ADIF_FORMAT=YES\nWANTS_ARRL_FORMAT=NO\n"
               "DATE_COL_WIDTH=40\nFREQ_COL_WIDTH=41\nMODE_COL_WIDTH=42\nPOWR_COL_WIDTH=43\nUTCON_COL_WIDTH=44\n"
               "STNWRKD_COL_WIDTH=45\nSENTRST_COL_WIDTH=46\nRCVDRST_COL_WIDTH=47\nUTCOFF_COL_WIDTH=48\n"
               "QTH_COL_WIDTH=49\nNAME_COL_WIDTH=50\nOTHER_COL_WIDTH=51\n");
 
-    THolliskApp again(folder.path);
+    THolliskApp again(folder.Path);
     again.Load();
-    EXPECT_EQ(again.UserDefinedLogFile, folder.path + "SioLogs/contest.txt");
+    EXPECT_EQ(again.UserDefinedLogFile, folder.Path + "SioLogs/contest.txt");
     EXPECT_EQ(again.LogFileInUse(), again.UserDefinedLogFile);
     EXPECT_EQ(again.Port, "COM12");
     EXPECT_EQ(again.Baud, "115200");
@@ -117,9 +117,9 @@ TEST(HolliskApp, ReadsEachLineOfTheRestartFile)
         {"unknown keys are ignored", "COLOUR=RED", [](const THolliskApp& a) { return a.Port.empty() && a.ArrlFormat; }},
     };
     for (const TLoadCase& c : cases) {
-        TTestFolder folder;
-        WriteText(folder.path + "Hollisk_RESTART.txt", std::string(c.line) + "\r\n");
-        THolliskApp app(folder.path);
+        TTempFolder folder;
+        WriteText(folder.Path + "Hollisk_RESTART.txt", std::string(c.line) + "\r\n");
+        THolliskApp app(folder.Path);
         app.Load();
         EXPECT_TRUE(c.holds(app)) << c.reason;
     }
@@ -127,11 +127,11 @@ TEST(HolliskApp, ReadsEachLineOfTheRestartFile)
 
 TEST(HolliskApp, ADeletedUserLogIsNotWrittenBack)
 {
-    TTestFolder folder;
-    THolliskApp app(folder.path);
-    app.SetUserDefinedLogFile(folder.path + "gone.txt");
-    EXPECT_EQ(app.LogFileInUse(), folder.path + "gone.txt");
-    std::filesystem::remove(folder.path + "gone.txt");
+    TTempFolder folder;
+    THolliskApp app(folder.Path);
+    app.SetUserDefinedLogFile(folder.Path + "gone.txt");
+    EXPECT_EQ(app.LogFileInUse(), folder.Path + "gone.txt");
+    std::filesystem::remove(folder.Path + "gone.txt");
     EXPECT_EQ(app.LogFileInUse(), app.DefaultLogFile);
     app.Save();
     EXPECT_EQ(ReadText(app.RestartFile).find("USER_DEFINED_LOG"), std::string::npos);
@@ -139,13 +139,13 @@ TEST(HolliskApp, ADeletedUserLogIsNotWrittenBack)
 
 TEST(HolliskApp, AUserLogPathIsKeptWhole)
 {
-    TTestFolder folder;
-    const std::string deep = folder.path + std::string(150, 'a') + "/" + std::string(150, 'b') + ".txt";
-    std::filesystem::create_directory(folder.path + std::string(150, 'a'));
-    THolliskApp app(folder.path);
+    TTempFolder folder;
+    const std::string deep = folder.Path + std::string(150, 'a') + "/" + std::string(150, 'b') + ".txt";
+    std::filesystem::create_directory(folder.Path + std::string(150, 'a'));
+    THolliskApp app(folder.Path);
     app.SetUserDefinedLogFile(deep);
     app.Save();
-    THolliskApp again(folder.path);
+    THolliskApp again(folder.Path);
     again.Load();
     EXPECT_EQ(again.LogFileInUse(), deep);
 }
@@ -157,8 +157,8 @@ TEST(HolliskApp, FormatNamesAndDialogItems)
         const char* name;
         int index;
     } cases[] = {{true, true, "ADIF", 0}, {true, false, "ADIF", 0}, {false, true, "ARRL", 1}, {false, false, "NONE", -1}};
-    TTestFolder folder;
-    THolliskApp app(folder.path);
+    TTempFolder folder;
+    THolliskApp app(folder.Path);
     for (const auto& c : cases) {
         app.AdifFormat = c.adif;
         app.ArrlFormat = c.arrl;

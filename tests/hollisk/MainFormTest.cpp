@@ -28,8 +28,8 @@ std::string Cell(QTableWidget* list, int row, int column)
 
 TEST_F(HolliskWindow, RecordsFromTheLineReachTheListAndTheLogFileInOrder)
 {
-    std::filesystem::create_directory(folder.path + "SioLogs");
-    WriteText(folder.path + "SioLogs/Hollisk_DEFAULTLOG.txt",
+    std::filesystem::create_directory(folder.Path + "SioLogs");
+    WriteText(folder.Path + "SioLogs/Hollisk_DEFAULTLOG.txt",
               "2023-12-31:21025:CW:100:2355:W1AW:599:599:2359:NEWINGTON:HIRAM:ARRL:;\n"
               "a line that is not a record\n");
     StartListeningOnCom1();

@@ -2,19 +2,19 @@
 // even when the program is killed right after.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "NullModem.h"
-#include "TestFolder.h"
+#include "ProgramProcess.h"
+#include "TempFolder.h"
 #include "WaitUntil.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -48,50 +48,28 @@ protected:
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
 
-    void TearDown() override
-    {
-        if (first > 0) {
-            kill(first, SIGKILL);
-            waitpid(first, nullptr, 0);
-        }
-    }
-
-    pid_t Start()
-    {
-        const std::string path = program + "Hollisk";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        return pid;
-    }
-
-    TTestFolder folder;
-    std::string program = folder.path + "Velmora/";
-    std::string runtime = folder.path + "run/";
-    TNullModem cable{folder.path + "Ports/"};
-    pid_t first = -1;
+    TTempFolder folder;
+    std::string program = folder.Path + "Velmora/";
+    std::string runtime = folder.Path + "run/";
+    TNullModem cable{folder.Path + "Ports/"};
+    TProgramProcess first{program + "Hollisk"};
+    TProgramProcess second{program + "Hollisk"};
 };
 
 TEST_F(HolliskProgram, ARecordIsOnTheDiskWhenTheProgramIsKilled)
 {
-    first = Start();
+    ASSERT_TRUE(first.Start());
     ASSERT_EQ(cable.ReadByte(30000), '\r') << "the program did not open its port";
 
-    const pid_t second = Start();
-    int status = -1;
-    EXPECT_TRUE(WaitUntil([&] { return waitpid(second, &status, WNOHANG) == second; }, 20000));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second copy leaves quietly";
-    EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first copy keeps running";
+    ASSERT_TRUE(second.Start());
+    EXPECT_EQ(second.WaitForExit(20000ms), 0) << "a second copy leaves quietly";
+    EXPECT_TRUE(first.Running()) << "the first copy keeps running";
 
     const std::string logFile = program + "SioLogs/Hollisk_DEFAULTLOG.txt";
     ASSERT_TRUE(cable.Write(Rec1 + Rec2));
-    EXPECT_TRUE(WaitUntil([&] { return ReadText(logFile) == Rec1 + "\n" + Rec2 + "\n"; }, 10000))
+    EXPECT_TRUE(WaitUntil([&] { return ReadText(logFile) == Rec1 + "\n" + Rec2 + "\n"; }, 10000ms))
         << "filed without waiting for the window: " << ReadText(logFile);
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
-    first = -1;
+    first.Kill();
     EXPECT_EQ(ReadText(logFile), Rec1 + "\n" + Rec2 + "\n");
 }
 

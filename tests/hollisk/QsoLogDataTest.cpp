@@ -13,8 +13,10 @@
 
 #include "NullModem.h"
 #include "QsoLogData.h"
-#include "TestFolder.h"
+#include "TempFolder.h"
 #include "WaitUntil.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -38,8 +40,8 @@ void Receive(TQsoLogData& data, const std::string& bytes)
 class QsoLogDataFiling : public ::testing::Test {
 protected:
     void SetUp() override { platform::AppendDurable(logFile, ""); }
-    TTestFolder folder;
-    std::string logFile = folder.path + "log.txt";
+    TTempFolder folder;
+    std::string logFile = folder.Path + "log.txt";
 };
 
 TEST_F(QsoLogDataFiling, FilesEachRecordAsSoonAsItIsComplete)
@@ -68,7 +70,7 @@ TEST_F(QsoLogDataFiling, KeepsRecordsWhileTheFileIsGoneAndFilesThemOnce)
     EXPECT_FALSE(std::filesystem::exists(logFile)) << "a deleted log file is not brought back behind the operator";
     ASSERT_EQ(data.PendingRecords().size(), 1u);
 
-    const std::string other = folder.path + "other.txt";
+    const std::string other = folder.Path + "other.txt";
     platform::AppendDurable(other, "");
     data.FileRecordsInto(other);
     EXPECT_EQ(ReadText(other), Rec1 + "\n");
@@ -79,7 +81,7 @@ TEST_F(QsoLogDataFiling, KeepsRecordsWhileTheFileIsGoneAndFilesThemOnce)
 
 TEST_F(QsoLogDataFiling, HoldsABoundedNumberOfRecords)
 {
-    TQsoLogData data("COM1", folder.path + "missing.txt");
+    TQsoLogData data("COM1", folder.Path + "missing.txt");
     for (size_t i = 0; i < TQsoLogData::MaxHeldRecords + 5; ++i)
         Receive(data, std::to_string(i) + ":;");
     ASSERT_EQ(data.PendingRecords().size(), TQsoLogData::MaxHeldRecords);
@@ -115,9 +117,9 @@ TEST(QsoLogDataSettings, ConvertsTheLineSettingTexts)
 
 class QsoLogDataLine : public ::testing::Test {
 protected:
-    TTestFolder folder;
-    TNullModem cable{folder.path};
-    std::string logFile = folder.path + "log.txt";
+    TTempFolder folder;
+    TNullModem cable{folder.Path};
+    std::string logFile = folder.Path + "log.txt";
     uintptr_t event = PlatformCreateEvent(0);
     platform::TMessageRecorder messages;
     void SetUp() override
@@ -138,7 +140,7 @@ TEST_F(QsoLogDataLine, ReceivesRecordsFromTheSerialLine)
     ASSERT_TRUE(cable.Write("\r" + Rec1 + Rec2.substr(0, 20)));
     ASSERT_TRUE(cable.Write(Rec2.substr(20) + Rec3));
     const std::string expected = Rec1 + "\n" + Rec2 + "\n" + Rec3 + "\n";
-    EXPECT_TRUE(WaitUntil([&] { return ReadText(logFile) == expected; }, 10000)) << ReadText(logFile);
+    EXPECT_TRUE(WaitUntil([&] { return ReadText(logFile) == expected; }, 10000ms)) << ReadText(logFile);
     EXPECT_EQ(PlatformWaitEvent(event, 5000), 1) << "the window is told";
     data.StopAndFile(logFile);
     EXPECT_FALSE(data.IsPortOpen());

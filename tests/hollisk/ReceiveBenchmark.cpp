@@ -7,7 +7,7 @@
 #include "LogRecord.h"
 #include "QsoLogData.h"
 #include "RecordFramer.h"
-#include "TestFolder.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ BENCHMARK(FramingAndParsing);
 // before the read is done.
 void ReceivingAndFilingDurably(benchmark::State& state)
 {
-    TTestFolder folder;
-    const std::string logFile = folder.path + "log.txt";
+    TTempFolder folder;
+    const std::string logFile = folder.Path + "log.txt";
     platform::AppendDurable(logFile, "");
     TQsoLogData data("COM1", logFile);
     std::string read;

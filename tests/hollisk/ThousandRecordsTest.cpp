@@ -30,7 +30,7 @@ TEST_F(HolliskWindow, AThousandRecordsAtNineThousandSixHundredBaud)
 
     bool written = false;
     std::thread sender([&] { written = cable.WritePaced(line, 9600); });
-    const bool allShown = Serve([&] { return fmMain->lvLog->rowCount() >= Count; }, 240000);
+    const bool allShown = Serve([&] { return fmMain->lvLog->rowCount() >= Count; }, 240000ms);
     sender.join();
     ASSERT_TRUE(written);
     ASSERT_TRUE(allShown) << fmMain->lvLog->rowCount() << " rows";

@@ -22,8 +22,8 @@
 #include <velmora/ModalRunner.h>
 #include "NullModem.h"
 #include "QsoLogData.h"
-#include "TestFolder.h"
-#include "WaitUntil.h"
+#include "TempFolder.h"
+#include "Serve.h"
 
 inline std::string ReadText(const std::string& path)
 {
@@ -38,16 +38,7 @@ inline void WriteText(const std::string& path, const std::string& text)
     std::ofstream(path) << text;
 }
 
-// Waits while serving the window's events.
-template <typename F>
-bool Serve(F condition, int ms = 10000)
-{
-    return WaitUntil(condition, ms, [] {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    });
-}
+using namespace std::chrono_literals;
 
 class HolliskWindow : public ::testing::Test {
 protected:
@@ -75,8 +66,8 @@ protected:
     // Writes the restart file, loads the settings and asks the start-up question.
     void Start(const std::string& restartLines)
     {
-        WriteText(folder.path + "Hollisk_RESTART.txt", restartLines);
-        app = std::make_unique<THolliskApp>(folder.path);
+        WriteText(folder.Path + "Hollisk_RESTART.txt", restartLines);
+        app = std::make_unique<THolliskApp>(folder.Path);
         app->Load();
         fmMain = std::make_unique<TfmMain>(*app);
         TfmContinue fmContinue(*app, fmMain.get());
@@ -99,8 +90,8 @@ protected:
         ASSERT_EQ(cable.ReadByte(5000), '\r');
     }
 
-    TTestFolder folder;
-    TNullModem cable{folder.path + "Ports/"};
+    TTempFolder folder;
+    TNullModem cable{folder.Path + "Ports/"};
     platform::TMessageRecorder messages;
     std::unique_ptr<THolliskApp> app;
     std::unique_ptr<TfmMain> fmMain;

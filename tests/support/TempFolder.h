@@ -10,7 +10,7 @@ class TTempFolder {
 public:
     TTempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvalt-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-XXXXXX").string();
         Path = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
     }
     ~TTempFolder() { std::filesystem::remove_all(Path); }

@@ -10,6 +10,8 @@
 #include "ListenerThread.h"
 #include "WaitUntil.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 TEST(ListenerThread, ActsOnTheUserInterfaceThreadForEachWakeUp)
@@ -19,9 +21,9 @@ TEST(ListenerThread, ActsOnTheUserInterfaceThreadForEachWakeUp)
     {
         TListenerThread listener(event, [&] { calls += platform::IsUiThread() ? 1 : 100; });
         PlatformSetEvent(event);
-        EXPECT_TRUE(WaitUntil([&] { return calls == 1; }, 5000));
+        EXPECT_TRUE(WaitUntil([&] { return calls == 1; }, 5000ms));
         PlatformSetEvent(event);
-        EXPECT_TRUE(WaitUntil([&] { return calls == 2; }, 5000));
+        EXPECT_TRUE(WaitUntil([&] { return calls == 2; }, 5000ms));
     }
     EXPECT_EQ(calls, 2) << "the wake-up that stops it is no action";
     PlatformCloseEvent(event);
@@ -43,7 +45,7 @@ TEST(ListenerThread, StoppedByItsOwnerNeverActsAgain)
     std::atomic<int> calls{0};
     TListenerThread listener(event, [&] { ++calls; });
     PlatformSetEvent(event);
-    ASSERT_TRUE(WaitUntil([&] { return calls == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return calls == 1; }, 5000ms));
     listener.Stop();
     listener.Stop();
     PlatformSetEvent(event);

@@ -52,7 +52,7 @@ TEST_F(MainWindow, DISABLED_FiguresAndPictures)
         const int khz = 7001 + change;
         const auto start = TClock::now();
         sim.Do("set vfoa " + std::to_string(khz * 1000));
-        ASSERT_TRUE(Serve([&] { return Cell(1) == std::to_string(khz); }, 20000));
+        ASSERT_TRUE(Serve([&] { return Cell(1) == std::to_string(khz); }, 20000ms));
         delays.push_back(Milliseconds(TClock::now() - start));
     }
     std::sort(delays.begin(), delays.end());
@@ -70,7 +70,7 @@ TEST_F(MainWindow, DISABLED_FiguresAndPictures)
     std::printf("F1 to the first keyed character: at most %.0f ms\n", Milliseconds(TClock::now() - pressed));
     ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text() == "Sending CQ"; }));
     SaveScreenshot(fmMain.get(), "corvalt-main-sending");
-    ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text().isEmpty(); }, 60000));
+    ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text().isEmpty(); }, 60000ms));
 
     // A dot is 1200/WPM ms; a character with its gap at most 22 dots, a word gap 7.
     std::vector<double> times;

@@ -96,7 +96,7 @@ TEST_F(MainWindow, DISABLED_F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce
     ConnectAndWaitForTheRadio();
     Type(5, "N0CALL1");
     PressKey(Qt::Key_F7);
-    Serve([] { return false; }, 500);
+    Serve([] { return false; }, 500ms);
     EXPECT_EQ(DefaultLog(), "");
     EXPECT_EQ(Cell(5), "N0CALL1");
 
@@ -104,7 +104,7 @@ TEST_F(MainWindow, DISABLED_F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce
     PressKey(Qt::Key_F7);
     PressKey(Qt::Key_F7);
     ASSERT_TRUE(Serve([&] { return !DefaultLog().empty(); }));
-    Serve([] { return false; }, 500);
+    Serve([] { return false; }, 500ms);
     const std::string log = DefaultLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
@@ -127,7 +127,7 @@ TEST_F(MainWindow, F7BeforeAnyConnectDoesNothing)
     Start();
     Type(5, "N0CALL");
     PressKey(Qt::Key_F7);
-    Serve([] { return false; }, 300);
+    Serve([] { return false; }, 300ms);
     EXPECT_FALSE(std::filesystem::exists(install.Path + "Logs/Velmora_DEFAULTLOG.txt"));
 }
 

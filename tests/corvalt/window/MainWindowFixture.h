@@ -29,19 +29,10 @@
 #include "NullModem.h"
 #include "RecordFramer.h"
 #include "SimFixture.h"
+#include "Serve.h"
 #include "TempFolder.h"
-#include "WaitUntil.h"
 
-// Waits while serving the window's events.
-template <typename F>
-bool Serve(F condition, int ms = 20000)
-{
-    return WaitUntil(condition, ms, [] {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    });
-}
+using namespace std::chrono_literals;
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -104,7 +95,7 @@ protected:
         platform::SetModalRunner(nullptr);
         // The driver's front panel comes up active; the operator clicks back into the log line.
         fmMain->activateWindow();
-        Serve([&] { return QApplication::activeWindow() == fmMain.get(); }, 2000);
+        Serve([&] { return QApplication::activeWindow() == fmMain.get(); }, 2000ms);
     }
 
     void ConnectAndWaitForTheRadio()

@@ -26,7 +26,7 @@ TEST_F(MainWindow, F1KeysTheExpandedCqAndTheSendingPanelFollowsIt)
     PressKey(Qt::Key_F1);
     ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text() == "Sending CQ"; })) << Keyed(sim);
     EXPECT_EQ(Panel("pnSending")->toolTip(), "CQ CQ TEST K1ABC 579 ANN K");
-    ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text().isEmpty(); }, 30000));
+    ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text().isEmpty(); }, 30000ms));
     // The word gaps between the driver's chunks are the driver's; the characters are the message's.
     std::string keyed = Keyed(sim);
     std::erase(keyed, ' ');
@@ -56,12 +56,12 @@ TEST_F(MainWindow, AutoCqKeysCqAgainAfterItsDelayUntilSwitchedOff)
     fmMain->Item("AutoCQ1")->trigger();
     EXPECT_TRUE(app->Settings.WantsAutoCq);
     PressKey(Qt::Key_F1);
-    ASSERT_TRUE(Serve([&] { return Keyed(sim).size() >= 3; }, 30000)) << Keyed(sim);
+    ASSERT_TRUE(Serve([&] { return Keyed(sim).size() >= 3; }, 30000ms)) << Keyed(sim);
     fmMain->Item("AutoCQ1")->trigger();
     EXPECT_FALSE(app->Settings.WantsAutoCq);
-    Serve([] { return false; }, 500);
+    Serve([] { return false; }, 500ms);
     const size_t keyed = Keyed(sim).size();
-    Serve([] { return false; }, 3000);
+    Serve([] { return false; }, 3000ms);
     EXPECT_EQ(Keyed(sim).size(), keyed) << "no CQ after Auto CQ was switched off";
 }
 

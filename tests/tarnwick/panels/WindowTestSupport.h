@@ -17,6 +17,8 @@
 
 #include <velmora/UiThread.h>
 
+#include "Serve.h"
+
 namespace tarnwick::test {
 
 inline void StartQtApplication()
@@ -30,19 +32,6 @@ inline void StartQtApplication()
     platform::InstallQtUiDispatcher();
 }
 
-// Waits for the condition while the windows get their events.
-inline bool Serve(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(15))
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
 
 // Runs the action on the first modal dialog of type T once it is shown; the action is
 // expected to close it, and a dialog it leaves open is rejected so no test blocks on it.

@@ -1,4 +1,4 @@
-#include "BaudRates.h"
+#include "ComboText.h"
 
 #include <QComboBox>
 
