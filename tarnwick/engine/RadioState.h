@@ -40,6 +40,9 @@ struct TRadioState {
     std::atomic<bool> menuMode{false};
     // The options reply names a sub receiver ("S"): the poll cycle then asks for its gains.
     std::atomic<bool> hasSubReceiver{false};
+    // The filter width in Hz, for threads other than the user-interface thread (0 when the
+    // radio's reply was not a number); the text below is for the panels.
+    std::atomic<int32_t> bandwidthHz{0};
 
     char sMeterText[6] = "";
     char vfoBText[10] = "";

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "BandHelpers.h"
+#include "DecimalText.h"
 #include "DriverWindows.h"
 #include "ElecraftRadio.h"
 #include "TextHelpers.h"
@@ -151,6 +152,7 @@ bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
                 StripLeadingZeros(text, state.bandwidthText, 8);
             else
                 CopyText(state.bandwidthText, text, 8);
+            state.bandwidthHz = IsAllDigits(text) ? DecimalValue(text) : 0;
         }
         break;
     case THandler::Agc:

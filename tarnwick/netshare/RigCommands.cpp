@@ -43,13 +43,7 @@ int StrengthDb(int bars)
 
 int Passband(const TElecraftRadio& radio)
 {
-    const char* text = radio.state.bandwidthText;
-    if (!*text)
-        return 0;
-    for (const char* c = text; *c; ++c)
-        if (*c < '0' || *c > '9')
-            return 0;
-    return std::atoi(text);
+    return radio.state.bandwidthHz;
 }
 
 // Characters the radio's keyer sends; ';' would end the KY command and '@', '<', '>' act
