@@ -1,6 +1,7 @@
 // Corvalt: the operator's program for the K3 station.
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <velmora/Files.h>
 #include <velmora/Messages.h>
@@ -9,6 +10,32 @@
 
 #include "CorvaltApp.h"
 #include "CorvaltMain.h"
+
+namespace {
+
+// The driver's front panel is a window of its own: the program ends with its main window,
+// not with the last window open.
+class TEndWithMainWindow : public QObject {
+public:
+    explicit TEndWithMainWindow(QWidget& window) : window(window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The window decides in its own close handler; once it is gone, so is the program.
+        if (event->type() == QEvent::Close)
+            QTimer::singleShot(0, this, [this] {
+                if (!window.isVisible())
+                    QCoreApplication::quit();
+            });
+        return false;
+    }
+
+private:
+    QWidget& window;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -26,6 +53,7 @@ int main(int argc, char* argv[])
         if (!app.LoadSettings())
             return 0;
         TfmCorvaltMain fmCorvaltMain(app);
+        TEndWithMainWindow endWithMainWindow(fmCorvaltMain);
         instance.ListenForRaise([&fmCorvaltMain] {
             fmCorvaltMain.showNormal();
             fmCorvaltMain.raise();
