@@ -3,7 +3,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <velmora/Files.h>
 #include <velmora/Messages.h>
 #include <velmora/SingleInstance.h>
 #include <velmora/UiThread.h>
@@ -49,7 +48,8 @@ int main(int argc, char* argv[])
     platform::InstallQtUiDispatcher();
     int result = 0;
     try {
-        TCorvaltApp app(platform::ProgramFolder());
+        // Settings and logs in the operator's station folder, the driver beside the program.
+        TCorvaltApp app;
         if (!app.LoadSettings())
             return 0;
         TfmCorvaltMain fmCorvaltMain(app);
