@@ -86,6 +86,23 @@ bool TDesktop::WindowShown(const std::string& captionPattern) const
                 .output.empty();
 }
 
+std::vector<std::string> TDesktop::ShownCaptions() const
+{
+    std::vector<std::string> captions;
+    const std::string windows =
+        RunCommand({"xdotool", "search", "--onlyvisible", "--name", "."}, std::chrono::seconds(20)).output;
+    size_t start = 0;
+    for (size_t end; (end = windows.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string caption = RunCommand({"xdotool", "getwindowname", windows.substr(start, end - start)},
+                                         std::chrono::seconds(20))
+                                  .output;
+        if (!caption.empty() && caption.back() == '\n')
+            caption.pop_back();
+        captions.push_back(caption);
+    }
+    return captions;
+}
+
 std::string TDesktop::WaitForWindow(const std::string& captionPattern, std::chrono::milliseconds deadline) const
 {
     std::string window;

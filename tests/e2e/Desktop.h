@@ -23,6 +23,8 @@ public:
     std::string WaitForWindow(const std::string& captionPattern,
                               std::chrono::milliseconds deadline = std::chrono::seconds(60)) const;
     bool WindowShown(const std::string& captionPattern) const;
+    // The captions of every window shown, message boxes included.
+    std::vector<std::string> ShownCaptions() const;
     // Gives the window the keyboard, as a click on its title would.
     bool Focus(const std::string& window) const;
     bool Keys(const std::string& window, const std::vector<std::string>& keys) const;
