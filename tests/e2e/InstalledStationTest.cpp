@@ -139,4 +139,25 @@ TEST_F(InstalledStation, APartlyDeletedStationFolderIsFilledAgainWithoutTouching
     EXPECT_EQ(kept, own) << "the operator's own template is never overwritten";
 }
 
+TEST_F(InstalledStation, ADamagedSettingsFileIsToldOnceAndReplacedFromTheInstallation)
+{
+    std::unique_ptr<TProgramProcess> corvalt = Start("ann");
+    ASSERT_TRUE(WaitUntil([&] { return MainWindowsShown() == 1; }, Deadline));
+    corvalt->Kill();
+    const std::string ini = StationOf("ann") + "Velmora_INI.txt";
+    const std::string garbage("\x7f" "ELF\0\0\x01=\xff\0NAMES", 16);
+    std::ofstream(ini, std::ios::binary) << garbage;
+
+    corvalt = Start("ann");
+    const std::string box = desktop.WaitForWindow("^Velmora de Dravic$");
+    ASSERT_FALSE(box.empty()) << "the operator is told";
+    ASSERT_TRUE(desktop.Keys(box, {"Return"}));
+    ASSERT_TRUE(WaitUntil([&] { return MainWindowsShown() == 1; }, Deadline)) << "the program comes up";
+    EXPECT_TRUE(OnlyMainWindowsShown()) << "one message, no more";
+    std::ifstream restored(ini), kept(ini + ".damaged", std::ios::binary);
+    const std::string installedText((std::istreambuf_iterator<char>(restored)), std::istreambuf_iterator<char>());
+    EXPECT_NE(installedText.find("NAMES"), std::string::npos) << installedText;
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), garbage);
+}
+
 } // namespace
