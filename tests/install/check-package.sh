@@ -13,7 +13,7 @@ build="$1"
 work=$(mktemp -d)
 program=""
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
+  [ -n "$program" ] && kill $program 2>/dev/null
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq velmora >/dev/null 2>&1
   rm -rf "$work"
 }
@@ -36,8 +36,6 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$build"/velmora_*.deb >/d
 for entry in corvalt hollisk; do
   desktop-file-validate /usr/share/applications/velmora-$entry.desktop || fail "desktop entry of $entry"
 done
-command=$(sed -n 's/^Exec=//p' /usr/share/applications/velmora-corvalt.desktop)
-[ -n "$command" ] || fail "no Exec= in the desktop entry"
 
 home="$work/home"
 mkdir -p "$home" "$work/run"
@@ -49,15 +47,22 @@ trap 'cleanup; kill $server 2>/dev/null' EXIT
 wait_for test -s "$work/display" || fail "no X server"
 display=":$(head -n 1 "$work/display")"
 
-env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/run" DISPLAY="$display" \
-  sh -c "exec $command" >"$work/corvalt.log" 2>&1 &
-program=$!
-shown() { DISPLAY="$display" xdotool search --onlyvisible --name '^Velmora de Dravic: ' >/dev/null; }
-wait_for shown || fail "Corvalt's main window did not come up: $(cat "$work/corvalt.log")"
+# Starts a program as its desktop entry says, for the new user, and waits for its window.
+start_entry() {
+  command=$(sed -n 's/^Exec=//p' "/usr/share/applications/velmora-$1.desktop")
+  [ -n "$command" ] || fail "no Exec= in the desktop entry of $1"
+  env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/run" DISPLAY="$display" \
+    sh -c "exec $command" >"$work/$1.log" 2>&1 &
+  program="$program $!"
+  shown() { DISPLAY="$display" xdotool search --onlyvisible --name "$2" >/dev/null; }
+  wait_for shown "$1" "$2" || fail "the window of $1 did not come up: $(cat "$work/$1.log")"
+}
+start_entry corvalt '^Velmora de Dravic: '
+start_entry hollisk '^Serial I/O Demo Log$'
 station="$home/.local/share/velmora"
 for file in Velmora_INI.txt Velmora_MSGTEMPLATE.txt Devices/Velmora_DEVICES.txt Devices/K3_Large.bmp \
-  Documents/BandLimits_FCC_Extra.txt; do
+  Documents/BandLimits_FCC_Extra.txt Hollisk_RESTART.txt SioLogs/Hollisk_DEFAULTLOG.txt; do
   [ -f "$station/$file" ] || fail "the station folder lacks $file"
 done
-[ ! -e /usr/lib/velmora/Logs ] || fail "the program wrote into the installation"
-echo "installed, started from its desktop entry, station folder made in the new home"
+[ ! -e /usr/lib/velmora/Logs ] && [ ! -e /usr/lib/velmora/SioLogs ] || fail "a program wrote into the installation"
+echo "installed, both programs started from their desktop entries, station folder made in the new home"
