@@ -217,6 +217,8 @@ TEST_F(Station, AContactTravelsFromTheRadioToBothLogsAndSurvivesAPulledPlug)
     ASSERT_EQ(afterCrash.size(), 2u);
     EXPECT_EQ(Fields(afterCrash[0]), fields);
     EXPECT_EQ(Fields(afterCrash[1])[5], "K1ABC");
+    ASSERT_FALSE(Lines(HolliskLog()).empty());
+    EXPECT_EQ(Fields(Lines(HolliskLog())[0]), fields) << "Hollisk's log survives the crash too";
     PowerUpTheRadio();
     StartHollisk();
     StartCorvalt();
