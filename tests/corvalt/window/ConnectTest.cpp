@@ -9,6 +9,9 @@ TEST_F(MainWindow, ConnectsInteractivelyAndFollowsTheRadio)
     EXPECT_TRUE(fmMain->findChild<QWidget*>("imK3Panel")->isVisible());
     EXPECT_FALSE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
     ConnectAndWaitForTheRadio();
+    // The front panel opens a moment later beside the window; the log line keeps the keyboard.
+    Serve([] { return false; }, 500ms);
+    EXPECT_EQ(QApplication::activeWindow(), fmMain.get());
     EXPECT_FALSE(fmMain->findChild<QWidget*>("imK3Panel")->isVisible());
     EXPECT_TRUE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
     for (const char* item : {"SetParameters1", "Keyboard1", "ShowMessageButtons1", "SetAutoCQDelay1", "AutoCQ1",

@@ -88,9 +88,7 @@ TEST_F(MainWindow, ARecordOfFullLengthStillCarriesItsWholeTerminator)
     }
 }
 
-// Off until the second call typed into the same cell after a refused F7 is logged again:
-// with the driver's front panel open beside the window it stays unlogged.
-TEST_F(MainWindow, DISABLED_F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce)
+TEST_F(MainWindow, F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce)
 {
     Start();
     ConnectAndWaitForTheRadio();
@@ -107,6 +105,7 @@ TEST_F(MainWindow, DISABLED_F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce
     Serve([] { return false; }, 500ms);
     const std::string log = DefaultLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(":N0CALL:"), std::string::npos) << log;
 }
 
 TEST_F(MainWindow, AContactThatCannotBeWrittenStaysInTheLineAndTheOperatorIsTold)
