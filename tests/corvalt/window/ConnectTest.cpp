@@ -101,6 +101,13 @@ TEST_F(MainWindow, ARadioThatNeverAnswersIsAFailedConnectThatSaysWhy)
     EXPECT_EQ(Panel("pnConnecting")->text(), "Connect failed");
     EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "no answer from the radio");
     EXPECT_FALSE(app->Radios.IsConnected(1));
+
+    // The operator switches the radio's voice back on and tries again.
+    sim.Do("silent off");
+    ConnectInteractively();
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Connected");
+    EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "");
+    EXPECT_TRUE(app->Radios.IsConnected(1));
 }
 
 } // namespace
