@@ -153,10 +153,10 @@ protected:
         return "";
     }
 
-    void StartSerialIoLog()
+    void StartSerialIoLog(const char* port = "COM1")
     {
-        platform::SetModalRunner([&](QDialog& dialog) {
-            dialog.findChild<QComboBox*>("cbPort")->setCurrentText("COM1");
+        platform::SetModalRunner([&, port](QDialog& dialog) {
+            dialog.findChild<QComboBox*>("cbPort")->setCurrentText(port);
             dialog.findChild<QAbstractButton*>("bnStart")->click();
             return dialog.result();
         });
