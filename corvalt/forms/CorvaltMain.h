@@ -93,6 +93,7 @@ private:
 
     // Logging.
     void LogContact();
+    void SendToSerialIoLog(const std::string& record);
     void EnterCell(int column);
     void EditCell(int column, const std::string& text);
 

@@ -1,9 +1,7 @@
 // Connecting radio 1, by the operator or resumed at start, disconnecting and turning off.
 #include <QAction>
 #include <QMenu>
-
-#include <velmora/Messages.h>
-#include <velmora/ModalRunner.h>
+#include <QPushButton>
 
 #include "CorvaltApp.h"
 #include "CorvaltMain.h"
@@ -23,16 +21,15 @@ constexpr const char* ControlLineCode = "PRPD";
 
 void TfmCorvaltMain::ConnectRadio1Click()
 {
-    fmRadioPort->PortName = app.Settings.RadioComPort;
-    fmRadioPort->BaudRate = app.Settings.RadioBaud;
-    fmRadioPort->FormActivate();
-    CenterDialog(fmRadioPort, true);
-    platform::RunModal(*fmRadioPort);
+    fmRadioPort->Ask(app.Settings.RadioComPort, app.Settings.RadioBaud, this);
     if (fmRadioPort->ConnectChosen) {
         SetStatus("Connecting");
         StartAllListeners();
         if (!ConnectRadio(fmRadioPort->BaudRate, fmRadioPort->PortName)) {
             SetStatus("Connect failed", app.ConnectFailure);
+            // Nothing is connected to drop: the operator's next try is another Connect.
+            fmRadioPort->bnStart->setEnabled(true);
+            fmRadioPort->bnStop->setEnabled(false);
             return;
         }
         AfterConnect(fmRadioPort->BaudRate, fmRadioPort->PortName);

@@ -5,6 +5,7 @@
 #include <velmora/Messages.h>
 #include <velmora/ModalRunner.h>
 
+#include <CommPort.h>
 #include <DateHelpers.h>
 
 #include "CorvaltApp.h"
@@ -52,7 +53,25 @@ void TfmCorvaltMain::LogContact()
     }
     app.AppendUserLog(record);
     ClearLogLine();
-    sioLog.Send(SerialLogRecord(record));
+    SendToSerialIoLog(record);
+}
+
+void TfmCorvaltMain::SendToSerialIoLog(const std::string& record)
+{
+    try {
+        sioLog.Send(SerialLogRecord(record));
+    } catch (const ECommError&) {
+        // The receiver's cable is gone; the contact is in the log files already.
+        try {
+            sioLog.Stop();
+        } catch (const ECommError&) {
+            // A port that vanished cannot be put back as it was found.
+        }
+        fmSioLog->ShowRunning(false);
+        Item("PerformSerialIOLogging1")->setChecked(false);
+        platform::ShowMessage("Serial I/O Logging stopped: port " + app.Settings.SioLogComPort +
+                              " could not be written. The contact is in the log files.");
+    }
 }
 
 void TfmCorvaltMain::ExpandAndSendMessages()

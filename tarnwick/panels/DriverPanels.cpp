@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include <QApplication>
+
 #include <velmora/UiThread.h>
 
 #include "DriverLibrary.h"
@@ -62,7 +64,16 @@ void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
     panel->configRequested = [&radio] { RadioOf(radio).EditSettings(); };
     panel->memoryPadRequested = [this, &radio] { dialogs.ShowNumPad(RadioOf(radio)); };
     largeK3Panels[&radio] = panel;
+    // The panel opens at a display tick, up to a second after the host asked for it: by then
+    // the operator may be typing in another window, which keeps the keyboard.
+    QWidget* typingIn = QApplication::activeWindow();
+    if (typingIn && !typingIn->isVisible())
+        typingIn = nullptr;
+    panel->setAttribute(Qt::WA_ShowWithoutActivating, typingIn != nullptr);
     panel->show();
+    // Some platforms activate every window they show.
+    if (typingIn)
+        typingIn->activateWindow();
 }
 
 void TDriverPanels::CloseLargePanel(IPanelActions& radio)

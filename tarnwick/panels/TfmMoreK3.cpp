@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 #include "Drawing.h"
 #include "HotZoneBox.h"
@@ -384,6 +385,15 @@ void TfmMoreK3::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TfmMoreK3::showEvent(QShowEvent* event)
+{
+    // A panel shown beside the window the operator types in is not activated, yet its
+    // displays and timers run from the start.
+    if (!event->spontaneous())
+        Activated();
+    QWidget::showEvent(event);
+}
+
 bool TfmMoreK3::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
@@ -413,7 +423,8 @@ void TfmMoreK3::mouseReleaseEvent(QMouseEvent*)
 
 void TfmMoreK3::Activated()
 {
-    if (!radio)
+    // Shown and activated at once: one activation, already waiting for the radio's answer.
+    if (!radio || activationWait.isActive())
         return;
     radio->ReloadSettings();
     TPanelSnapshot snapshot = radio->Snapshot();

@@ -1,4 +1,6 @@
 // Connecting the radio from the window and following it.
+#include <velmora/SerialDevice.h>
+
 #include "MainWindowFixture.h"
 
 namespace {
@@ -9,6 +11,9 @@ TEST_F(MainWindow, ConnectsInteractivelyAndFollowsTheRadio)
     EXPECT_TRUE(fmMain->findChild<QWidget*>("imK3Panel")->isVisible());
     EXPECT_FALSE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
     ConnectAndWaitForTheRadio();
+    // The front panel opens a moment later beside the window; the log line keeps the keyboard.
+    Serve([] { return false; }, 500ms);
+    EXPECT_EQ(QApplication::activeWindow(), fmMain.get());
     EXPECT_FALSE(fmMain->findChild<QWidget*>("imK3Panel")->isVisible());
     EXPECT_TRUE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
     for (const char* item : {"SetParameters1", "Keyboard1", "ShowMessageButtons1", "SetAutoCQDelay1", "AutoCQ1",
@@ -98,6 +103,40 @@ TEST_F(MainWindow, ARadioThatNeverAnswersIsAFailedConnectThatSaysWhy)
     EXPECT_EQ(Panel("pnConnecting")->text(), "Connect failed");
     EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "no answer from the radio");
     EXPECT_FALSE(app->Radios.IsConnected(1));
+
+    // The operator switches the radio's voice back on and tries again.
+    sim.Do("silent off");
+    ConnectInteractively();
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Connected");
+    EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "");
+    EXPECT_TRUE(app->Radios.IsConnected(1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, APortThatIsGoneOrHeldIsAFailedConnectThatSaysWhy)
+{
+    platform::SetModalRunner([](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>("bnResume")->click();
+        return dialog.result();
+    });
+    // A stored port that is gone is not offered for resuming: nothing is tried.
+    Start("RADIO_COM_PORT=COM9\nRADIO_BAUD=38400\nWANTS_AUTO_CQ=YES\n");
+    EXPECT_EQ(Panel("pnConnecting")->text(), "");
+    EXPECT_FALSE(fmMain->Item("AutoCQ1")->isEnabled());
+    EXPECT_FALSE(app->Radios.IsConnected(1));
+
+    platform::TSerialHandle held = nullptr;   // another program holds the radio's port
+    ASSERT_EQ(platform::OpenSerialDevice(sim.PortName(), held), 0);
+    recorder.Clear();
+    ConnectInteractively();
+    platform::CloseSerialDevice(held);
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Connect failed");
+    EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "port in use");
+    EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Error opening comm port. Port already in use?"});
+    EXPECT_FALSE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
 }
 
 } // namespace

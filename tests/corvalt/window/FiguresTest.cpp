@@ -34,9 +34,7 @@ std::string LastLogLines(const velmora::test::TSimFixture& sim, size_t count)
     return text;
 }
 
-// Off until F1 keys again after thirty VFO changes at the radio: the driver then sends no
-// KY at all, though its buffer reports come in empty.
-TEST_F(MainWindow, DISABLED_FiguresAndPictures)
+TEST_F(MainWindow, FiguresAndPictures)
 {
     sim.Do("set keyspeed 30");
     install.Write("Velmora_MSGTEMPLATE.txt", "MSG=CQ,CQ CQ CQ DE N0CALL N0CALL N0CALL K\nMSG=73,TU 73\n");

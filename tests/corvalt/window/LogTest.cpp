@@ -2,6 +2,10 @@
 // receiver makes of it.
 #include <sys/stat.h>
 
+#include <QClipboard>
+
+#include "PseudoTerminal.h"
+
 #include "MainWindowFixture.h"
 
 namespace {
@@ -88,9 +92,7 @@ TEST_F(MainWindow, ARecordOfFullLengthStillCarriesItsWholeTerminator)
     }
 }
 
-// Off until the second call typed into the same cell after a refused F7 is logged again:
-// with the driver's front panel open beside the window it stays unlogged.
-TEST_F(MainWindow, DISABLED_F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce)
+TEST_F(MainWindow, F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce)
 {
     Start();
     ConnectAndWaitForTheRadio();
@@ -107,6 +109,7 @@ TEST_F(MainWindow, DISABLED_F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce
     Serve([] { return false; }, 500ms);
     const std::string log = DefaultLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(":N0CALL:"), std::string::npos) << log;
 }
 
 TEST_F(MainWindow, AContactThatCannotBeWrittenStaysInTheLineAndTheOperatorIsTold)
@@ -163,6 +166,67 @@ TEST_F(MainWindow, TheSerialIoLogKeepsItsLineSettingsAndStopsWhenUnchecked)
     PressKey(Qt::Key_F7);
     ASSERT_TRUE(Serve([&] { return DefaultLog().find("K1ABC") != std::string::npos; }));
     EXPECT_EQ(ReceiveRecord(1000), "") << "nothing is sent once the log is stopped";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, WhateverIsTypedOrPastedIntoACellTheContactStaysOneWholeRecord)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    StartSerialIoLog();
+    const struct {
+        int column;
+        QString text;
+        std::string recorded;
+    } cases[] = {
+        {9, QString(300, 'Q'), "QQQQQQQQ"},   // far beyond a record's length
+        {10, QString::fromUtf8("J\xc3\xbcrgen \xce\xa9mega"), "J\xc3\xbcRGEN \xce\xa9MEGA"},
+        {9, QString("one\ttwo\x01" "three\x1b" "four"), "ONE TWO THREE FOUR"},   // control characters pasted
+    };
+    int logged = 0;
+    for (const auto& c : cases) {
+        Type(5, "K1ABC");
+        Type(c.column, "");
+        QApplication::clipboard()->setText(c.text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        PressKey(Qt::Key_F7);
+        const std::string received = ReceiveRecord();
+        ASSERT_EQ(received.substr(received.size() < 2 ? 0 : received.size() - 2), ":;") << received;
+        EXPECT_LE(received.size(), size_t(102));
+        EXPECT_EQ(received.find_first_of("\t\x01\x1b\n"), std::string::npos) << received;
+        EXPECT_EQ(ReceivedFields(received)[5], "K1ABC") << received;
+        EXPECT_EQ(ReceivedFields(received)[c.column].rfind(c.recorded, 0), 0u) << received;
+        ++logged;
+        const std::string log = DefaultLog();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), logged) << log;
+        EXPECT_NE(log.find(received.substr(0, received.size() - 2) + "\n"), std::string::npos) << log;
+    }
+}
+
+TEST_F(MainWindow, TheReceiversCablePulledLeavesLoggingToTheFiles)
+{
+    TPseudoTerminal receiver;
+    std::filesystem::create_symlink(receiver.DevicePath(), sim.PortsDir() + "/COM7");
+    Start();
+    ConnectAndWaitForTheRadio();
+    StartSerialIoLog("COM7");
+    Type(5, "N0CALL");
+    PressKey(Qt::Key_F7);
+    ASSERT_TRUE(Serve([&] { return DefaultLog().find("N0CALL") != std::string::npos; }));
+    EXPECT_NE(receiver.Receive(40).find(":N0CALL:"), std::string::npos);
+
+    receiver.Hangup();
+    for (const char* call : {"K1ABC", "W1AW"}) {
+        Type(5, call);
+        PressKey(Qt::Key_F7);
+        EXPECT_TRUE(Serve([&] { return DefaultLog().find(call) != std::string::npos; })) << call;
+    }
+    EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Serial I/O Logging stopped: port COM7 could not be "
+                                                         "written. The contact is in the log files."});
+    EXPECT_FALSE(fmMain->Item("PerformSerialIOLogging1")->isChecked());
 }
 
 } // namespace

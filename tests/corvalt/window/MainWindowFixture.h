@@ -88,20 +88,29 @@ protected:
         platform::SetModalRunner([&, button](QDialog& dialog) {
             dialog.findChild<QComboBox*>("cbPort")->setCurrentText(RadioPort);
             dialog.findChild<QComboBox*>("cbBaud")->setCurrentText("38400");
-            dialog.findChild<QAbstractButton*>(button)->click();
+            auto* chosen = dialog.findChild<QAbstractButton*>(button);
+            EXPECT_TRUE(chosen->isEnabled()) << button << " is not offered";
+            chosen->click();
             return dialog.result();
         });
         fmMain->Item("ConnectRadio1")->trigger();
         platform::SetModalRunner(nullptr);
-        // The driver's front panel comes up active; the operator clicks back into the log line.
-        fmMain->activateWindow();
-        Serve([&] { return QApplication::activeWindow() == fmMain.get(); }, 2000ms);
+    }
+
+    // The driver's front panel, once it has opened beside the window.
+    static QWidget* FrontPanel()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "fmMoreK3" && window->isVisible())
+                return window;
+        return nullptr;
     }
 
     void ConnectAndWaitForTheRadio()
     {
         ConnectInteractively();
         ASSERT_EQ(Panel("pnConnecting")->text(), "Connected");
+        ASSERT_TRUE(Serve([] { return FrontPanel() != nullptr; }));
         // The simulated K3 starts on 14.060 MHz CW at 100 W.
         ASSERT_TRUE(Serve([&] { return Cell(1) == "14060" && Cell(2) == "CW" && Cell(3) == "100"; }));
     }
@@ -144,10 +153,10 @@ protected:
         return "";
     }
 
-    void StartSerialIoLog()
+    void StartSerialIoLog(const char* port = "COM1")
     {
-        platform::SetModalRunner([&](QDialog& dialog) {
-            dialog.findChild<QComboBox*>("cbPort")->setCurrentText("COM1");
+        platform::SetModalRunner([&, port](QDialog& dialog) {
+            dialog.findChild<QComboBox*>("cbPort")->setCurrentText(port);
             dialog.findChild<QAbstractButton*>("bnStart")->click();
             return dialog.result();
         });
