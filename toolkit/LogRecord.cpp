@@ -20,7 +20,11 @@ std::string DefaultFieldText(TLogFieldDefault kind, platform::TDateTime utcNow)
 
 void AppendCut(std::string& record, const std::string& text)
 {
-    record.append(text, 0, LogRecordMaxLength - std::min(record.size(), LogRecordMaxLength));
+    size_t length = std::min(text.size(), LogRecordMaxLength - std::min(record.size(), LogRecordMaxLength));
+    // The cut never splits a letter typed outside ASCII (UTF-8 continuation bytes go with it).
+    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    record.append(text, 0, length);
 }
 
 } // namespace

@@ -40,6 +40,11 @@ TEST(LogRecord, NeverLongerThanAHundredCharacters)
     EXPECT_EQ(record.size(), LogRecordMaxLength);
     const std::string field = std::string(30, 'X') + ":";
     EXPECT_EQ(record, field + field + field + std::string(7, 'X'));
+
+    // "ü" is two bytes: one byte of room is not enough for it, and the separator takes that room.
+    cells.fill("x");
+    cells[0] = std::string(99, 'y') + "\xC3\xBC";
+    EXPECT_EQ(BuildLogRecord(cells, Utc), std::string(99, 'Y') + ":");
 }
 
 TEST(LogRecord, SerialFormAlwaysEndsInItsTerminator)
