@@ -305,6 +305,8 @@ private:
     void WatchSwrTune();
     void BeginTimedTune();
     void SaveAndBypassAtu();
+    // The ATU out of the way, the tune power set, then TUNE.
+    void KeyTune();
     bool swrReadoutShowing = false;   // user-interface thread only
     void ApplyPreferredPower();
     // Settings internals.

@@ -11,8 +11,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include <velmora/Messages.h>
 
