@@ -60,6 +60,15 @@ function(velmora_stage_data source destination)
   set_property(GLOBAL APPEND PROPERTY VELMORA_DATA_FILES ${destination})
 endfunction()
 
+# A data file the build writes into the program folder (a picture drawn by our own code):
+# installed and copied into station folders like the files kept in data/.
+function(velmora_stage_generated_data destination)
+  get_filename_component(folder ${destination} DIRECTORY)
+  install(FILES ${VELMORA_STAGE_DIR}/${destination} DESTINATION ${VELMORA_INSTALL_DIR}/${folder})
+  velmora_note_staged(${destination})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_DATA_FILES ${destination})
+endfunction()
+
 # The data files a station folder starts from, listed beside the programs, and the marker
 # that tells an installation from a portable folder. The install lays out exactly the staged
 # files and the marker: the list is written at generate time and checked by a test.

@@ -164,11 +164,21 @@ void TElecraftRadio::PaceCw()
     }
     std::lock_guard<std::mutex> guard(messageLock);
     const int64_t now = SteadyClockMs();
-    if (cwTexts.empty() || now < k2KeyerFreeMs)
+    if (now < k2KeyerFreeMs)
         return;
+    const int units = FeedIdleK2Keyer();
     // A little longer than the keyer needs at its speed: the next piece never finds it still full.
     const int dotMs = 1200 / std::max<int>(state.keyerSpeed, MinimumKeyerSpeed);
-    k2KeyerFreeMs = now + int64_t {SendCwPiece()} * dotMs * 21 / 20;
+    if (units > 0)
+        k2KeyerFreeMs = now + int64_t {units} * dotMs * 21 / 20;
+}
+
+int TElecraftRadio::FeedIdleK2Keyer()
+{
+    if (!cwTexts.empty())
+        return SendCwPiece();
+    EndMessagePassIfKeyed();
+    return SendMessageChunk(0);
 }
 
 int TElecraftRadio::SendCwPiece()
@@ -193,8 +203,13 @@ int TElecraftRadio::NextPaceMs()
 {
     std::lock_guard<std::mutex> guard(messageLock);
     const int64_t now = SteadyClockMs();
-    if (model == ModelK2)
-        return cwTexts.empty() ? -1 : static_cast<int>(std::clamp<int64_t>(k2KeyerFreeMs - now, 0, 1000));
+    if (model == ModelK2) {
+        if (cwTexts.empty() && !msgSending && msgIndex < 0)
+            return -1;
+        const bool pausing = cwTexts.empty() && !msgSending && msgPos == 0;
+        const int64_t due = pausing ? std::max(k2KeyerFreeMs, repeatStartMs) : k2KeyerFreeMs;
+        return static_cast<int>(std::clamp<int64_t>(due - now, 0, 1000));
+    }
     const bool textWaiting = !cwTexts.empty() || !keyboardRing.IsEmpty() || !keyboardRing.Outgoing().empty();
     if (textWaiting || msgSending)
         return 0;
@@ -214,17 +229,12 @@ void TElecraftRadio::HandleTransmitBuffer(char countCharacter)
     }
     tbCount = count;
     typedSinceReport = 0;
-    // The last chunk was handed over and the radio has keyed it all: the message is over.
-    if (msgSending && countCharacter == '0' && msgPos == 0) {
-        SignalEvent(msgOverEvent);
-        msgSending = false;
-        if (repeatStartMs == PauseAfterThisPass)
-            repeatStartMs = SteadyClockMs() + int64_t {repeatDelay} * 1000;
-    }
+    if (countCharacter == '0')
+        EndMessagePassIfKeyed();
     keyboardPending = !keyboardRing.IsEmpty() || !keyboardRing.Outgoing().empty();
     if (count < 0 || count >= BufferReportCeiling)
         return;
-    if (SendMessageChunk(count))
+    if (SendMessageChunk(count) > 0)
         return;
     if (!cwTexts.empty()) {
         SendCwPiece();
@@ -237,17 +247,30 @@ void TElecraftRadio::HandleTransmitBuffer(char countCharacter)
     }
 }
 
-bool TElecraftRadio::SendMessageChunk(int count)
+void TElecraftRadio::EndMessagePassIfKeyed()
+{
+    // The last chunk was handed over and the radio has keyed it all.
+    if (!msgSending || msgPos != 0)
+        return;
+    SignalEvent(msgOverEvent);
+    msgSending = false;
+    if (repeatStartMs == PauseAfterThisPass)
+        repeatStartMs = SteadyClockMs() + int64_t {repeatDelay} * 1000;
+}
+
+int TElecraftRadio::SendMessageChunk(int count)
 {
     if (msgIndex < 0)
-        return false;
+        return 0;
     if (msgPos == 0) {
         // A pass begins on an empty buffer, and after the operator's pause between repetitions.
         if (count != 0 || SteadyClockMs() < repeatStartMs)
-            return false;
+            return 0;
         msgSending = true;
         SignalEvent(msgStartEvent);
-        SendCommand("KYW;");   // the buffer is empty: nothing is held back by it
+        // The buffer is empty: nothing is held back by the wait form. A K2 has no such form.
+        if (model != ModelK2)
+            SendCommand("KYW;");
     }
     std::string_view text(messageSlots[msgIndex]);
     TMessageChunk chunk = NextMessageChunk(text, msgPos, ChunkSize);
@@ -267,7 +290,7 @@ bool TElecraftRadio::SendMessageChunk(int count)
             repeatStartMs = PauseAfterThisPass;
         msgPos = 0;
     }
-    return true;
+    return std::max(1, KeyingUnits(piece));
 }
 
 void TElecraftRadio::FlushKeyboard()

@@ -288,8 +288,11 @@ private:
     void RefreshPanel();
     // CW internals.
     void HandleTransmitBuffer(char countCharacter);
-    // False when the stored message has nothing to send at this report.
-    bool SendMessageChunk(int count);
+    // The keying time in dots of the chunk sent; 0 when the stored message has nothing to
+    // send at this report.
+    int SendMessageChunk(int count);
+    // The radio's buffer is empty: a stored message that was handed over whole is over.
+    void EndMessagePassIfKeyed();
     void FlushKeyboard();
     void SignalEvent(TEventHandle event) const;
     // The pacer's side (message lock not held): ask the K3 how full its buffer is, or hand
@@ -301,6 +304,8 @@ private:
     void MarkBufferReportsStale();
     // Sends the next piece of the first one-off text; its keying time in dots.
     int SendCwPiece();
+    // A K2's keyer has keyed all it was given: its next piece, or the end of a message.
+    int FeedIdleK2Keyer();
     // SWR internals.
     void WatchSwrTune();
     void BeginTimedTune();

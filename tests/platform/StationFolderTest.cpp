@@ -94,6 +94,30 @@ TEST(StationFolder, FilledFromTheInstalledDataWithoutOverwritingTheOperatorsFile
     EXPECT_EQ(Read(folder + "Devices/K3_MENUS.txt"), "MENU=1\n");
 }
 
+TEST(StationFolder, ADamagedFileIsSetAsideAndReplacedFromTheInstallation)
+{
+    TTempFolder program, station;
+    Write(program.Path + StationDataListName, "Velmora_INI.txt\nDevices/K3_Large.bmp\nDocuments/Names.txt\n");
+    Write(program.Path + "Velmora_INI.txt", "VERSION=1.0\n");
+    const std::string picture("BM\0\0picture", 11);
+    Write(program.Path + "Devices/K3_Large.bmp", picture);
+    Write(program.Path + "Documents/Names.txt", "N0CALL,JOHN\n");
+    const std::string garbage("\x89\0\xff=\0VERSION", 10);
+    Write(station.Path + "Velmora_INI.txt", garbage);
+    Write(station.Path + "Devices/K3_Large.bmp", std::string("BM\0mine", 7));
+    Write(station.Path + "Documents/Names.txt", "N0CALL,JOHN\nK1ABC,ANN\n");
+
+    EXPECT_EQ(PrepareStationFolder(program.Path, station.Path),
+              "Damaged files of the station folder " + station.Path +
+                  " were replaced from the installation (each damaged copy is kept beside it, ending in "
+                  ".damaged): Velmora_INI.txt.");
+    EXPECT_EQ(Read(station.Path + "Velmora_INI.txt"), "VERSION=1.0\n");
+    EXPECT_EQ(Read(station.Path + "Velmora_INI.txt.damaged"), garbage);
+    EXPECT_EQ(Read(station.Path + "Devices/K3_Large.bmp"), std::string("BM\0mine", 7)) << "pictures hold zero bytes";
+    EXPECT_EQ(Read(station.Path + "Documents/Names.txt"), "N0CALL,JOHN\nK1ABC,ANN\n");
+    EXPECT_EQ(PrepareStationFolder(program.Path, station.Path), "") << "mended once, quiet after";
+}
+
 TEST(StationFolder, SaysWhatCouldNotBeMade)
 {
     TTempFolder program, station;

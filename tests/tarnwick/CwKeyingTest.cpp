@@ -13,13 +13,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class CwKeying : public RadioOnSimulator {
+// What the simulated radio keyed and was sent, for either model.
+class KeyerOnSimulator : public RadioOnSimulator {
 protected:
-    void SetUp() override
-    {
-        sim.Do("set keyspeed 50");   // keeps the tests short
-        Connect();
-    }
+    using RadioOnSimulator::RadioOnSimulator;
 
     static std::vector<velmora::test::TSimLogLine> Lines(const std::vector<velmora::test::TSimLogLine>& log,
                                                          const std::string& kind)
@@ -47,6 +44,15 @@ protected:
         return commands;
     }
     bool Overflowed() const { return !Lines(sim.LogLines(), "key-overflow").empty(); }
+};
+
+class CwKeying : public KeyerOnSimulator {
+protected:
+    void SetUp() override
+    {
+        sim.Do("set keyspeed 50");   // keeps the tests short
+        Connect();
+    }
 };
 
 // Longer than the simulated radio's 80-character buffer.
@@ -219,9 +225,16 @@ TEST_F(CwKeying, OneOffTextsAndTypedCharacters)
                                     before));
 }
 
-class K2Keying : public RadioOnSimulator {
+class K2Keying : public KeyerOnSimulator {
 protected:
-    K2Keying() : RadioOnSimulator({"--model", "K2"}) {}
+    K2Keying() : KeyerOnSimulator({"--model", "K2"}) {}
+
+    void ConnectAtFullSpeed()
+    {
+        sim.Do("set keyspeed 50");
+        Connect(true, "K2,x,4800,8,1,NONE");
+        ASSERT_TRUE(WaitUntil([&] { return radio->state.keyerSpeed == 50; }));
+    }
 };
 
 TEST_F(K2Keying, StopCommandOfAK2)
@@ -238,26 +251,43 @@ TEST_F(K2Keying, StopCommandOfAK2)
 // radio has keyed the one before at its speed.
 TEST_F(K2Keying, AOneOffTextLongerThanTheK2sBufferIsKeyedWhole)
 {
-    sim.Do("set keyspeed 50");
-    Connect(true, "K2,x,4800,8,1,NONE");
-    ASSERT_TRUE(WaitUntil([&] { return radio->state.keyerSpeed == 50; }));
+    ConnectAtFullSpeed();
     const std::string text = "CQ CQ DE N0CALL N0CALL N0CALL K TEST 5NN TU";
     radio->SendCwText(text);
-    ASSERT_TRUE(sim.WaitForLog([&](const velmora::test::TSimLogLine& line) { return line.kind == "key"; }));
-    std::string keyed;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            keyed.clear();
-            for (const auto& line : sim.LogLines())
-                if (line.kind == "key")
-                    keyed += line.text;
-            return keyed.size() >= text.size();
-        },
-        40s))
-        << keyed;
-    EXPECT_EQ(keyed, text);
-    for (const auto& line : sim.LogLines())
-        EXPECT_NE(line.kind, "key-overflow") << line.text;
+    ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= text.size(); }, 40s)) << Keyed();
+    EXPECT_EQ(Keyed(), text);
+    EXPECT_FALSE(Overflowed());
+}
+
+// The F-keys of a K2 station: the stored message is keyed whole, chunk after chunk, and the
+// host hears when it starts and when it is over.
+TEST_F(K2Keying, AStoredMessageIsKeyedWholeAndTheHostHearsItsEnd)
+{
+    ConnectAtFullSpeed();
+    radio->StoreMessage(1, LongCq);
+    const size_t before = sim.Sent().size();
+    radio->StartStoredMessage(1);
+    ASSERT_TRUE(msgStart.Wait(5000));
+    ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= std::string(LongCq).size(); }, 60s)) << Keyed();
+    ASSERT_TRUE(msgOver.Wait(10000));
+    EXPECT_EQ(Keyed(), LongCq);
+    EXPECT_FALSE(Overflowed());
+    EXPECT_EQ(radio->MessageIndex(), -1);
+    for (const std::string& command : KeyCommandsFrom(before))
+        EXPECT_EQ(command.rfind("KY ", 0), 0u) << "a K2 knows no wait form: " << command;
+}
+
+TEST_F(K2Keying, AutoCqRepeatsOnAK2UntilStopped)
+{
+    ConnectAtFullSpeed();
+    radio->StoreMessage(0, "TEST");
+    radio->SetAutoRepeat(true);
+    radio->SetAutoRepeatDelay("1");
+    radio->StartStoredMessage(0);
+    ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= 12; }, 40s)) << Keyed();
+    radio->StopAutoRepeatMessage();
+    EXPECT_EQ(Keyed().substr(0, 12), "TESTTESTTEST");
+    EXPECT_EQ(radio->MessageIndex(), -1);
 }
 
 } // namespace

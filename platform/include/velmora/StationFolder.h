@@ -17,8 +17,9 @@ inline constexpr const char* InstalledMarkerName = "velmora-installed";
 std::string ChooseStationFolder(const std::string& programFolder);
 
 // Creates the folder and its Logs, Documents and Devices folders, and copies in every listed
-// data file it lacks; a file already there is never overwritten. Empty text when all went
-// well, otherwise one line saying what could not be made.
+// data file it lacks; a file already there is never overwritten, unless it is damaged (a text
+// file holding a zero byte): that one is renamed NAME.damaged and the installed one copied in.
+// Empty text when all went well, otherwise one message saying what was mended or could not be made.
 std::string PrepareStationFolder(const std::string& programFolder, const std::string& stationFolder);
 
 // The running program's station folder, made ready; what could not be made is told to the

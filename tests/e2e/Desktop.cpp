@@ -1,0 +1,149 @@
+#include "Desktop.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Command.h"
+#include "WaitUntil.h"
+
+extern char** environ;
+
+namespace {
+
+// Xvfb writes its display number here once it takes clients.
+std::string ReadDisplayNumber(int fd, std::chrono::milliseconds deadline)
+{
+    std::string number;
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (number.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd readable{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&readable, 1, int(left.count())) <= 0)
+            return "";
+        char buffer[32];
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count <= 0)
+            return "";
+        number.append(buffer, size_t(count));
+    }
+    return number.substr(0, number.find('\n'));
+}
+
+} // namespace
+
+TDesktop::TDesktop()
+{
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty() || FindOnPath("xdotool").empty()) {
+        problem = "Xvfb and xdotool are needed (Debian packages xvfb and xdotool)";
+        return;
+    }
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+        problem = "no pipe for the X server";
+        return;
+    }
+    ::fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> arguments = {xvfb, "-displayfd", std::to_string(pipe[1]), "-screen", "0",
+                                          "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int started = posix_spawn(&server, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    const std::string number = started == 0 ? ReadDisplayNumber(pipe[0], std::chrono::seconds(60)) : "";
+    ::close(pipe[0]);
+    if (number.empty()) {
+        problem = "the X server did not start";
+        return;
+    }
+    display = ":" + number;
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+}
+
+TDesktop::~TDesktop()
+{
+    if (server <= 0)
+        return;
+    ::kill(server, SIGTERM);
+    ::waitpid(server, nullptr, 0);
+}
+
+bool TDesktop::WindowShown(const std::string& captionPattern) const
+{
+    return !RunCommand({"xdotool", "search", "--onlyvisible", "--name", captionPattern}, std::chrono::seconds(20))
+                .output.empty();
+}
+
+std::vector<std::string> TDesktop::ShownCaptions() const
+{
+    std::vector<std::string> captions;
+    const std::string windows =
+        RunCommand({"xdotool", "search", "--onlyvisible", "--name", "."}, std::chrono::seconds(20)).output;
+    size_t start = 0;
+    for (size_t end; (end = windows.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string caption = RunCommand({"xdotool", "getwindowname", windows.substr(start, end - start)},
+                                         std::chrono::seconds(20))
+                                  .output;
+        if (!caption.empty() && caption.back() == '\n')
+            caption.pop_back();
+        captions.push_back(caption);
+    }
+    return captions;
+}
+
+std::string TDesktop::WaitForWindow(const std::string& captionPattern, std::chrono::milliseconds deadline) const
+{
+    std::string window;
+    WaitUntil(
+        [&] {
+            const std::string found =
+                RunCommand({"xdotool", "search", "--onlyvisible", "--name", captionPattern}, std::chrono::seconds(20))
+                    .output;
+            window = found.substr(0, found.find('\n'));
+            return !window.empty();
+        },
+        deadline, [] { ::usleep(50000); });
+    return window;
+}
+
+bool TDesktop::Focus(const std::string& window) const
+{
+    return Xdotool({"windowfocus", "--sync", window});
+}
+
+bool TDesktop::Keys(const std::string& window, const std::vector<std::string>& keys) const
+{
+    std::vector<std::string> arguments = {"key", "--delay", "50"};
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    return Focus(window) && Xdotool(arguments);
+}
+
+bool TDesktop::Type(const std::string& window, const std::string& text) const
+{
+    return Focus(window) && Xdotool({"type", "--delay", "50", text});
+}
+
+bool TDesktop::Click(const std::string& window, int x, int y) const
+{
+    return Xdotool({"mousemove", "--sync", "--window", window, std::to_string(x), std::to_string(y)}) &&
+           Xdotool({"click", "1"});
+}
+
+bool TDesktop::Xdotool(const std::vector<std::string>& arguments) const
+{
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunCommand(command, std::chrono::seconds(30)).exitCode == 0;
+}

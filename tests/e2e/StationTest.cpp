@@ -1,0 +1,233 @@
+// The whole station as an operator runs it: the simulated K3, Corvalt and Hollisk as programs
+// of their own on a screen of their own, worked with keys and clicks. A contact logged with F7
+// reaches the default log and Hollisk's log; a contact logged just before everything is killed
+// is still there afterwards, and the settings of the last clean exit come back.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "Command.h"
+#include "Desktop.h"
+#include "NullModemCable.h"
+#include "ProgramProcess.h"
+#include "SimFixture.h"
+#include "TempFolder.h"
+#include "WaitUntil.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto Deadline = 60s;
+const std::string MainWindow = "^Velmora de Dravic: ";
+const std::string ResumeDialog = "^Resuming selected items from previous session$";
+const std::string PortDialog = "^Setting Up the Radio Port$";
+
+// Points on the main window, counted from its top left corner: the front-panel picture, and
+// the STN.WRKD cell of the log line (the sixth column of 70 pixels, below the menu and header).
+constexpr int PictureX = 451, PictureY = 250;
+constexpr int CallCellX = 5 * 70 + 35, CallCellY = 47;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The twelve fields of a record, without the serial line's ":;" end.
+std::vector<std::string> Fields(std::string record)
+{
+    if (record.size() >= 2 && record.compare(record.size() - 2, 2, ":;") == 0)
+        record.resize(record.size() - 2);
+    std::vector<std::string> fields;
+    std::stringstream stream(record);
+    for (std::string field; std::getline(stream, field, ':');)
+        fields.push_back(field);
+    return fields;
+}
+
+class Station : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktop.Ready())
+            GTEST_SKIP() << "no X server for the station: " << desktop.Problem();
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::mkdir(runtime.c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        ::unsetenv("VELMORA_HOME");
+        station.CopyFrom(VELMORA_STAGE_DIR);
+        // What runs of other tests may have left in the build's program folder is not ours.
+        for (const char* left : {"Velmora_RESTART.txt", "Hollisk_RESTART.txt", "Logs", "SioLogs", "Ports"})
+            std::filesystem::remove_all(station.Path + left);
+        ASSERT_EQ(RunCommand({std::string(VELMORA_SOURCE_DIR) + "/scripts/seed-simulated-station", station.Path,
+                              station.Path})
+                      .exitCode,
+                  0);
+    }
+
+    void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }
+
+    // The radio and the serial I/O log cable, in a ports folder the programs are pointed at.
+    void PowerUpTheRadio()
+    {
+        sim = std::make_unique<velmora::test::TSimFixture>();
+        cable = std::make_unique<TNullModemCable>(sim->PortsDir(), "COM2", "COM3");
+        ASSERT_TRUE(cable->Ready());
+        ::setenv("VELMORA_PORTS", sim->PortsDir().c_str(), 1);
+    }
+
+    void StartHollisk()
+    {
+        hollisk = std::make_unique<TProgramProcess>(station.Path + "Hollisk");
+        ASSERT_TRUE(hollisk->Start());
+        ASSERT_FALSE(desktop.WaitForWindow("^Serial I/O Demo Log$").empty()) << "Hollisk did not come up";
+    }
+
+    void StartCorvalt()
+    {
+        corvalt = std::make_unique<TProgramProcess>(station.Path + "Corvalt");
+        ASSERT_TRUE(corvalt->Start());
+    }
+
+    // The radio answers polls for the given VFO A frequency (Hz as the IF reply carries it).
+    size_t PollsAnsweredWith(const std::string& frequency) const
+    {
+        size_t count = 0;
+        for (const velmora::test::TSimLogLine& line : sim->LogLines())
+            count += line.kind == "rsp" && line.text.rfind("IF" + frequency, 0) == 0;
+        return count;
+    }
+
+    std::string Keyed() const
+    {
+        std::string text;
+        for (const velmora::test::TSimLogLine& line : sim->LogLines())
+            if (line.kind == "key")
+                text += line.text;
+        return text;
+    }
+
+    std::string MainWindowId() const { return desktop.WaitForWindow(MainWindow); }
+
+    // Clicks into the station cell of the log line, types the call and logs it with F7.
+    void LogContact(const std::string& call)
+    {
+        const std::string window = MainWindowId();
+        ASSERT_FALSE(window.empty());
+        ASSERT_TRUE(desktop.Focus(window));
+        ASSERT_TRUE(desktop.Click(window, CallCellX, CallCellY));
+        ASSERT_TRUE(desktop.Type(window, call));
+        ASSERT_TRUE(desktop.Keys(window, {"F7"}));
+    }
+
+    std::string DefaultLog() const { return station.Read("Logs/Velmora_DEFAULTLOG.txt"); }
+    std::string HolliskLog() const { return station.Read("SioLogs/Hollisk_DEFAULTLOG.txt"); }
+    std::string Restart() const { return station.Read("Velmora_RESTART.txt"); }
+
+    void KillEverything()
+    {
+        corvalt->Kill();
+        hollisk->Kill();
+        sim->Stop(SIGKILL);
+        cable.reset();
+        sim.reset();
+    }
+
+    TDesktop desktop;
+    TTempFolder station;
+    std::string runtime = station.Path + "run";
+    std::unique_ptr<velmora::test::TSimFixture> sim;
+    std::unique_ptr<TNullModemCable> cable;
+    std::unique_ptr<TProgramProcess> hollisk;
+    std::unique_ptr<TProgramProcess> corvalt;
+};
+
+TEST_F(Station, AContactTravelsFromTheRadioToBothLogsAndSurvivesAPulledPlug)
+{
+    PowerUpTheRadio();
+    StartHollisk();
+    StartCorvalt();
+
+    // First start: the serial I/O log is resumed; the radio is connected through the port dialog.
+    std::string dialog = desktop.WaitForWindow(ResumeDialog);
+    ASSERT_FALSE(dialog.empty()) << "the resume dialog did not come up";
+    ASSERT_TRUE(desktop.Keys(dialog, {"space", "Return"})) << "radio port left out, the rest resumed";
+    ASSERT_TRUE(WaitUntil([&] { return !desktop.WindowShown(ResumeDialog); }, Deadline));
+    std::string window = MainWindowId();
+    ASSERT_TRUE(desktop.Click(window, PictureX, PictureY));
+    dialog = desktop.WaitForWindow(PortDialog);
+    ASSERT_FALSE(dialog.empty()) << "a click on the picture opens the port dialog";
+    ASSERT_TRUE(desktop.Type(dialog, "COM1"));
+    ASSERT_TRUE(desktop.Keys(dialog, {"Return"}));
+    ASSERT_TRUE(sim->WaitForCount("rsp", 20, Deadline)) << "the program did not talk to the radio";
+
+    // The operator at the radio goes to 40 m; the program hears it within a few polls.
+    sim->Do("set vfoa 7030000");
+    ASSERT_TRUE(WaitUntil([&] { return PollsAnsweredWith("00007030000") >= 2; }, Deadline));
+
+    window = MainWindowId();
+    ASSERT_TRUE(desktop.Keys(window, {"F1"}));
+    EXPECT_TRUE(WaitUntil([&] { return Keyed().find("CQ CQ CQ DE N0CALL") != std::string::npos; }, Deadline))
+        << "keyed: " << Keyed();
+
+    LogContact("w1aw");
+    ASSERT_TRUE(WaitUntil([&] { return !DefaultLog().empty(); }, Deadline)) << "F7 logged nothing";
+    ASSERT_TRUE(WaitUntil([&] { return !HolliskLog().empty(); }, Deadline)) << "nothing reached Hollisk";
+    const std::vector<std::string> logged = Lines(DefaultLog());
+    const std::vector<std::string> received = Lines(HolliskLog());
+    ASSERT_EQ(logged.size(), 1u);
+    ASSERT_EQ(received.size(), 1u);
+    const std::vector<std::string> fields = Fields(logged[0]);
+    ASSERT_EQ(fields.size(), 12u) << logged[0];
+    EXPECT_EQ(Fields(received[0]), fields) << "Hollisk filed " << received[0];
+    EXPECT_EQ(fields[1], "7030") << "the frequency set at the radio";
+    EXPECT_EQ(fields[5], "W1AW");
+
+    // A clean exit from the menu: File, then its last item, Exit.
+    ASSERT_TRUE(desktop.Click(window, 19, 8));
+    ASSERT_TRUE(desktop.Keys(window, {"Up", "Return"}));
+    ASSERT_EQ(corvalt->WaitForExit(Deadline), 0) << "the program ends with its main window";
+    const std::string cleanExit = Restart();
+    EXPECT_NE(cleanExit.find("RADIO_COM_PORT=COM1\n"), std::string::npos) << cleanExit;
+    EXPECT_NE(cleanExit.find("SIOLOG_COM_PORT=COM2\n"), std::string::npos) << cleanExit;
+
+    // Second start: everything resumed; a contact, and the plug is pulled the moment it is on the disk.
+    StartCorvalt();
+    dialog = desktop.WaitForWindow(ResumeDialog);
+    ASSERT_FALSE(dialog.empty());
+    const size_t answered = sim->LogLines().size();
+    ASSERT_TRUE(desktop.Keys(dialog, {"Return"}));
+    ASSERT_TRUE(WaitUntil([&] { return sim->LogLines().size() > answered + 20; }, Deadline))
+        << "the resumed radio port did not connect";
+    LogContact("k1abc");
+    ASSERT_TRUE(WaitUntil([&] { return Lines(DefaultLog()).size() == 2; }, Deadline));
+    KillEverything();
+
+    // Third start, after the crash: nothing lost, the clean exit's settings offered again.
+    EXPECT_EQ(Restart(), cleanExit) << "the settings of the last clean exit";
+    const std::vector<std::string> afterCrash = Lines(DefaultLog());
+    ASSERT_EQ(afterCrash.size(), 2u);
+    EXPECT_EQ(Fields(afterCrash[0]), fields);
+    EXPECT_EQ(Fields(afterCrash[1])[5], "K1ABC");
+    ASSERT_FALSE(Lines(HolliskLog()).empty());
+    EXPECT_EQ(Fields(Lines(HolliskLog())[0]), fields) << "Hollisk's log survives the crash too";
+    PowerUpTheRadio();
+    StartHollisk();
+    StartCorvalt();
+    dialog = desktop.WaitForWindow(ResumeDialog);
+    ASSERT_FALSE(dialog.empty()) << "the restart file of the clean exit offers to resume";
+    ASSERT_TRUE(desktop.Keys(dialog, {"Return"}));
+    EXPECT_TRUE(sim->WaitForCount("rsp", 20, Deadline)) << "the radio port of the clean exit is resumed";
+    EXPECT_TRUE(corvalt->Running());
+    EXPECT_TRUE(hollisk->Running());
+}
+
+} // namespace
