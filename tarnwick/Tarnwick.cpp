@@ -479,10 +479,7 @@ void TOGGLESWRTUNE(int32_t radioId)
 
 void SHOWMORECONTROLS(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) {
-        if (!radio.largePanelShowing)
-            radio.openLargeRequest = true;
-    });
+    WithRadio(radioId, [](TElecraftRadio& radio) { radio.RequestLargePanel(); });
 }
 
 void UPDATEMORECONTROLS(int32_t)

@@ -2,8 +2,8 @@
    tells the operator when a driver lacks it (TARNWICK_SILENT: nothing). The rows are in the
    order a host looks them up; TARNWICK_DRIVER_ENTRY rows are exported but never looked up.
    Define TARNWICK_ENTRY(name, params, missing) and TARNWICK_DRIVER_ENTRY(name, params), then
-   include this list; it undefines both at its end. A new entry point is one row here and its
-   name in Tarnwick.map. */
+   include this list; it undefines both at its end. The build writes the driver's version
+   script from these rows, so a new entry point is one row here. */
 #ifndef TARNWICK_SILENT
 #define TARNWICK_SILENT 0
 #endif

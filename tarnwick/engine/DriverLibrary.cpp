@@ -7,11 +7,21 @@
 
 namespace tarnwick {
 
+namespace {
+std::atomic<TDriverLibrary*> libraryInUse{nullptr};
+}
+
 TDriverLibrary& TDriverLibrary::Instance()
 {
     // Unloading the driver, or the end of the process, closes any link the host left open.
-    static TDriverLibrary library;
-    return library;
+    static TDriverLibrary processWide;
+    TDriverLibrary* used = libraryInUse.load();
+    return used ? *used : processWide;
+}
+
+void TDriverLibrary::UseInstead(TDriverLibrary* library)
+{
+    libraryInUse = library;
 }
 
 std::shared_ptr<TElecraftRadio> TDriverLibrary::Radio(int radioId) const

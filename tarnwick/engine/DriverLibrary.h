@@ -2,6 +2,8 @@
 // folder, the display manager and the session clock. Entry points take a shared
 // reference to a slot's radio for the length of their call, so a radio being
 // disconnected by another thread is destroyed only after every call on it has returned.
+// The entry points and the windows work on one process-wide library; a test may put a
+// fresh one in its place for a while, so each test starts from empty slots.
 #pragma once
 #include <atomic>
 #include <memory>
@@ -17,7 +19,14 @@ namespace tarnwick {
 
 class TDriverLibrary {
 public:
+    TDriverLibrary() = default;
+    TDriverLibrary(const TDriverLibrary&) = delete;
+    TDriverLibrary& operator=(const TDriverLibrary&) = delete;
+
+    // The library in use: the process-wide one unless another is put in its place.
     static TDriverLibrary& Instance();
+    // nullptr goes back to the process-wide library. The one put in place must outlive its use.
+    static void UseInstead(TDriverLibrary* library);
 
     // nullptr for an empty slot or a radioId other than 1 and 2.
     std::shared_ptr<TElecraftRadio> Radio(int radioId) const;
@@ -44,8 +53,6 @@ public:
     TCenteringInfo CenteringInfo() const;
 
 private:
-    TDriverLibrary() = default;
-
     mutable std::mutex slotLock;
     std::shared_ptr<TElecraftRadio> slots[2];
     std::string radioDirectory;

@@ -90,11 +90,11 @@ public:
     void PollCycle();
 
     // --- command operations ---
-    bool SetVfoA(int32_t frequencyHz);
-    bool SetVfoB(int32_t frequencyHz);
+    bool SetVfoA(int32_t frequencyHz) override;
+    bool SetVfoB(int32_t frequencyHz) override;
     void SetVfoADirect(int32_t frequencyHz) override;
     void SetVfoBDirect(int32_t frequencyHz);
-    bool SetVfoAFromText(const std::string& text);
+    bool SetVfoAFromText(const std::string& text) override;
     bool SetVfoBFromText(const std::string& text);
     void SetMode(int modeIndex);
     void SetModeDigit(char digit);
@@ -102,8 +102,8 @@ public:
     void SetAutoInfo(int mode);
     void SetK3Mode(int mode);
     void SetK2Mode(int mode);
-    void SetRit(bool on);
-    void SetXit(bool on);
+    void SetRit(bool on) override;
+    void SetXit(bool on) override;
     // Keys the transmitter ("TX;") or returns it to receive ("RX;").
     void SetTransmit(bool on);
     // Transmits on VFO B while receiving on A.
@@ -118,9 +118,9 @@ public:
     void SetSubAfGain(double value);
     void SetRfGain(int value);
     void SetSubRfGain(double value);
-    void SetBandwidth(int value);
+    void SetBandwidth(int value) override;
     void SetKeyerSpeed(int value);
-    void SetKeyerSpeedLimited(int value);
+    void SetKeyerSpeedLimited(int value) override;
     void SetPower(int value);
     void SetMicGain(int value);
     void SetMenu(std::string_view threeCharacters) override;
@@ -130,12 +130,12 @@ public:
     void PowerOff();
     void SendSwitch(bool hold, std::string_view code) override;
     void Press(TSwitch switchId);
-    void SendK2Switch(std::string_view code);
+    void SendK2Switch(std::string_view code) override;
     void UnlockBothVfos();
-    void CycleAgc();
+    void CycleAgc() override;
     void ChangeAfGainByOne(bool up);
     int32_t PageTarget(bool up) const override;
-    void RecallQuickMemory(const std::string& id);
+    void RecallQuickMemory(const std::string& id) override;
 
     // --- CW ---
     void SendCwText(const std::string& text);
@@ -156,7 +156,7 @@ public:
 
     // --- SWR tuning and preferred power ---
     void StartSwrTune();
-    void StopSwrTune();
+    void StopSwrTune() override;
     void ToggleSwrTune();
 
     // --- settings files ---
@@ -166,10 +166,10 @@ public:
     void LoadSettings();
     void LoadSettings(bool full);
     void SaveSettings();
-    void LoadSmallSettings();
+    void LoadSmallSettings() override;
     void SaveSmallSettings();
     // SHOWCONFIG: the settings dialog on the file's values; saved when the operator accepts it.
-    void EditSettings();
+    void EditSettings() override;
     TDriverSettings Settings() const;
 
     // --- panels (flags the display manager reads; the windows act through IPanelActions) ---
@@ -210,7 +210,14 @@ public:
     void ReloadSettings() override;
     void ApplyTabOrder(const std::vector<std::string>& tickedCaptions) override;
     void RequestSmallPanel() override;
+    void RequestLargePanel() override;
     void LargePanelClosed(const TPanelBounds& rectangle) override;
+    int32_t BandLimitLow(int32_t frequencyHz, int mode) const override;
+    int32_t BandLimitHigh(int32_t frequencyHz, int mode) const override;
+    void StartSwrTuneTimedByPanel() override;
+    void SetClockShown(bool shown) override;
+    void SmallPanelClosed(const TPanelBounds& rectangle) override;
+    std::vector<TQuickMemory> QuickMemories() const override;
 
     // Identity and link.
     const int model;
@@ -303,6 +310,8 @@ private:
     void WatchSwrTune();
     void BeginTimedTune();
     void SaveAndBypassAtu();
+    // The ATU out of the way, the tune power set, then TUNE.
+    void KeyTune();
     bool swrReadoutShowing = false;   // user-interface thread only
     void ApplyPreferredPower();
     // Settings internals.

@@ -150,12 +150,52 @@ void TElecraftRadio::RequestSmallPanel()
         openSmallRequest = true;
 }
 
+void TElecraftRadio::RequestLargePanel()
+{
+    if (!largePanelShowing)
+        openLargeRequest = true;
+}
+
 void TElecraftRadio::LargePanelClosed(const TPanelBounds& rectangle)
 {
     StoreLargePanelBounds(rectangle);
     SaveSettings();
     largePanelShowing = false;
     UnbindLargePanel();
+}
+
+int32_t TElecraftRadio::BandLimitLow(int32_t frequencyHz, int mode) const
+{
+    return lists.BandLimitLow(frequencyHz, mode);
+}
+
+int32_t TElecraftRadio::BandLimitHigh(int32_t frequencyHz, int mode) const
+{
+    return lists.BandLimitHigh(frequencyHz, mode);
+}
+
+void TElecraftRadio::StartSwrTuneTimedByPanel()
+{
+    StartSwrTune();
+    // The engine's timed tune is the host's.
+    swrTuning = false;
+}
+
+void TElecraftRadio::SetClockShown(bool shown)
+{
+    showClock = shown;
+}
+
+void TElecraftRadio::SmallPanelClosed(const TPanelBounds& rectangle)
+{
+    StoreSmallPanelBounds(rectangle);
+    SaveSmallSettings();
+    smallPanelShowing = false;
+}
+
+std::vector<TQuickMemory> TElecraftRadio::QuickMemories() const
+{
+    return lists.QuickMemories();
 }
 
 void TElecraftRadio::BindLargePanel()

@@ -69,12 +69,48 @@ public:
     virtual void TickSwrCheck() = 0;
 
     virtual void ReloadSettings() = 0;
+    // The configuration dialog, modal; saved when the operator accepts it.
+    virtual void EditSettings() = 0;
     // The configuration's ticked tab stops, top to bottom: kept and applied to the panel.
     virtual void ApplyTabOrder(const std::vector<std::string>& tickedCaptions) = 0;
     virtual void RequestSmallPanel() = 0;
+    virtual void RequestLargePanel() = 0;
     // The window closes: its rectangle goes into the settings file and the radio stops
     // refreshing it.
     virtual void LargePanelClosed(const TPanelBounds& rectangle) = 0;
+
+    // What the small K3 panel and the K2 panel do besides.
+    // False, with nothing sent, for a frequency the radio cannot take.
+    virtual bool SetVfoA(int32_t frequencyHz) = 0;
+    virtual bool SetVfoB(int32_t frequencyHz) = 0;
+    // A dotted frequency as typed; one the radio cannot take puts VFO A back where it was.
+    virtual bool SetVfoAFromText(const std::string& text) = 0;
+    virtual void SetRit(bool on) = 0;
+    virtual void SetXit(bool on) = 0;
+    // Held within 10 to 50 words a minute.
+    virtual void SetKeyerSpeedLimited(int wordsPerMinute) = 0;
+    // The filter width in tens of hertz.
+    virtual void SetBandwidth(int value) = 0;
+    // AGC off, slow and fast in turn.
+    virtual void CycleAgc() = 0;
+    // A K2 key: "SW" and the key's two digits.
+    virtual void SendK2Switch(std::string_view code) = 0;
+    // The edges in kHz of the band segment a frequency lies in, for a mode index.
+    virtual int32_t BandLimitLow(int32_t frequencyHz, int mode) const = 0;
+    virtual int32_t BandLimitHigh(int32_t frequencyHz, int mode) const = 0;
+    // The small panel's SWR check: the panel times the tune and stops it.
+    virtual void StartSwrTuneTimedByPanel() = 0;
+    virtual void StopSwrTune() = 0;
+    // The small panel's clock gives its box to the SWR reading while it checks.
+    virtual void SetClockShown(bool shown) = 0;
+    // The small panel keeps its place and choices in a settings file of its own.
+    virtual void LoadSmallSettings() = 0;
+    virtual void SmallPanelClosed(const TPanelBounds& rectangle) = 0;
+
+    // The quick memories behind the memory pad. A recall waits half a second between the
+    // radio's VFO commands, so it is made off the user-interface thread.
+    virtual std::vector<TQuickMemory> QuickMemories() const = 0;
+    virtual void RecallQuickMemory(const std::string& id) = 0;
 };
 
 } // namespace tarnwick

@@ -25,13 +25,15 @@ TPanelSnapshot TElecraftRadio::Snapshot() const
     s.vfoAFrequency = state.vfoAFrequency;
     s.vfoBFrequency = state.vfoBFrequency;
     s.vfoBText = Cut(state.vfoBText, 9);
-    s.bandwidthText = ("BW-" + Cut(state.bandwidthText, sizeof state.bandwidthText)).substr(0, 8);
+    s.filterWidthText = Cut(state.bandwidthText, sizeof state.bandwidthText);
+    s.bandwidthText = ("BW-" + s.filterWidthText).substr(0, 8);
     s.displayText = Cut(state.lcdText, sizeof state.lcdText);
     s.menuValueText = menuDisplay ? s.displayText : std::string();
     s.sMeter = state.sMeter;
     s.sMeterText = Cut(state.sMeterText, 5);
 
     s.vfoAMode = state.vfoAMode;
+    s.modeIndex = state.modeIndex;
     s.split = state.split;
     s.txOnVfoB = state.txOnVfoB;
     s.transmitting = state.transmitting;
@@ -68,6 +70,8 @@ TPanelSnapshot TElecraftRadio::Snapshot() const
     s.menuMode = state.menuMode;
     s.menuDisplay = menuDisplay;
     s.swrTuneActive = swrTuneActive;
+    s.showClock = showClock;
+    s.tuneSeconds = tuneSeconds;
 
     s.hideConfigPanel = hideConfigPanel;
     s.hideClosePanel = hideClosePanel;

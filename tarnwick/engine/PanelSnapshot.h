@@ -32,12 +32,14 @@ struct TPanelSnapshot {
     int32_t vfoBFrequency = 0;
     std::string vfoBText;           // VFO B's display, at most 9 characters
     std::string bandwidthText;      // "BW-" and the filter width, at most 8 characters
+    std::string filterWidthText;    // the filter width as the radio gives it, at most 8 characters
     std::string displayText;        // the radio's display (DS) as it reads
     std::string menuValueText;      // the menu value box: the display text while the menu display is on
     int sMeter = 0;                 // bars lit, 0 to 21
     std::string sMeterText;         // "S0" to "S9+60"
 
     int vfoAMode = -1;              // mode index, -1 while unknown
+    int modeIndex = 4;              // the mode the band limits are looked up for
     bool split = false, txOnVfoB = false, transmitting = false;
     bool testMode = false, dualPassband = false;
     bool ritOn = false, xitOn = false;
@@ -57,6 +59,8 @@ struct TPanelSnapshot {
 
     bool menuMode = false, menuDisplay = false;
     bool swrTuneActive = false;
+    bool showClock = true;          // false while the small panel's SWR check has the clock's box
+    int tuneSeconds = 5;
 
     // What the host asked of the panels.
     bool hideConfigPanel = false, hideClosePanel = false, hideSmallPanel = false;

@@ -34,6 +34,14 @@ void TElecraftRadio::SaveAndBypassAtu()
     }
 }
 
+void TElecraftRadio::KeyTune()
+{
+    swrTuneActive = true;
+    SaveAndBypassAtu();
+    SetPower(tuneWatts);
+    Press(TSwitch::Tune);
+}
+
 void TElecraftRadio::StartSwrTune()
 {
     // With the large panel open the operator watches the reading there and stops the tune.
@@ -41,10 +49,7 @@ void TElecraftRadio::StartSwrTune()
         swrTuning = false;
     else
         BeginTimedTune();
-    swrTuneActive = true;
-    SaveAndBypassAtu();
-    SetPower(tuneWatts);
-    Press(TSwitch::Tune);
+    KeyTune();
 }
 
 void TElecraftRadio::StopSwrTune()
@@ -78,10 +83,7 @@ void TElecraftRadio::ToggleSwrTune()
 void TElecraftRadio::StartSwrCheck()
 {
     BeginTimedTune();
-    swrTuneActive = true;
-    SaveAndBypassAtu();
-    SetPower(tuneWatts);
-    Press(TSwitch::Tune);
+    KeyTune();
 }
 
 void TElecraftRadio::TickSwrCheck()

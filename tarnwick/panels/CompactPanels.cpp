@@ -8,15 +8,15 @@ namespace tarnwick {
 TCompactPanels::TCompactPanels() = default;
 TCompactPanels::~TCompactPanels() = default;
 
-TSliderPanel* TCompactPanels::PanelOf(const TElecraftRadio& radio) const
+TSliderPanel* TCompactPanels::PanelOf(const IPanelActions& radio) const
 {
     auto found = panels.find(&radio);
     return found == panels.end() ? nullptr : found->second.get();
 }
 
-void TCompactPanels::OpenSmallPanel(TElecraftRadio& radio)
+void TCompactPanels::OpenSmallPanel(IPanelActions& radio)
 {
-    if (radio.model != ModelK3)
+    if (radio.Snapshot().model != ModelK3)
         return;
     // The panel reads its own settings file and finds its place as it is shown.
     auto panel = std::make_unique<TfmSmallMoreK3>(radio);
@@ -24,38 +24,38 @@ void TCompactPanels::OpenSmallPanel(TElecraftRadio& radio)
     panels[&radio] = std::move(panel);
 }
 
-void TCompactPanels::OpenK2Panel(TElecraftRadio& radio)
+void TCompactPanels::OpenK2Panel(IPanelActions& radio)
 {
-    if (radio.model != ModelK2)
+    if (radio.Snapshot().model != ModelK2)
         return;
-    radio.LoadSettings();
+    radio.ReloadSettings();
     auto panel = std::make_unique<TfmMoreK2>(radio);
-    const TPanelBounds bounds = radio.Settings().largePanelBounds;
+    const TPanelBounds bounds = radio.Snapshot().largePanelBounds;
     if (bounds.top > 0)
         panel->setGeometry(bounds.left, bounds.top, panel->width(), panel->height());
     panel->show();
     panels[&radio] = std::move(panel);
 }
 
-void TCompactPanels::Close(TElecraftRadio& radio)
+void TCompactPanels::Close(IPanelActions& radio)
 {
     if (TSliderPanel* panel = PanelOf(radio))
         panel->close();
 }
 
-void TCompactPanels::Refresh(TElecraftRadio& radio)
+void TCompactPanels::Refresh(IPanelActions& radio, const TPanelSnapshot& shown)
 {
     if (TSliderPanel* panel = PanelOf(radio); panel && panel->isVisible())
-        panel->Refresh();
+        panel->Refresh(shown);
 }
 
-void TCompactPanels::EnableSmallPanelSwrButton(TElecraftRadio& radio)
+void TCompactPanels::EnableSmallPanelSwrButton(IPanelActions& radio)
 {
     if (auto* small = dynamic_cast<TfmSmallMoreK3*>(PanelOf(radio)))
         small->EnableSwrButton();
 }
 
-void TCompactPanels::ReleaseRadio(TElecraftRadio& radio)
+void TCompactPanels::ReleaseRadio(IPanelActions& radio)
 {
     if (TSliderPanel* panel = PanelOf(radio)) {
         // Going with its radio: nothing is saved or flagged on a radio being destroyed.

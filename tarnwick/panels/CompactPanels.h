@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "ElecraftRadio.h"
+#include "PanelActions.h"
 
 namespace tarnwick {
 
@@ -15,18 +15,18 @@ public:
     TCompactPanels();
     ~TCompactPanels();
 
-    void OpenSmallPanel(TElecraftRadio& radio);
-    void OpenK2Panel(TElecraftRadio& radio);
+    void OpenSmallPanel(IPanelActions& radio);
+    void OpenK2Panel(IPanelActions& radio);
     // The radio's one compact panel: its small K3 panel or its K2 panel.
-    void Close(TElecraftRadio& radio);
-    void Refresh(TElecraftRadio& radio);
+    void Close(IPanelActions& radio);
+    void Refresh(IPanelActions& radio, const TPanelSnapshot& shown);
     // After a host-started timed tune that the small panel's SWR button waited for.
-    void EnableSmallPanelSwrButton(TElecraftRadio& radio);
-    void ReleaseRadio(TElecraftRadio& radio);
-    TSliderPanel* PanelOf(const TElecraftRadio& radio) const;
+    void EnableSmallPanelSwrButton(IPanelActions& radio);
+    void ReleaseRadio(IPanelActions& radio);
+    TSliderPanel* PanelOf(const IPanelActions& radio) const;
 
 private:
-    std::map<const TElecraftRadio*, std::unique_ptr<TSliderPanel>> panels;
+    std::map<const IPanelActions*, std::unique_ptr<TSliderPanel>> panels;
 };
 
 } // namespace tarnwick

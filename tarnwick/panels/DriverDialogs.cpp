@@ -43,13 +43,14 @@ TSwrReadoutClose TDriverDialogs::ShowSwrReadout(const IPanelActions& radio, cons
     return fmSWR->ShowReading(text);
 }
 
-void TDriverDialogs::ShowNumPad(TElecraftRadio& radio)
+void TDriverDialogs::ShowNumPad(IPanelActions& radio)
 {
     TfmNumPad fmNumPad;
-    fmNumPad.Fill(radio.lists.QuickMemories());
+    fmNumPad.Fill(radio.QuickMemories());
     platform::RunModal(fmNumPad);
     const std::string id = fmNumPad.ChosenId();
-    std::shared_ptr<TElecraftRadio> held = TDriverLibrary::Instance().Radio(radio.slot);
+    // The radio is held while it recalls, even if the host disconnects it meanwhile.
+    std::shared_ptr<IPanelActions> held = TDriverLibrary::Instance().Radio(radio.Snapshot().slot);
     if (id.empty() || held.get() != &radio)
         return;
     WaitForRecall();

@@ -8,7 +8,6 @@
 #include <mutex>
 
 #include "DriverWindows.h"
-#include "ElecraftRadio.h"
 
 namespace tarnwick {
 
@@ -26,7 +25,7 @@ public:
     TSwrReadoutClose ShowSwrReadout(const IPanelActions& radio, const std::string& text);
     // The pad over the radio's quick memories; the memory picked is recalled off this
     // thread, as the radio needs half a second between its VFO commands.
-    void ShowNumPad(TElecraftRadio& radio);
+    void ShowNumPad(IPanelActions& radio);
     // The radio is going: its readout window goes, and a recall on it finishes first.
     void ReleaseRadio(const IPanelActions& radio);
 

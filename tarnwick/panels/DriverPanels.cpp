@@ -18,12 +18,6 @@ void CheckUiThread()
     assert(platform::IsUiThread());
 }
 
-// The compact panels and the pad work on the radio object itself.
-TElecraftRadio& RadioOf(IPanelActions& radio)
-{
-    return static_cast<TElecraftRadio&>(radio);
-}
-
 bool IsK2(const IPanelActions& radio)
 {
     return radio.Snapshot().model == ModelK2;
@@ -53,7 +47,7 @@ void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
 {
     CheckUiThread();
     if (IsK2(radio)) {
-        compactPanels.OpenK2Panel(RadioOf(radio));
+        compactPanels.OpenK2Panel(radio);
         return;
     }
     if (radio.Snapshot().model != ModelK3)
@@ -61,8 +55,8 @@ void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
     if (TfmMoreK3* previous = LargeK3Panel(radio))
         previous->Release();
     auto* panel = new TfmMoreK3(radio, titleBars);
-    panel->configRequested = [&radio] { RadioOf(radio).EditSettings(); };
-    panel->memoryPadRequested = [this, &radio] { dialogs.ShowNumPad(RadioOf(radio)); };
+    panel->configRequested = [&radio] { radio.EditSettings(); };
+    panel->memoryPadRequested = [this, &radio] { dialogs.ShowNumPad(radio); };
     largeK3Panels[&radio] = panel;
     // The panel opens at a display tick, up to a second after the host asked for it: by then
     // the operator may be typing in another window, which keeps the keyboard.
@@ -80,7 +74,7 @@ void TDriverPanels::CloseLargePanel(IPanelActions& radio)
 {
     CheckUiThread();
     if (IsK2(radio))
-        compactPanels.Close(RadioOf(radio));
+        compactPanels.Close(radio);
     else if (TfmMoreK3* panel = LargeK3Panel(radio))
         panel->close();
 }
@@ -88,13 +82,13 @@ void TDriverPanels::CloseLargePanel(IPanelActions& radio)
 void TDriverPanels::OpenSmallPanel(IPanelActions& radio)
 {
     CheckUiThread();
-    compactPanels.OpenSmallPanel(RadioOf(radio));
+    compactPanels.OpenSmallPanel(radio);
 }
 
 void TDriverPanels::CloseSmallPanel(IPanelActions& radio)
 {
     CheckUiThread();
-    compactPanels.Close(RadioOf(radio));
+    compactPanels.Close(radio);
 }
 
 void TDriverPanels::RefreshLargePanel(IPanelActions& radio, const TPanelSnapshot& snapshot)
@@ -104,10 +98,10 @@ void TDriverPanels::RefreshLargePanel(IPanelActions& radio, const TPanelSnapshot
         panel->Refresh(snapshot);
 }
 
-void TDriverPanels::RefreshSmallPanel(IPanelActions& radio, const TPanelSnapshot&)
+void TDriverPanels::RefreshSmallPanel(IPanelActions& radio, const TPanelSnapshot& snapshot)
 {
     CheckUiThread();
-    compactPanels.Refresh(RadioOf(radio));
+    compactPanels.Refresh(radio, snapshot);
 }
 
 void TDriverPanels::ReleaseRadio(IPanelActions& radio)
@@ -116,7 +110,7 @@ void TDriverPanels::ReleaseRadio(IPanelActions& radio)
     if (TfmMoreK3* panel = LargeK3Panel(radio))
         panel->Release();
     largeK3Panels.erase(&radio);
-    compactPanels.ReleaseRadio(RadioOf(radio));
+    compactPanels.ReleaseRadio(radio);
     dialogs.ReleaseRadio(radio);
 }
 
@@ -148,7 +142,7 @@ void TDriverPanels::ShowSwrStrip(IPanelActions& radio, const std::string& captio
 void TDriverPanels::EnableSmallPanelSwrButton(IPanelActions& radio)
 {
     CheckUiThread();
-    compactPanels.EnableSmallPanelSwrButton(RadioOf(radio));
+    compactPanels.EnableSmallPanelSwrButton(radio);
 }
 
 void TDriverPanels::ApplyTabStops(IPanelActions& radio)

@@ -11,8 +11,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include <velmora/Messages.h>
 
@@ -83,7 +81,7 @@ int Number(const QLineEdit* box)
 
 } // namespace
 
-TSliderPanel::TSliderPanel(TElecraftRadio& r, bool isK2, QWidget* parent) : QWidget(parent), radio(r), k2(isK2)
+TSliderPanel::TSliderPanel(IPanelActions& r, bool isK2, QWidget* parent) : QWidget(parent), radio(r), k2(isK2)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     bbFreq = new TPictureButton("A", "bbFreq", this);
@@ -171,22 +169,23 @@ TSliderPanel::TSliderPanel(TElecraftRadio& r, bool isK2, QWidget* parent) : QWid
     connect(bbSliderMax, &QAbstractButton::clicked, this, [this] { SliderEnd(true); });
     connect(bnRelease, &QPushButton::clicked, this, [this] { Release(); });
     connect(bbRitOn, &QAbstractButton::clicked, this, [this] { RitOff(); });
-    connect(bbPreOn, &QAbstractButton::clicked, this, [this] { TogglePair(bbPreOn, bbPreOff, radio.state.preamp, k2 ? "11" : "24", false); });
-    connect(bbPreOff, &QAbstractButton::clicked, this, [this] { TogglePair(bbPreOn, bbPreOff, radio.state.preamp, k2 ? "11" : "24", false); });
-    connect(bbAttOn, &QAbstractButton::clicked, this, [this] { TogglePair(bbAttOn, bbAttOff, radio.state.attenuator, k2 ? "11" : "24", true); });
-    connect(bbAttOff, &QAbstractButton::clicked, this, [this] { TogglePair(bbAttOn, bbAttOff, radio.state.attenuator, k2 ? "11" : "24", true); });
-    connect(bbNBOn, &QAbstractButton::clicked, this, [this] { TogglePair(bbNBOn, bbNBOff, radio.state.noiseBlanker, k2 ? "06" : "33", false); });
-    connect(bbNBOff, &QAbstractButton::clicked, this, [this] { TogglePair(bbNBOn, bbNBOff, radio.state.noiseBlanker, k2 ? "06" : "33", false); });
+    const auto pair = [this](TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TPanelSnapshot::*shown,
+                             const char* code, bool hold) {
+        for (TPictureButton* button : {on, off})
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, on, off, mirror, shown, code, hold] { TogglePair(on, off, mirror, shown, code, hold); });
+    };
+    pair(bbPreOn, bbPreOff, TPanelMirror::Preamp, &TPanelSnapshot::preamp, k2 ? "11" : "24", false);
+    pair(bbAttOn, bbAttOff, TPanelMirror::Attenuator, &TPanelSnapshot::attenuator, k2 ? "11" : "24", true);
+    pair(bbNBOn, bbNBOff, TPanelMirror::NoiseBlanker, &TPanelSnapshot::noiseBlanker, k2 ? "06" : "33", false);
     connect(bnBandUp, &QPushButton::clicked, this, [this] { SendKey(k2 ? "01" : "10"); });
     connect(bnBandDown, &QPushButton::clicked, this, [this] { SendKey(k2 ? "03" : "09"); });
     connect(bbCopyA2B, &QAbstractButton::clicked, this, [this] { SendKey(k2 ? "10" : "13"); });
     connect(bbExchAB, &QAbstractButton::clicked, this, [this] {
         SendKey(k2 ? "09" : "11");
-        if (!k2) {
-            // The locks travel with the frequencies: A's lock becomes B's.
-            const uint8_t lock = radio.state.lockState;
-            radio.state.lockState = lock == 1 ? 2 : lock == 2 ? 1 : lock;
-        }
+        // The locks travel with the frequencies: A's lock becomes B's.
+        if (!k2)
+            radio.ToggleMirror(TPanelMirror::SwapVfoLocks);
     });
     connect(bnCLR, &QPushButton::clicked, this, [this] { ClearRit(k2 ? "14" : "53"); });
 }
@@ -237,10 +236,10 @@ void TSliderPanel::SetupSlider(int minimum, int maximum, int page, int line, int
 
 bool TSliderPanel::SetupVfoSlider(int vfo)
 {
-    const int32_t frequency = vfo == VfoB ? radio.state.vfoBFrequency.load() : radio.state.displayFrequency.load();
-    const int mode = radio.state.modeIndex;
-    const int32_t low = radio.lists.BandLimitLow(frequency, mode);
-    const int32_t high = radio.lists.BandLimitHigh(frequency, mode);
+    const TPanelSnapshot shown = radio.Snapshot();
+    const int32_t frequency = vfo == VfoB ? shown.vfoBFrequency : shown.displayFrequency;
+    const int32_t low = radio.BandLimitLow(frequency, shown.modeIndex);
+    const int32_t high = radio.BandLimitHigh(frequency, shown.modeIndex);
     const TVfoSlider slider = VfoSliderFor(low, high, stepHz, frequency);
     if (!slider.usable)
         return false;
@@ -256,18 +255,19 @@ void TSliderPanel::Select(int value)
     const TSelectionInfo* info = InfoOf(value);
     if (!info || !Selectable(value))
         return;
+    const TPanelSnapshot shown = radio.Snapshot();
     switch (value) {
     case AfGain:
         SetupSlider(0, 255, 20, 5, Number(boxes[BoxAfGain]));
         break;
     case RfGain:
-        SetupSlider(0, 255, 20, 5, radio.state.rfGain);
+        SetupSlider(0, 255, 20, 5, shown.Level(TPanelLevel::RfGain));
         break;
     case Speed:
-        SetupSlider(10, 50, 5, 1, radio.state.keyerSpeed);
+        SetupSlider(10, 50, 5, 1, shown.Level(TPanelLevel::KeySpeed));
         break;
     case Xfil:
-        boxes[BoxBandwidth]->setText(QString::fromLatin1(radio.state.bandwidthText));
+        boxes[BoxBandwidth]->setText(QString::fromStdString(shown.filterWidthText));
         SetupSlider(0, 2800, 100, 50, Number(boxes[BoxBandwidth]));
         editMode[BoxVfoB] = true;
         break;
@@ -300,16 +300,16 @@ void TSliderPanel::ApplySliderValue(int position)
         boxes[BoxSpeed]->setText(text);
         break;
     case Rit:
-        radio.SetRitOffset(position < 0, std::abs(position));
+        radio.SetRitOffsetHz(position);
         boxes[BoxRit]->setText(text);
         break;
     case AfGain:
         boxes[BoxAfGain]->setText(text);
-        radio.SetAfGain(position);
+        radio.SetLevel(TPanelLevel::AfGain, position);
         break;
     case RfGain:
         boxes[BoxRfGain]->setText(text);
-        radio.SetRfGain(position);
+        radio.SetLevel(TPanelLevel::RfGain, position);
         break;
     case Xfil:
         boxes[BoxBandwidth]->setText(text);
@@ -398,9 +398,9 @@ void TSliderPanel::EnterIn(TBox box)
         }
         const int value = DecimalValue(text);
         if (box == BoxAfGain)
-            radio.SetAfGain(std::min(value, 255));
+            radio.SetLevel(TPanelLevel::AfGain, std::min(value, 255));
         else if (box == BoxRfGain)
-            radio.SetRfGain(std::min(value, 255));
+            radio.SetLevel(TPanelLevel::RfGain, std::min(value, 255));
         else
             radio.SetKeyerSpeedLimited(value);
         editMode[box] = false;
@@ -469,12 +469,12 @@ void TSliderPanel::ShowPair(QWidget* on, QWidget* off, bool showOn)
     off->setVisible(!showOn);
 }
 
-void TSliderPanel::TogglePair(TPictureButton* on, TPictureButton* off, std::atomic<bool>& mirror, const char* code,
-                              bool hold)
+void TSliderPanel::TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror,
+                              bool TPanelSnapshot::*shown, const char* code, bool hold)
 {
     SendKey(code, hold);
-    mirror = !mirror;
-    ShowPair(on, off, mirror);
+    radio.ToggleMirror(mirror);
+    ShowPair(on, off, radio.Snapshot().*shown);
 }
 
 void TSliderPanel::ClearRit(const char* code)
@@ -493,11 +493,11 @@ void TSliderPanel::RitOff()
     radio.SetRit(false);
 }
 
-void TSliderPanel::RefreshClock()
+void TSliderPanel::RefreshClock(const TPanelSnapshot& shown)
 {
     QPalette palette = ebClock->palette();
     QColor colour = NormalColour();
-    if (radio.showClock) {
+    if (shown.showClock) {
         const platform::TDateTime now = platform::NowUtc();
         if (rbSessionClock->isChecked()) {
             const TDriverLibrary& library = TDriverLibrary::Instance();
@@ -510,9 +510,9 @@ void TSliderPanel::RefreshClock()
         } else {
             ebClock->setText(QString::fromStdString(UtcClockText(now)));
         }
-    } else if (radio.swrTuneActive) {
-        const bool reading = std::strchr(radio.state.lcdText, '-') != nullptr;
-        ebClock->setText(reading ? QString::fromStdString(Trim(radio.state.lcdText)).left(10) : "...");
+    } else if (shown.swrTuneActive) {
+        const bool reading = shown.displayText.find('-') != std::string::npos;
+        ebClock->setText(reading ? QString::fromStdString(Trim(shown.displayText)).left(10) : "...");
     }
     palette.setColor(QPalette::Base, colour);
     ebClock->setPalette(palette);
@@ -536,15 +536,14 @@ void TSliderPanel::RefreshValue(TBox box, const QString& text)
         boxes[box]->setText(text);
 }
 
-void TSliderPanel::RefreshPictures()
+void TSliderPanel::RefreshPictures(const TPanelSnapshot& shown)
 {
-    const TRadioState& state = radio.state;
-    ShowPair(bbPreOn, bbPreOff, state.preamp);
-    ShowPair(bbAttOn, bbAttOff, state.attenuator);
-    ShowPair(bbNBOn, bbNBOff, state.noiseBlanker);
-    bbAGC_Off->setVisible(!state.agcOn);
-    bbAGC_Fast->setVisible(state.agcOn && state.agcFast);
-    bbAGC_Slow->setVisible(state.agcOn && !state.agcFast);
+    ShowPair(bbPreOn, bbPreOff, shown.preamp);
+    ShowPair(bbAttOn, bbAttOff, shown.attenuator);
+    ShowPair(bbNBOn, bbNBOff, shown.noiseBlanker);
+    bbAGC_Off->setVisible(!shown.agcOn);
+    bbAGC_Fast->setVisible(shown.agcOn && shown.agcFast);
+    bbAGC_Slow->setVisible(shown.agcOn && !shown.agcFast);
 }
 
 void TSliderPanel::mousePressEvent(QMouseEvent* event)

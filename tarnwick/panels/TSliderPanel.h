@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "ElecraftRadio.h"
+#include "PanelActions.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,11 +23,11 @@ public:
     enum TSelection { NoSelection = -1, AfGain = 6, RfGain = 9, Xfil = 14, Speed = 22, VfoA = 24, VfoB = 34, Rit = 41 };
     enum TBox { BoxAfGain, BoxRfGain, BoxRit, BoxSpeed, BoxVfoA, BoxVfoB, BoxBandwidth, BoxCount };
 
-    TSliderPanel(TElecraftRadio& radio, bool k2, QWidget* parent);
+    TSliderPanel(IPanelActions& radio, bool k2, QWidget* parent);
 
-    TElecraftRadio& Radio() const { return radio; }
-    // One display-manager tick.
-    virtual void Refresh() = 0;
+    IPanelActions& Radio() const { return radio; }
+    // One display-manager tick, painted from the radio as it was then.
+    virtual void Refresh(const TPanelSnapshot& shown) = 0;
     int Selection() const { return selection; }
     int StepHz() const { return stepHz; }
     bool EditMode(TBox box) const { return editMode[box]; }
@@ -43,11 +43,14 @@ protected:
     QPushButton* Key(const QString& name, const QString& caption, const QString& hint = {});
     void ShowPair(QWidget* on, QWidget* off, bool showOn);
     void NormalColours();
-    void RefreshClock();
+    void RefreshClock(const TPanelSnapshot& shown);
     // False while the box is being edited, has the focus, or waits for the radio to reach a typed frequency.
     bool RefreshVfo(TBox box, int32_t frequency, int32_t& pending);
     void RefreshValue(TBox box, const QString& text);
-    void RefreshPictures();
+    void RefreshPictures(const TPanelSnapshot& shown);
+    // The pressed key's mirror flips at once; the pair shows the flipped state.
+    void TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TPanelSnapshot::*shown,
+                    const char* code, bool hold);
     void ClearRit(const char* code);
     void RitOff();
     // Between the two: the K3 panel's own keys; the K2's differ.
@@ -58,7 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-    TElecraftRadio& radio;
+    IPanelActions& radio;
     const bool k2;
     QLineEdit * boxes[BoxCount] = {};
     bool editMode[BoxCount] = {};
@@ -85,7 +88,6 @@ private:
     void SliderEnd(bool upper);
     void EnterIn(TBox box);
     TBox BoxOf(QObject* watched) const;
-    void TogglePair(TPictureButton* on, TPictureButton* off, std::atomic<bool>& mirror, const char* code, bool hold);
 
     QPoint dragOffset;
 };

@@ -24,11 +24,22 @@ void Paint(QLineEdit* box, const QColor& colour, const QString& hint)
     box->setToolTip(hint);
 }
 
+bool Locked(const TPanelSnapshot& shown)
+{
+    return shown.lockState == 3;
+}
+
+// The bandwidth box shows the radio's width figure over ten.
+int TensOfHertz(const TPanelSnapshot& shown)
+{
+    return DecimalValue(shown.filterWidthText) / 10;
+}
+
 } // namespace
 
-TfmMoreK2::TfmMoreK2(TElecraftRadio& r, QWidget* parent) : TSliderPanel(r, true, parent)
+TfmMoreK2::TfmMoreK2(IPanelActions& r, QWidget* parent) : TSliderPanel(r, true, parent)
 {
-    setObjectName(r.slot == 2 ? "fmMoreRightK2" : "fmMoreLeftK2");
+    setObjectName(r.Snapshot().slot == 2 ? "fmMoreRightK2" : "fmMoreLeftK2");
     setWindowTitle("K2 More Controls");
     setWindowFlag(Qt::Window);
     setFixedSize(PanelWidth, PanelHeight);
@@ -99,43 +110,44 @@ TfmMoreK2::TfmMoreK2(TElecraftRadio& r, QWidget* parent) : TSliderPanel(r, true,
 bool TfmMoreK2::Selectable(int value) const
 {
     // A locked VFO cannot be tuned from here.
-    if ((value == VfoA || value == VfoB) && Locked())
+    if ((value == VfoA || value == VfoB) && Locked(radio.Snapshot()))
         return false;
     return value == VfoA || value == VfoB || value == Speed || value == Rit;
 }
 
-void TfmMoreK2::Refresh()
+void TfmMoreK2::Refresh(const TPanelSnapshot& shown)
 {
-    RefreshClock();
-    if (RefreshVfo(BoxVfoA, radio.state.displayFrequency, pendingA))
+    RefreshClock(shown);
+    if (RefreshVfo(BoxVfoA, shown.displayFrequency, pendingA))
         Paint(boxes[BoxVfoA], QPalette().color(QPalette::Base), "Click to Adjust VFO-A");
-    if (RefreshVfo(BoxVfoB, radio.state.vfoBFrequency, pendingB))
+    if (RefreshVfo(BoxVfoB, shown.vfoBFrequency, pendingB))
         Paint(boxes[BoxVfoB], QPalette().color(QPalette::Base), "Click to Adjust VFO-B");
-    if (Locked()) {
+    if (Locked(shown)) {
         Paint(boxes[BoxVfoA], Qt::red, "VFO-A is Locked");
         Paint(boxes[BoxVfoB], Qt::red, "VFO-B is Locked");
     }
-    RefreshValue(BoxSpeed, QString::number(radio.state.keyerSpeed));
-    RefreshValue(BoxRit, QString::number(radio.state.ritOffset));
-    RefreshPictures();
-    RefreshValue(BoxBandwidth, QString::number(DecimalValue(radio.state.bandwidthText) / 10));
+    RefreshValue(BoxSpeed, QString::number(shown.Level(TPanelLevel::KeySpeed)));
+    RefreshValue(BoxRit, QString::number(shown.ritOffset));
+    RefreshPictures(shown);
+    RefreshValue(BoxBandwidth, QString::number(TensOfHertz(shown)));
 }
 
 void TfmMoreK2::showEvent(QShowEvent* event)
 {
+    const TPanelSnapshot shown = radio.Snapshot();
     bbSliderMin->setText("");
     bbSliderMax->setText("");
-    boxes[BoxBandwidth]->setText(QString::number(DecimalValue(radio.state.bandwidthText) / 10));
-    boxes[BoxSpeed]->setText(QString::number(radio.state.keyerSpeed));
-    boxes[BoxRit]->setText(QString::number(radio.state.ritOffset));
-    RefreshVfo(BoxVfoA, radio.state.displayFrequency, pendingA);
-    RefreshVfo(BoxVfoB, radio.state.vfoBFrequency, pendingB);
-    ShowPair(bbPreOn, bbPreOff, radio.state.preamp);
-    ShowPair(bbAttOn, bbAttOff, radio.state.attenuator);
-    ShowPair(bbNBOn, bbNBOff, radio.state.noiseBlanker);
+    boxes[BoxBandwidth]->setText(QString::number(TensOfHertz(shown)));
+    boxes[BoxSpeed]->setText(QString::number(shown.Level(TPanelLevel::KeySpeed)));
+    boxes[BoxRit]->setText(QString::number(shown.ritOffset));
+    RefreshVfo(BoxVfoA, shown.displayFrequency, pendingA);
+    RefreshVfo(BoxVfoB, shown.vfoBFrequency, pendingB);
+    ShowPair(bbPreOn, bbPreOff, shown.preamp);
+    ShowPair(bbAttOn, bbAttOff, shown.attenuator);
+    ShowPair(bbNBOn, bbNBOff, shown.noiseBlanker);
     bbAGC_Off->hide();
-    ShowPair(bbAGC_Fast, bbAGC_Slow, radio.state.agcFast);
-    ShowPair(bbRitOn, bbRitOff, radio.state.ritOn);
+    ShowPair(bbAGC_Fast, bbAGC_Slow, shown.agcFast);
+    ShowPair(bbRitOn, bbRitOff, shown.ritOn);
     TSliderPanel::showEvent(event);
     tbAdjust->setFocus();
     editMode[BoxVfoA] = false;
@@ -144,9 +156,7 @@ void TfmMoreK2::showEvent(QShowEvent* event)
 void TfmMoreK2::closeEvent(QCloseEvent* event)
 {
     const QRect frame = frameGeometry();
-    radio.StoreLargePanelBounds({frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1});
-    radio.SaveSettings();
-    radio.largePanelShowing = false;
+    radio.LargePanelClosed({frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1});
     TSliderPanel::closeEvent(event);
 }
 

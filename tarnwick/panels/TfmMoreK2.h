@@ -11,9 +11,9 @@ public:
     // The radio needs this long between MSG and the message number.
     static constexpr int MessageKeyGapMs = 200;
 
-    explicit TfmMoreK2(TElecraftRadio& radio, QWidget* parent = nullptr);
+    explicit TfmMoreK2(IPanelActions& radio, QWidget* parent = nullptr);
 
-    void Refresh() override;
+    void Refresh(const TPanelSnapshot& shown) override;
 
 protected:
     int RitLine() const override { return 25; }
@@ -21,9 +21,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool Locked() const { return radio.state.lockState == 3; }
 };
 
 } // namespace tarnwick

@@ -34,9 +34,9 @@ QIcon RedOnBlackIcon()
 
 } // namespace
 
-TfmSmallMoreK3::TfmSmallMoreK3(TElecraftRadio& r, QWidget* parent) : TSliderPanel(r, false, parent)
+TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, QWidget* parent) : TSliderPanel(r, false, parent)
 {
-    setObjectName(r.slot == 2 ? "fmSmallMoreRightK3" : "fmSmallMoreLeftK3");
+    setObjectName(r.Snapshot().slot == 2 ? "fmSmallMoreRightK3" : "fmSmallMoreLeftK3");
     setWindowTitle("Small K3 Control Subset");
     setWindowFlag(Qt::Window);
     if (!TDriverLibrary::Instance().titleBarFlag)
@@ -133,20 +133,15 @@ TfmSmallMoreK3::TfmSmallMoreK3(TElecraftRadio& r, QWidget* parent) : TSliderPane
         connect(button, &QPushButton::pressed, this, [this] { selection = NoSelection; });
         connect(button, &QPushButton::clicked, this, [this, selected] { Select(selected); });
     }
-    auto toggleNr = [this] {
-        SendKey("34");
-        radio.state.noiseReduction = !radio.state.noiseReduction;
-        ShowPair(bbNROn, bbNROff, radio.state.noiseReduction);
-    };
-    connect(bbNROn, &QAbstractButton::clicked, this, toggleNr);
-    connect(bbNROff, &QAbstractButton::clicked, this, toggleNr);
+    for (TPictureButton* nr : {bbNROn, bbNROff})
+        connect(nr, &QAbstractButton::clicked, this, [this] {
+            TogglePair(bbNROn, bbNROff, TPanelMirror::NoiseReduction, &TPanelSnapshot::noiseReduction, "34", false);
+        });
     for (TPictureButton* agc : {bbAGC_Off, bbAGC_Slow, bbAGC_Fast})
         connect(agc, &QAbstractButton::clicked, this, [this] { radio.CycleAgc(); });
     connect(bnSWR, &QPushButton::clicked, this, [this] { StartSwrCheck(); });
     connect(bnFull, &QPushButton::clicked, this, [this] {
-        if (!radio.largePanelShowing)
-            radio.openLargeRequest = true;
-        radio.smallPanelShowing = false;
+        radio.RequestLargePanel();
         close();
     });
     connect(tmTune, &QTimer::timeout, this, [this] { EndSwrCheck(); });
@@ -158,43 +153,42 @@ TfmSmallMoreK3::TfmSmallMoreK3(TElecraftRadio& r, QWidget* parent) : TSliderPane
 
 int TfmSmallMoreK3::RitLine() const
 {
-    return radio.Settings().ritIncrementHz;
+    return radio.Snapshot().ritIncrementHz;
 }
 
-void TfmSmallMoreK3::Refresh()
+void TfmSmallMoreK3::Refresh(const TPanelSnapshot& shown)
 {
-    RefreshPictures();
-    ShowPair(bbNROn, bbNROff, radio.state.noiseReduction);
-    ShowPair(bbRitOn, bbRitOff, radio.state.ritOn);
-    RefreshClock();
-    RefreshVfo(BoxVfoA, radio.state.displayFrequency, pendingA);
-    RefreshVfo(BoxVfoB, radio.state.vfoBFrequency, pendingB);
-    RefreshValue(BoxAfGain, QString::number(radio.state.mainAfGain));
-    RefreshValue(BoxRfGain, QString::number(radio.state.rfGain));
-    RefreshValue(BoxRit, QString::number(radio.state.ritOffset));
-    RefreshValue(BoxSpeed, QString::number(radio.state.keyerSpeed));
-    RefreshValue(BoxBandwidth, QString::fromLatin1(radio.state.bandwidthText));
+    RefreshPictures(shown);
+    ShowPair(bbNROn, bbNROff, shown.noiseReduction);
+    ShowPair(bbRitOn, bbRitOff, shown.ritOn);
+    RefreshClock(shown);
+    RefreshVfo(BoxVfoA, shown.displayFrequency, pendingA);
+    RefreshVfo(BoxVfoB, shown.vfoBFrequency, pendingB);
+    RefreshValue(BoxAfGain, QString::number(shown.Level(TPanelLevel::AfGain)));
+    RefreshValue(BoxRfGain, QString::number(shown.Level(TPanelLevel::RfGain)));
+    RefreshValue(BoxRit, QString::number(shown.ritOffset));
+    RefreshValue(BoxSpeed, QString::number(shown.Level(TPanelLevel::KeySpeed)));
+    RefreshValue(BoxBandwidth, QString::fromStdString(shown.filterWidthText));
 }
 
 void TfmSmallMoreK3::showEvent(QShowEvent* event)
 {
     radio.LoadSmallSettings();
-    const TPanelBounds bounds = radio.Settings().smallPanelBounds;
+    const TPanelSnapshot shown = radio.Snapshot();
+    const TPanelBounds bounds = shown.smallPanelBounds;
     if (bounds.top >= 0)
         move(bounds.left, bounds.top);
     bbSliderMin->setText("");
     bbSliderMax->setText("");
     NormalColours();
     std::fill(std::begin(editMode), std::end(editMode), false);
-    Refresh();
+    Refresh(shown);
     TSliderPanel::showEvent(event);
 }
 
 void TfmSmallMoreK3::closeEvent(QCloseEvent* event)
 {
-    radio.StoreSmallPanelBounds({x(), y(), x() + width(), y() + height()});
-    radio.SaveSmallSettings();
-    radio.smallPanelShowing = false;
+    radio.SmallPanelClosed({x(), y(), x() + width(), y() + height()});
     TSliderPanel::closeEvent(event);
 }
 
@@ -202,23 +196,22 @@ void TfmSmallMoreK3::StartSwrCheck()
 {
     if (!bnSWR->isEnabled())
         return;
-    radio.showClock = false;
+    radio.SetClockShown(false);
     bnSWR->setEnabled(false);
-    radio.StartSwrTune();
-    // The panel times its own check; the engine's timed tune is the host's.
-    radio.swrTuning = false;
-    tuneStartMs = SteadyClockMs();
-    tuneLengthMs = int64_t(radio.tuneSeconds) * 1000;
+    radio.StartSwrTuneTimedByPanel();
+    tuneClock.start();
+    tuneLengthMs = int64_t(radio.Snapshot().tuneSeconds) * 1000;
     tmTune->start();
 }
 
 void TfmSmallMoreK3::EndSwrCheck()
 {
     // Someone else (the host) may already have ended the tune.
-    if (radio.swrTuneActive && SteadyClockMs() - tuneStartMs < tuneLengthMs)
+    const bool tuning = radio.Snapshot().swrTuneActive;
+    if (tuning && tuneClock.elapsed() < tuneLengthMs)
         return;
     tmTune->stop();
-    if (radio.swrTuneActive)
+    if (tuning)
         radio.StopSwrTune();
     EnableSwrButton();
 }
@@ -226,7 +219,7 @@ void TfmSmallMoreK3::EndSwrCheck()
 void TfmSmallMoreK3::EnableSwrButton()
 {
     bnSWR->setEnabled(true);
-    radio.showClock = true;
+    radio.SetClockShown(true);
 }
 
 void TfmSmallMoreK3::ToggleSelection(int key, int value)
@@ -273,7 +266,7 @@ bool TfmSmallMoreK3::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Escape && event->type() == QEvent::KeyPress) {
-            if (radio.escCloses)
+            if (radio.Snapshot().escCloses)
                 close();
             return true;
         }

@@ -1,6 +1,8 @@
 // "Small K3 Control Subset": the compact, always-on-top K3 panel many operators keep
 // beside their logger instead of the full front panel. F1 to F12 reach most of it.
 #pragma once
+#include <QElapsedTimer>
+
 #include "TSliderPanel.h"
 
 class QStatusBar;
@@ -12,9 +14,9 @@ class TfmSmallMoreK3 : public TSliderPanel {
 public:
     static constexpr int PanelWidth = 360, PanelHeight = 269;
 
-    explicit TfmSmallMoreK3(TElecraftRadio& radio, QWidget* parent = nullptr);
+    explicit TfmSmallMoreK3(IPanelActions& radio, QWidget* parent = nullptr);
 
-    void Refresh() override;
+    void Refresh(const TPanelSnapshot& shown) override;
     // The panel's own SWR check: tune power, TUNE, then everything back after the tune time.
     void StartSwrCheck();
     void EnableSwrButton();
@@ -33,7 +35,8 @@ private:
     QPushButton *bnAFG = nullptr, *bnRFG = nullptr, *bnSWR = nullptr, *bnFull = nullptr;
     TPictureButton *bbNROn = nullptr, *bbNROff = nullptr;
     QTimer* tmTune = nullptr;
-    int64_t tuneStartMs = 0, tuneLengthMs = 0;
+    QElapsedTimer tuneClock;
+    int64_t tuneLengthMs = 0;
     // F1 to F12; only F1 to F6 and F8 toggle.
     bool functionKeyDown[12] = {};
 };

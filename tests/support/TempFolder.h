@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 class TTempFolder {
 public:
@@ -32,6 +33,23 @@ public:
         return text.str();
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(Path + name); }
+    std::string File(const std::string& name) const { return Path + name; }
+
+    // Settings and list files line by line, with the line end the test asks for.
+    void WriteLines(const std::string& name, const std::vector<std::string>& lines, const char* lineEnd = "\n") const
+    {
+        std::ofstream out(Path + name, std::ios::binary);
+        for (const std::string& line : lines)
+            out << line << lineEnd;
+    }
+    std::vector<std::string> ReadLines(const std::string& name) const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(Path + name, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
 
     // Copies a program folder in. Other tests may be writing settings files into the same
     // source folder meanwhile; a file that vanishes between listing and copying is skipped.

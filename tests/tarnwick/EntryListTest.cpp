@@ -1,5 +1,5 @@
-// The driver's export list (its version script) names exactly the entry points of its list,
-// so no entry point is exported without a declaration or declared without being exported.
+// The driver's export list (its version script, written by the build) names exactly the
+// entry points of its list, so no row is left unexported, however it is laid out.
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -50,7 +50,7 @@ TEST(EntryList, VersionScriptExportsExactlyTheListedEntryPoints)
 {
     const std::vector<std::string> listed = ListedNames();
     EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end()) << "a name listed twice";
-    EXPECT_EQ(VersionScriptNames(VELMORA_SOURCE_DIR "/tarnwick/Tarnwick.map"), listed);
+    EXPECT_EQ(VersionScriptNames(TARNWICK_VERSION_SCRIPT), listed);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,26 @@ namespace {
 
 constexpr int32_t Untouched = 12345;
 
-TEST(EntryPoints, NeutralValuesWithoutARadio)
-{
+// The entry points on a fresh library in place of the process-wide one, so each test
+// starts with empty slots and no display manager.
+class EntryPoints : public ::testing::Test {
+protected:
+    EntryPoints() { TDriverLibrary::UseInstead(&library); }
+    ~EntryPoints() override { TDriverLibrary::UseInstead(nullptr); }
+    void TearDown() override
+    {
+        DISCONNECTRADIO(1);
+        DISCONNECTRADIO(2);
+        InstallDriverWindows(nullptr);
+    }
+
     platform::TMessageRecorder messages;
+    TDriverLibrary library;
+    TRecordingWindows windows;
+};
+
+TEST_F(EntryPoints, NeutralValuesWithoutARadio)
+{
     for (int32_t radioId : {-1, 0, 1, 2, 3}) {
         SCOPED_TRACE("radioId " + std::to_string(radioId));
         bool valid = radioId == 1 || radioId == 2;
@@ -97,17 +113,40 @@ TEST(EntryPoints, NeutralValuesWithoutARadio)
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"DEBUG:TheLeftRadio not instantiated"});
 }
 
-// One test, since connecting writes the driver's settings files beside the library.
-TEST(EntryPoints, TwoRadiosWithoutAPort)
-{
-    platform::TMessageRecorder messages;
-    TDriverLibrary& library = TDriverLibrary::Instance();
-    std::string folder = library.LibraryFolder();
-    CONNECTRADIO("NONE", 0, "K2,x,4800,8,1,NONE", 1);
-    CONNECTRADIO("NONE", 0, "K3,x,38400,8,1,NONE,x,PRPD", 2);
-    ASSERT_TRUE(library.Radio(1) && library.Radio(2));
-    EXPECT_TRUE(library.DisplayManagerRunning());
+// Two radios with no port behind them, on a library of their own. Connecting writes the
+// driver's settings files beside the library, here the test program: they go again after.
+class TwoRadiosWithoutAPort : public EntryPoints {
+protected:
+    void SetUp() override
+    {
+        CONNECTRADIO("NONE", 0, "K2,x,4800,8,1,NONE", 1);
+        CONNECTRADIO("NONE", 0, "K3,x,38400,8,1,NONE,x,PRPD", 2);
+        ASSERT_TRUE(library.Radio(1) && library.Radio(2));
+    }
+    void TearDown() override
+    {
+        EntryPoints::TearDown();
+        for (const char* file : {"K2_Restart.rst", "K3_Restart.rst"})
+            platform::RemoveFile(library.LibraryFolder() + "/" + file);
+    }
+    TElecraftRadio& Left() { return *library.Radio(1); }
+    TElecraftRadio& Right() { return *library.Radio(2); }
+};
 
+TEST_F(TwoRadiosWithoutAPort, DisconnectingBothStopsTheDisplayManager)
+{
+    EXPECT_TRUE(library.DisplayManagerRunning());
+    DISCONNECTRADIO(1);
+    EXPECT_TRUE(library.DisplayManagerRunning()) << "the right radio still needs it";
+    DISCONNECTRADIO(2);
+    EXPECT_FALSE(library.DisplayManagerRunning());
+    int32_t frequency = Untouched;
+    GETFREQUENCY(&frequency, 2);
+    EXPECT_EQ(frequency, 0);
+}
+
+TEST_F(TwoRadiosWithoutAPort, FilesModesAndPortFollowEachRadiosModel)
+{
     uint8_t flag = 7;
     SUPPORTSSMALLMORECONTROLS(&flag);
     EXPECT_EQ(flag, 0) << "only the left radio is looked at";
@@ -122,90 +161,112 @@ TEST(EntryPoints, TwoRadiosWithoutAPort)
         GETMODENAMEATINDEX(260, buffer, index, 2);
         EXPECT_STREQ(buffer, name) << index;
     }
-    int32_t value = 0;
-    GETNUMMODES(&value, 1);
-    EXPECT_EQ(value, 8);
+    int32_t count = 0;
+    GETNUMMODES(&count, 1);
+    EXPECT_EQ(count, 8);
+}
 
+TEST_F(TwoRadiosWithoutAPort, AMessageSlotOutOfRangeIsReported)
+{
     SETMSGATINDEX("CQ", 9, 2);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"ERROR:Message index out of bounds=9"});
+}
 
+TEST_F(TwoRadiosWithoutAPort, VfoMemoriesComeBackSortedAndOutliveAReconnect)
+{
     for (const char* memory : {"USB,14200000", "CW,7025000", "cw,3550000"})
         STOREVFOMEMORY(memory, 1);
     CONNECTRADIO("NONE", 0, "K2,x,4800,8,1,NONE", 1);   // a second connect keeps the radio object
-    GETNUMVFOMEMORIES(&value, 1);
-    EXPECT_EQ(value, 3);
+    int32_t count = 0;
+    GETNUMVFOMEMORIES(&count, 1);
+    EXPECT_EQ(count, 3);
     const char* sorted[] = {"cw,3550000", "CW,7025000", "USB,14200000", "CW,0"};
+    char buffer[261];
     for (int i = 0; i < 4; ++i) {
         GETVFOMEMORYATINDEX(260, buffer, i, 1);
         EXPECT_STREQ(buffer, sorted[i]) << i;
     }
+}
 
-    {
-        SCOPED_TRACE("band limits");
-        TTempFolder limits;
-        std::string path = limits.Path + "Bands.txt";
-        std::ofstream(path) << "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100\n"
-                               "NOTE=ignored\nBANDLIMIT=40M,7000,7300,7000,7125,7125,7300,7040,7100\n";
-        UPDATEBANDLIMITS(path.c_str());
-        UPDATEBANDLIMITS((limits.Path + "missing.txt").c_str());
-        for (int radioId : {1, 2}) {
-            auto& lists = library.Radio(radioId)->lists;
-            EXPECT_EQ(lists.BandLimitLow(14030000, ModeCW), 14000);
-            EXPECT_EQ(lists.BandLimitHigh(14030000, ModeCW), 14150);
-            EXPECT_EQ(lists.BandLimitLow(14200000, ModeUSB), 14150);
-            EXPECT_EQ(lists.BandLimitLow(7050000, ModeFSK), 7040);
-            EXPECT_EQ(lists.BandLimitLow(10120000, ModeCW), 0);
-            EXPECT_EQ(lists.BandLimitWidth(10120000, ModeCW), 100);
-        }
+TEST_F(TwoRadiosWithoutAPort, BandLimitsFromAFileReachBothRadios)
+{
+    TTempFolder limits;
+    const std::string path = limits.Write("Bands.txt", "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100\n"
+                                                       "NOTE=ignored\nBANDLIMIT=40M,7000,7300,7000,7125,7125,7300,7040,7100\n");
+    UPDATEBANDLIMITS(path.c_str());
+    UPDATEBANDLIMITS(limits.File("missing.txt").c_str());
+    for (int radioId : {1, 2}) {
+        SCOPED_TRACE("radio " + std::to_string(radioId));
+        const TRadioLists& lists = library.Radio(radioId)->lists;
+        EXPECT_EQ(lists.BandLimitLow(14030000, ModeCW), 14000);
+        EXPECT_EQ(lists.BandLimitHigh(14030000, ModeCW), 14150);
+        EXPECT_EQ(lists.BandLimitLow(14200000, ModeUSB), 14150);
+        EXPECT_EQ(lists.BandLimitLow(7050000, ModeFSK), 7040);
+        EXPECT_EQ(lists.BandLimitLow(10120000, ModeCW), 0);
+        EXPECT_EQ(lists.BandLimitWidth(10120000, ModeCW), 100);
     }
+}
 
-    {
-        SCOPED_TRACE("panel requests");
-        SHOWKEYBOARD(2);
-        EXPECT_EQ(library.Radio(2)->panelLayout, 2);
-        SHOWMSGBUTTONS(2);
-        EXPECT_EQ(library.Radio(2)->panelLayout, 3);
-        HIDEKEYBOARD(2);
-        EXPECT_EQ(library.Radio(2)->panelLayout, 1);
-        SHOWSMALLMORECONTROLS(1);
-        EXPECT_FALSE(library.Radio(1)->openSmallRequest) << "a K2 has no small panel";
-        SHOWMORECONTROLS(2);
-        SHOWMORECONTROLS(2);
-        // Without windows a request stays until windows can serve it.
-        EXPECT_FALSE(WaitUntil([&] { return !library.Radio(2)->openLargeRequest; }, 1500ms));
+TEST_F(TwoRadiosWithoutAPort, KeyboardAndMessageKeysMakeThePanelLayout)
+{
+    SHOWKEYBOARD(2);
+    EXPECT_EQ(Right().panelLayout, 2);
+    SHOWMSGBUTTONS(2);
+    EXPECT_EQ(Right().panelLayout, 3);
+    HIDEKEYBOARD(2);
+    EXPECT_EQ(Right().panelLayout, 1);
+}
 
-        TRecordingWindows windows;
-        InstallDriverWindows(&windows);
-        EXPECT_TRUE(WaitUntil([&] { return library.Radio(2)->largePanelShowing.load(); }));
-        EXPECT_EQ(windows.Count("OpenLargePanel"), 1u);
-        SHOWSMALLMORECONTROLS(2);
-        EXPECT_TRUE(WaitUntil([&] { return library.Radio(2)->smallPanelShowing.load(); }));
-        EXPECT_FALSE(library.Radio(2)->largePanelShowing);
-        EXPECT_EQ(windows.Count("CloseLargePanel"), 1u);
-        HIDETITLEBARS(2);
-        EXPECT_FALSE(library.titleBarFlag);
-        EXPECT_TRUE(WaitUntil([&] { return windows.Count("OpenLargePanel") == 2; }));
-        SETRADIOFOCUSTOPAGING(2);
-        EXPECT_EQ(windows.Count("FocusVfoAKnob"), 1u);
-        SHOWCONFIG();
-        EXPECT_EQ(windows.Count("EditSettings"), 0u) << "two radios: no settings dialog";
-        SHOWABOUT();
-        EXPECT_EQ(windows.Count("ShowAbout K2"), 1u);
-        DISCONNECTRADIO(1);
-        EXPECT_EQ(windows.Count("ReleaseRadio"), 1u);
-        EXPECT_TRUE(library.DisplayManagerRunning());
-        SHOWCONFIG();
-        EXPECT_EQ(windows.Count("EditSettings"), 1u);
-        EXPECT_TRUE(library.Radio(2)->maintainMode) << "the dialog's choice is kept";
-        DISCONNECTRADIO(2);
-        InstallDriverWindows(nullptr);
-    }
-    EXPECT_FALSE(library.DisplayManagerRunning());
-    value = Untouched;
-    GETFREQUENCY(&value, 2);
-    EXPECT_EQ(value, 0);
-    for (const char* file : {"K2_Restart.rst", "K3_Restart.rst"})
-        platform::RemoveFile(folder + "/" + file);
+TEST_F(TwoRadiosWithoutAPort, APanelAskedForWaitsForWindows)
+{
+    SHOWSMALLMORECONTROLS(1);
+    EXPECT_FALSE(Left().openSmallRequest) << "a K2 has no small panel";
+    SHOWMORECONTROLS(2);
+    SHOWMORECONTROLS(2);
+    EXPECT_FALSE(WaitUntil([&] { return !Right().openLargeRequest; }, 1500ms));
+
+    InstallDriverWindows(&windows);
+    EXPECT_TRUE(WaitUntil([&] { return Right().largePanelShowing.load(); }));
+    EXPECT_EQ(windows.Count("OpenLargePanel"), 1u) << "two requests, one window";
+}
+
+TEST_F(TwoRadiosWithoutAPort, TheSmallPanelTakesTheFrontPanelsPlace)
+{
+    InstallDriverWindows(&windows);
+    SHOWMORECONTROLS(2);
+    ASSERT_TRUE(WaitUntil([&] { return Right().largePanelShowing.load(); }));
+    SHOWSMALLMORECONTROLS(2);
+    EXPECT_TRUE(WaitUntil([&] { return Right().smallPanelShowing.load(); }));
+    EXPECT_FALSE(Right().largePanelShowing);
+    EXPECT_EQ(windows.Count("CloseLargePanel"), 1u);
+    EXPECT_EQ(windows.Count("OpenSmallPanel"), 1u);
+}
+
+TEST_F(TwoRadiosWithoutAPort, ChangedTitleBarsMakeANewFrontPanel)
+{
+    InstallDriverWindows(&windows);
+    SHOWMORECONTROLS(2);
+    ASSERT_TRUE(WaitUntil([&] { return Right().largePanelShowing.load(); }));
+    HIDETITLEBARS(2);
+    EXPECT_FALSE(library.titleBarFlag);
+    EXPECT_TRUE(WaitUntil([&] { return windows.Count("OpenLargePanel") == 2; }));
+    EXPECT_EQ(windows.Count("CloseLargePanel"), 1u);
+    SETRADIOFOCUSTOPAGING(2);
+    EXPECT_EQ(windows.Count("FocusVfoAKnob"), 1u);
+}
+
+TEST_F(TwoRadiosWithoutAPort, TheSettingsDialogIsForOneRadioOnly)
+{
+    InstallDriverWindows(&windows);
+    SHOWCONFIG();
+    EXPECT_EQ(windows.Count("EditSettings"), 0u) << "two radios: no settings dialog";
+    SHOWABOUT();
+    EXPECT_EQ(windows.Count("ShowAbout K2"), 1u) << "about the left radio";
+    DISCONNECTRADIO(1);
+    EXPECT_EQ(windows.Count("ReleaseRadio"), 1u);
+    SHOWCONFIG();
+    EXPECT_EQ(windows.Count("EditSettings"), 1u);
+    EXPECT_TRUE(Right().maintainMode) << "the dialog's choice is kept";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SWR tuning and preferred power against the simulated radio.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,34 @@ TEST_F(PowerAndTune, TheReadingGoesToTheWindowThatIsOpen)
     radio->StartSwrTune();
     EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrReadout SWR=1.3-1"); }, 10s)) << ::testing::PrintToString(windows.Calls());
     EXPECT_TRUE(WaitUntil([&] { return !radio->swrTuneActive; }));
+    InstallDriverWindows(nullptr);
+}
+
+// A check the front panel starts is timed by the engine: the strip shows the radio's
+// display as it reads (untrimmed), and once the tune time is over it has its caption back.
+TEST_F(PowerAndTune, AFrontPanelCheckEndsByItselfAndGivesTheStripBack)
+{
+    WriteSettings({"TUNE_WATTS=20", "TUNE_TIME=1"});
+    sim.Do("swr 1.3");
+    ConnectAt100WattsWithTheAtu();
+    radio->LoadSettings(true);
+    TRecordingWindows windows;
+    InstallDriverWindows(&windows);
+    radio->largePanelShowing = true;
+    OnUiThread([&] {
+        radio->StartSwrCheck();
+        return true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return windows.Count("ShowSwrStrip SWR enabled") == 1; }, 10s))
+        << ::testing::PrintToString(windows.Calls());
+    EXPECT_FALSE(radio->swrTuneActive);
+    const std::vector<std::string> calls = windows.Calls();
+    const auto reading = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.rfind("ShowSwrStrip ", 0) == 0 && call.find("1.3-1 disabled") != std::string::npos;
+    });
+    EXPECT_NE(reading, calls.end()) << ::testing::PrintToString(calls);
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC100;") == 1; }));
+    radio->largePanelShowing = false;
     InstallDriverWindows(nullptr);
 }
 

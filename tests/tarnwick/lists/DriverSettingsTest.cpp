@@ -54,8 +54,8 @@ const TLines OperatorFile = {
 
 class DriverSettingsFile : public ::testing::Test {
 protected:
-    TSettingsPaths K3Paths() const { return SettingsPaths(TSettingsModel::K3, folder.path); }
-    TLines MainFile() const { return folder.Read("K3_Restart.rst"); }
+    TSettingsPaths K3Paths() const { return SettingsPaths(TSettingsModel::K3, folder.Path); }
+    TLines MainFile() const { return folder.ReadLines("K3_Restart.rst"); }
     bool OpenLargePanel() { return LoadSettings(K3Paths(), TSettingsModel::K3, true, settings, lists); }
     // Connecting loads, saves and loads again, long before any panel opens.
     void Connect()
@@ -112,7 +112,7 @@ TEST_F(DriverSettingsFile, OpeningTheLargePanelWithoutAFileWritesTheFullSaveOrde
 
 TEST_F(DriverSettingsFile, WriteAfterReadKeepsTheFile)
 {
-    folder.Write("K3_Restart.rst", OperatorFile, "\r\n");
+    folder.WriteLines("K3_Restart.rst", OperatorFile, "\r\n");
     EXPECT_TRUE(OpenLargePanel());
     EXPECT_EQ(MainFile(), OperatorFile);
     EXPECT_TRUE(settings.cwTuneAlwaysOn);
@@ -136,7 +136,7 @@ TEST_F(DriverSettingsFile, WriteAfterReadKeepsTheFile)
 
 TEST_F(DriverSettingsFile, ConnectingBeforeAnyPanelKeepsTheOperatorsFile)
 {
-    folder.Write("K3_Restart.rst", OperatorFile);
+    folder.WriteLines("K3_Restart.rst", OperatorFile);
     Connect();
     EXPECT_EQ(MainFile(), OperatorFile) << "quick memories, powers, tab order and numbers survive the connect";
     EXPECT_FALSE(settings.listsLoaded);
@@ -163,7 +163,7 @@ TEST_F(DriverSettingsFile, ConnectingWithoutAFileLeavesTheNewFile)
 
 TEST_F(DriverSettingsFile, AfterAFullLoadMemoryIsWhatIsSaved)
 {
-    folder.Write("K3_Restart.rst", OperatorFile);
+    folder.WriteLines("K3_Restart.rst", OperatorFile);
     OpenLargePanel();
     lists.StorePreferredPower(1, "CW", "75");
     settings.holdMs = 750;
@@ -227,7 +227,7 @@ TEST_F(DriverSettingsFile, ReadingRules)
         SCOPED_TRACE(c.why);
         TDriverSettings caseSettings;
         TRadioLists caseLists;
-        folder.Write("K3_Restart.rst", c.file);
+        folder.WriteLines("K3_Restart.rst", c.file);
         EXPECT_TRUE(LoadSettings(K3Paths(), TSettingsModel::K3, true, caseSettings, caseLists));
         c.check(caseSettings, caseLists);
     }
@@ -235,7 +235,7 @@ TEST_F(DriverSettingsFile, ReadingRules)
 
 TEST_F(DriverSettingsFile, WithoutThePanelOnlyOptionsAndRectanglesAreRead)
 {
-    folder.Write("K3_Restart.rst", OperatorFile);
+    folder.WriteLines("K3_Restart.rst", OperatorFile);
     settings.holdMs = 250;
     EXPECT_FALSE(LoadSettings(K3Paths(), TSettingsModel::K3, false, settings, lists));
     EXPECT_TRUE(settings.cwTuneAlwaysOn);
@@ -246,9 +246,9 @@ TEST_F(DriverSettingsFile, WithoutThePanelOnlyOptionsAndRectanglesAreRead)
 
 TEST_F(DriverSettingsFile, FileNameFoundWithoutRegardToCase)
 {
-    folder.Write("k3_restart.RST", OperatorFile);
+    folder.WriteLines("k3_restart.RST", OperatorFile);
     OpenLargePanel();
-    EXPECT_EQ(folder.Read("k3_restart.RST"), OperatorFile);
+    EXPECT_EQ(folder.ReadLines("k3_restart.RST"), OperatorFile);
     EXPECT_FALSE(std::filesystem::exists(folder.File("K3_Restart.rst"))) << "no second file";
     EXPECT_EQ(settings.holdMs, 500);
 }
@@ -274,22 +274,22 @@ TEST(DriverSettingsFailures, UnrecognisedRadioTouchesNoFile)
     TTempFolder folder;
     TDriverSettings settings;
     TRadioLists lists;
-    const TSettingsPaths paths = SettingsPaths(TSettingsModel::K3, folder.path);
+    const TSettingsPaths paths = SettingsPaths(TSettingsModel::K3, folder.Path);
     EXPECT_FALSE(LoadSettings(paths, TSettingsModel::Unrecognized, true, settings, lists));
     EXPECT_FALSE(SaveSettings(paths, TSettingsModel::Unrecognized, settings, lists));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path));
 }
 
 TEST(K2Settings, OnlyTheWindowRectangle)
 {
     TTempFolder folder;
-    const TSettingsPaths paths = SettingsPaths(TSettingsModel::K2, folder.path);
+    const TSettingsPaths paths = SettingsPaths(TSettingsModel::K2, folder.Path);
     TDriverSettings settings;
     TRadioLists lists;
     EXPECT_FALSE(LoadSettings(paths, TSettingsModel::K2, true, settings, lists));
-    EXPECT_EQ(folder.Read("K2_Restart.rst"), ZeroLargeBounds);
+    EXPECT_EQ(folder.ReadLines("K2_Restart.rst"), ZeroLargeBounds);
 
-    folder.Write("K2_Restart.rst", {"MORE_FORM_LEFT=5", "HOLD=250", "MAINTAIN_MODE=YES"});
+    folder.WriteLines("K2_Restart.rst", {"MORE_FORM_LEFT=5", "HOLD=250", "MAINTAIN_MODE=YES"});
     LoadSettings(paths, TSettingsModel::K2, true, settings, lists);
     EXPECT_EQ(settings.largePanelBounds.left, 5);
     EXPECT_EQ(settings.holdMs, 1000) << "a K2 reads no options";
@@ -297,23 +297,23 @@ TEST(K2Settings, OnlyTheWindowRectangle)
 
     settings.largePanelBounds = {1, 2, 3, 4};
     EXPECT_TRUE(SaveSettings(paths, TSettingsModel::K2, settings, lists));
-    EXPECT_EQ(folder.Read("K2_Restart.rst"),
+    EXPECT_EQ(folder.ReadLines("K2_Restart.rst"),
               (TLines{"MORE_FORM_TOP=2", "MORE_FORM_LEFT=1", "MORE_FORM_BOTTOM=4", "MORE_FORM_RIGHT=3"}));
 }
 
 TEST_F(DriverSettingsFile, SmallPanelFile)
 {
-    folder.Write("K3_Restart.rst", OperatorFile);
+    folder.WriteLines("K3_Restart.rst", OperatorFile);
     Connect();
     EXPECT_FALSE(LoadSmallSettings(K3Paths(), false, settings, lists));
-    EXPECT_EQ(folder.Read("K3_SmallRestart.rst"), DefaultSmallSettingsLines());
+    EXPECT_EQ(folder.ReadLines("K3_SmallRestart.rst"), DefaultSmallSettingsLines());
     const TLines main = MainFile();
     ASSERT_EQ(main.size(), OperatorFile.size());
     EXPECT_EQ(main[0], "CWTUNE_ALWAYS_ON=NO") << "the small file's options are saved to the main file";
     EXPECT_EQ(TLines(main.begin() + 4, main.end()), TLines(OperatorFile.begin() + 4, OperatorFile.end()))
         << "and nothing else of the main file changes";
 
-    folder.Write("K3_SmallRestart.rst", Join({TLines(OperatorFile.begin(), OperatorFile.end() - 4),
+    folder.WriteLines("K3_SmallRestart.rst", Join({TLines(OperatorFile.begin(), OperatorFile.end() - 4),
                                               {"SMALL_MORE_FORM_TOP=7", "SMALL_MORE_FORM_LEFT=8"}}));
     EXPECT_TRUE(LoadSmallSettings(K3Paths(), true, settings, lists));
     EXPECT_EQ(settings.smallPanelBounds.top, 7);
@@ -322,7 +322,7 @@ TEST_F(DriverSettingsFile, SmallPanelFile)
 
     settings.smallPanelBounds = {100, 200, 500, 400};
     EXPECT_TRUE(SaveSmallSettings(K3Paths(), settings, lists));
-    EXPECT_EQ(folder.Read("K3_SmallRestart.rst"),
+    EXPECT_EQ(folder.ReadLines("K3_SmallRestart.rst"),
               Join({TLines(OperatorFile.begin(), OperatorFile.end() - 4),
                     {"SMALL_MORE_FORM_TOP=200", "SMALL_MORE_FORM_LEFT=100", "SMALL_MORE_FORM_BOTTOM=400",
                      "SMALL_MORE_FORM_RIGHT=500"}}));
@@ -333,15 +333,15 @@ TEST_F(DriverSettingsFile, SmallPanelSaveBeforeAnyLoadKeepsItsFile)
     const TLines smallFile = Join({TLines(OperatorFile.begin(), OperatorFile.end() - 4),
                                    {"SMALL_MORE_FORM_TOP=7", "SMALL_MORE_FORM_LEFT=8", "SMALL_MORE_FORM_BOTTOM=9",
                                     "SMALL_MORE_FORM_RIGHT=10"}});
-    folder.Write("K3_SmallRestart.rst", smallFile);
+    folder.WriteLines("K3_SmallRestart.rst", smallFile);
     LoadSmallSettings(K3Paths(), false, settings, lists);
     EXPECT_TRUE(SaveSmallSettings(K3Paths(), settings, lists));
-    EXPECT_EQ(folder.Read("K3_SmallRestart.rst"), smallFile);
+    EXPECT_EQ(folder.ReadLines("K3_SmallRestart.rst"), smallFile);
 }
 
 TEST_F(DriverSettingsFile, DialogResultThenSaveAndLoad)
 {
-    folder.Write("K3_Restart.rst", OperatorFile);
+    folder.WriteLines("K3_Restart.rst", OperatorFile);
     OpenLargePanel();
     TConfigDialogResult result;
     result.holdMs = "750";

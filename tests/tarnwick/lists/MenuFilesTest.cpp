@@ -49,8 +49,9 @@ TEST(ShippedMenuFiles, EveryEntryIsWellFormedAndHasHelp)
             std::string help;
             EXPECT_TRUE(FindKeyValue(helpLines, fields[1], help, false)) << "no help text";
         }
-        if (radio.everyTypeUsed)
+        if (radio.everyTypeUsed) {
             EXPECT_EQ(typesUsed, menuTypes) << "every menu type lists something";
+        }
     }
 }
 

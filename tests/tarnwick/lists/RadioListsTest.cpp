@@ -146,7 +146,7 @@ TEST(BandLimits, ATabBeforeAnEdgeIsWhiteSpace)
 TEST(BandLimits, FileGivesTheBandLimitValues)
 {
     TTempFolder folder;
-    folder.Write("radio.rst", {"SOME_KEY=1", "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100",
+    folder.WriteLines("radio.rst", {"SOME_KEY=1", "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100",
                                "bandlimit=40M,7000,7300,7000,7125,7125,7300,7040,7100",
                                "BANDLIMIT=30M,10100,10150,10100,10150,10100,10150,10100,10150=junk",
                                " BANDLIMIT=80M,3500,4000,3500,3600,3600,4000,3570,3600",

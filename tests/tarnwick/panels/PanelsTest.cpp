@@ -60,7 +60,7 @@ protected:
         panel->show();
         panel->activateWindow();
         ASSERT_TRUE(Serve([&] { return panel->isActiveWindow(); }));
-        QObject::connect(&tick, &QTimer::timeout, [this] { panel->Refresh(); });
+        QObject::connect(&tick, &QTimer::timeout, [this] { panel->Refresh(radio->Snapshot()); });
         tick.start(1000);
     }
     void TearDown() override
@@ -211,7 +211,7 @@ TEST_F(SmallPanel, ATypedFrequencyStaysUntilTheRadioReachesIt)
     QTest::keyClick(ebFreq, Qt::Key_Return);
     EXPECT_TRUE(Find(*panel, "ebRIT")->hasFocus());
     ASSERT_TRUE(Received("FA00014060000;"));
-    panel->Refresh();
+    panel->Refresh(radio->Snapshot());
     EXPECT_EQ(ebFreq->text(), "14.060.000");
     EXPECT_TRUE(Serve([&] { return radio->state.displayFrequency == 14060000; }));
 
@@ -222,7 +222,7 @@ TEST_F(SmallPanel, ATypedFrequencyStaysUntilTheRadioReachesIt)
         ebFreq->setText(typed);
         QTest::keyClick(ebFreq, Qt::Key_Return);
     }
-    panel->Refresh();
+    panel->Refresh(radio->Snapshot());
     EXPECT_EQ(ebFreq->text(), "14.060.000");
     radio->SendCommand("ID;");
     ASSERT_TRUE(Received("ID;", from));
@@ -355,7 +355,7 @@ TEST_F(K2Panel, LockedVfosTurnRedAndCannotBeSelected)
 {
     sim.Do("set locka on");
     ASSERT_TRUE(Serve([&] { return radio->state.lockState == 3; }));
-    panel->Refresh();
+    panel->Refresh(radio->Snapshot());
     EXPECT_EQ(Find(*panel, "ebFreq")->toolTip(), "VFO-A is Locked");
     EXPECT_EQ(Find(*panel, "ebFreqB")->toolTip(), "VFO-B is Locked");
     EXPECT_EQ(Find(*panel, "ebFreq")->palette().color(QPalette::Base), QColor(Qt::red));

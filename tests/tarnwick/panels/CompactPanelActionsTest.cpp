@@ -1,0 +1,166 @@
+// The small K3 panel and the K2 panel with no radio behind them: they paint from the
+// snapshot they are given and do everything through the panel actions.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "RecordingActions.h"
+#include "TfmMoreK2.h"
+#include "TfmSmallMoreK3.h"
+#include "WindowTestSupport.h"
+
+using namespace tarnwick;
+using namespace tarnwick::test;
+
+namespace {
+
+class CompactPanelActions : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { StartQtApplication(); }
+
+    template <typename T = QWidget>
+    static T* Find(QWidget& window, const char* name)
+    {
+        T* control = window.findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    static void Click(QWidget& window, const char* name)
+    {
+        QTest::mouseClick(Find(window, name), Qt::LeftButton, {}, QPoint(6, 6));
+    }
+    static QString Text(QWidget& window, const char* name) { return Find<QLineEdit>(window, name)->text(); }
+    static bool Lit(QWidget& window, const char* on, const char* off)
+    {
+        return !Find(window, on)->isHidden() && Find(window, off)->isHidden();
+    }
+
+    TRecordingActions radio;
+};
+
+TEST_F(CompactPanelActions, TheSmallPanelPaintsWhatTheSnapshotSays)
+{
+    radio.Shown.slot = 2;
+    TfmSmallMoreK3 panel(radio);
+    EXPECT_EQ(panel.objectName(), "fmSmallMoreRightK3");
+    struct Case {
+        int32_t vfoA, vfoB, ritOffset;
+        int afGain, rfGain, speed;
+        const char* width;
+        bool preamp, noiseReduction, agcOn, agcFast;
+        const char *shownA, *shownB, *agcLit;
+    };
+    const Case cases[] = {
+        {14045000, 7030000, -120, 150, 240, 31, "2700", true, false, true, false, "14.045.000", "7.030.000", "bbAGC_Slow"},
+        {3550000, 21025000, 0, 0, 255, 50, "400", false, true, true, true, "3.550.000", "21.025.000", "bbAGC_Fast"},
+        {1810000, 28000000, 9999, 255, 0, 10, "", false, false, false, true, "1.810.000", "28.000.000", "bbAGC_Off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownA);
+        TPanelSnapshot& s = radio.Shown;
+        s.displayFrequency = c.vfoA;
+        s.vfoBFrequency = c.vfoB;
+        s.ritOffset = c.ritOffset;
+        s.levels[int(TPanelLevel::AfGain)] = c.afGain;
+        s.levels[int(TPanelLevel::RfGain)] = c.rfGain;
+        s.levels[int(TPanelLevel::KeySpeed)] = c.speed;
+        s.filterWidthText = c.width;
+        s.preamp = c.preamp;
+        s.noiseReduction = c.noiseReduction;
+        s.agcOn = c.agcOn;
+        s.agcFast = c.agcFast;
+        panel.Refresh(s);
+        EXPECT_EQ(Text(panel, "ebFreq"), c.shownA);
+        EXPECT_EQ(Text(panel, "ebFreqB"), c.shownB);
+        EXPECT_EQ(Text(panel, "ebRIT"), QString::number(c.ritOffset));
+        EXPECT_EQ(Text(panel, "ebAFG"), QString::number(c.afGain));
+        EXPECT_EQ(Text(panel, "ebRFG"), QString::number(c.rfGain));
+        EXPECT_EQ(Text(panel, "ebSpeed"), QString::number(c.speed));
+        EXPECT_EQ(Text(panel, "ebFilterBW"), c.width);
+        EXPECT_EQ(Lit(panel, "bbPreOn", "bbPreOff"), c.preamp);
+        EXPECT_EQ(Lit(panel, "bbNROn", "bbNROff"), c.noiseReduction);
+        for (const char* agc : {"bbAGC_Off", "bbAGC_Slow", "bbAGC_Fast"})
+            EXPECT_EQ(!Find(panel, agc)->isHidden(), std::string(agc) == c.agcLit) << agc;
+    }
+    // During its own SWR check the clock's box shows the radio's reading.
+    radio.Shown.showClock = false;
+    radio.Shown.swrTuneActive = true;
+    radio.Shown.displayText = " 1.5-1  ";
+    panel.Refresh(radio.Shown);
+    EXPECT_EQ(Text(panel, "ebClock"), "1.5-1");
+}
+
+TEST_F(CompactPanelActions, TheSmallPanelsKeysGoThroughTheActions)
+{
+    radio.BandLow = 14000;
+    radio.BandHigh = 14350;
+    radio.Shown.displayFrequency = 14045000;
+    radio.Shown.tuneSeconds = 0;
+    TfmSmallMoreK3 panel(radio);
+    panel.show();
+    panel.move(30, 40);
+    EXPECT_TRUE(radio.Called("LoadSmallSettings")) << "its own settings file, read as it shows";
+    radio.Clear();
+
+    Click(panel, "bnBandUp");
+    Click(panel, "bbPreOff");
+    Click(panel, "bbNROff");
+    Click(panel, "bnSpeed");
+    Find<QSlider>(panel, "tbAdjust")->setValue(30);
+    Click(panel, "bbFreq");
+    Click(panel, "bbSliderMax");
+    QTest::keyClick(Find(panel, "tbAdjust"), Qt::Key_F12);
+    EXPECT_EQ(radio.Calls(), (std::vector<std::string>{
+                                 "SWT10", "SWT24", "ToggleMirror " + std::to_string(int(TPanelMirror::Preamp)), "SWT34",
+                                 "ToggleMirror " + std::to_string(int(TPanelMirror::NoiseReduction)),
+                                 "SetKeyerSpeedLimited 30", "SetVfoA 14350000", "CycleAgc"}));
+
+    // The SWR check gives the clock's box to the reading; with no tune time left it ends at once.
+    radio.Clear();
+    radio.Shown.swrTuneActive = true;
+    QTest::keyClick(Find(panel, "tbAdjust"), Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_EQ(radio.Calls(), (std::vector<std::string>{"SetClockShown 0", "StartSwrTuneTimedByPanel"}));
+    EXPECT_TRUE(Serve([&] { return radio.Called("StopSwrTune"); }));
+    EXPECT_TRUE(radio.Called("SetClockShown 1"));
+    EXPECT_TRUE(Find(panel, "bnSWR")->isEnabled());
+
+    radio.Clear();
+    Click(panel, "bnFull");
+    ASSERT_EQ(radio.Calls().size(), 2u);
+    EXPECT_EQ(radio.Calls()[0], "RequestLargePanel");
+    EXPECT_EQ(radio.Calls()[1].rfind("SmallPanelClosed ", 0), 0u) << "the window says where it was";
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(CompactPanelActions, TheK2PanelSendsItsOwnKeysAndRespectsItsLocks)
+{
+    radio.Shown.model = ModelK2;
+    radio.Shown.lockState = 3;
+    radio.Shown.filterWidthText = "1500";
+    radio.Shown.agcOn = true;
+    TfmMoreK2 panel(radio);
+    EXPECT_EQ(panel.objectName(), "fmMoreLeftK2");
+    panel.show();
+    EXPECT_EQ(Text(panel, "ebFilterBW"), "150");
+    panel.Refresh(radio.Shown);
+    EXPECT_EQ(Find(panel, "ebFreq")->toolTip(), "VFO-A is Locked");
+    Click(panel, "bbFreq");
+    EXPECT_EQ(panel.Selection(), TSliderPanel::NoSelection) << "a locked VFO is not for the slider";
+    radio.Clear();
+
+    Click(panel, "bnBandUp");
+    Click(panel, "bnLock");
+    Click(panel, "bbExchAB");
+    Click(panel, "bbAGC_Slow");
+    panel.close();
+    ASSERT_EQ(radio.Calls().size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(radio.Calls().begin(), radio.Calls().begin() + 4),
+              (std::vector<std::string>{"SW01", "SW23", "SW09", "CycleAgc"}))
+        << "a K2's locks stay where they are on A/B";
+    EXPECT_EQ(radio.Calls()[4].rfind("LargePanelClosed ", 0), 0u);
+}
+
+} // namespace
