@@ -7,7 +7,7 @@
 
 constexpr size_t PathCapacity = TAppPaths::PathCapacity;
 
-const TSettingRow<TAppPaths> IniKeys[14] = {
+const TSettingRow<TAppPaths> IniRows[] = {
     {"VERSION", TEXT(Version), TAppPaths::VersionCapacity, "", TSettingWrite::Always},
     {"RESTART_FILE", IN_FOLDER(RestartFile, ProgramFolder), PathCapacity, "Velmora_RESTART.txt", TSettingWrite::Always},
     {"NAMES_HISTORY_FILE", IN_FOLDER(NamesHistoryFile, DocumentsFolder), PathCapacity, "", TSettingWrite::Always},
@@ -23,6 +23,8 @@ const TSettingRow<TAppPaths> IniKeys[14] = {
     {"SHARE_RADIO_ADDRESS", TEXT(ShareRadioAddress), 64, "127.0.0.1", TSettingWrite::Always},
     {"SHARE_RADIO_PORT", TEXT(ShareRadioPort), 5, "4532", TSettingWrite::Always},
 };
+
+const std::span<const TSettingRow<TAppPaths>> IniKeys = IniRows;
 
 #undef IN_FOLDER
 #undef TEXT

@@ -29,4 +29,4 @@ struct TAppPaths {
 std::string BoundedPath(const std::string& folder, const std::string& name);
 
 // The INI file's keys; a file name is kept in its folder, cut at the path capacity.
-extern const TSettingRow<TAppPaths> IniKeys[14];
+extern const std::span<const TSettingRow<TAppPaths>> IniKeys;

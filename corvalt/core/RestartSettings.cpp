@@ -17,7 +17,7 @@ constexpr TSettingsReading RestartReading = {.skipEmptyFields = false, .trimValu
 
 } // namespace
 
-const TSettingRow<TRestartSettings> RestartKeys[35] = {
+const TSettingRow<TRestartSettings> RestartRows[] = {
     {"DISABLE_ALTF4", FIELD(DisableAltF4), 0, "NO", TSettingWrite::Always},
     {"DISABLE_SCREENSAVER", FIELD(DisableScreenSaver), 0, "NO", TSettingWrite::Always},
     {"WANT_CENTERED_FORMS", FIELD(WantCenteredForms), 0, "NO", TSettingWrite::Always},
@@ -54,6 +54,8 @@ const TSettingRow<TRestartSettings> RestartKeys[35] = {
     {"WANTS_AUTO_CQ", FIELD(WantsAutoCq), 0, "NO", TSettingWrite::Always},
     {"WANTS_RADIO_SHARING", FIELD(WantsRadioSharing), 0, "NO", TSettingWrite::Always},
 };
+
+const std::span<const TSettingRow<TRestartSettings>> RestartKeys = RestartRows;
 
 #undef FIELD
 

@@ -52,4 +52,4 @@ struct TRestartSettings {
 inline constexpr char RestartEndMarker[] = "END_OF_RESTART_FILE=YES";
 
 // The restart file's keys, in the order they are written.
-extern const TSettingRow<TRestartSettings> RestartKeys[35];
+extern const std::span<const TSettingRow<TRestartSettings>> RestartKeys;
