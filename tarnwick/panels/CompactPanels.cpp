@@ -1,5 +1,6 @@
 #include "CompactPanels.h"
 
+#include "ShowBeside.h"
 #include "TfmMoreK2.h"
 #include "TfmSmallMoreK3.h"
 
@@ -20,7 +21,7 @@ void TCompactPanels::OpenSmallPanel(IPanelActions& radio)
         return;
     // The panel reads its own settings file and finds its place as it is shown.
     auto panel = std::make_unique<TfmSmallMoreK3>(radio);
-    panel->show();
+    ShowBesideTheActiveWindow(*panel);
     panels[&radio] = std::move(panel);
 }
 
@@ -33,7 +34,7 @@ void TCompactPanels::OpenK2Panel(IPanelActions& radio)
     const TPanelBounds bounds = radio.Snapshot().largePanelBounds;
     if (bounds.top > 0)
         panel->setGeometry(bounds.left, bounds.top, panel->width(), panel->height());
-    panel->show();
+    ShowBesideTheActiveWindow(*panel);
     panels[&radio] = std::move(panel);
 }
 

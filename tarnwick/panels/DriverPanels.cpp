@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include <QApplication>
+#include "ShowBeside.h"
 
 #include <velmora/UiThread.h>
 
@@ -58,16 +58,7 @@ void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
     panel->configRequested = [&radio] { radio.EditSettings(); };
     panel->memoryPadRequested = [this, &radio] { dialogs.ShowNumPad(radio); };
     largeK3Panels[&radio] = panel;
-    // The panel opens at a display tick, up to a second after the host asked for it: by then
-    // the operator may be typing in another window, which keeps the keyboard.
-    QWidget* typingIn = QApplication::activeWindow();
-    if (typingIn && !typingIn->isVisible())
-        typingIn = nullptr;
-    panel->setAttribute(Qt::WA_ShowWithoutActivating, typingIn != nullptr);
-    panel->show();
-    // Some platforms activate every window they show.
-    if (typingIn)
-        typingIn->activateWindow();
+    ShowBesideTheActiveWindow(*panel);
 }
 
 void TDriverPanels::CloseLargePanel(IPanelActions& radio)
