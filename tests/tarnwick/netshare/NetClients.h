@@ -121,6 +121,13 @@ public:
         return false;
     }
 
+    // For a client that never reads: waits, reading nothing, until the server has dropped it.
+    bool DroppedUnread(std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        pollfd p{fd, POLLRDHUP, 0};
+        return poll(&p, 1, static_cast<int>(timeout.count())) == 1 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
+    }
+
     int fd = -1;
     bool connected = false;
 

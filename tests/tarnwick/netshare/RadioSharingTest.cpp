@@ -223,14 +223,15 @@ TEST_F(RadioSharing, BadInputIsAnsweredOrDroppedAndOthersAreServed)
     }
     EXPECT_TRUE(WaitUntil([&] { return watcher.Ask("f") == "7040000\n"; }));
 
-    // A flood from a client that never reads: dropped once its answers pile up.
+    // A flood from a client that never reads: dropped once its answers pile up. The test
+    // reads nothing either until then, or it would drain what is meant to pile up.
     TRawClient flood(port);
     std::string lines;
     for (int i = 0; i < 20000; ++i)
         lines += "\\dump_state\n";
     std::thread flooding([&] { flood.Send(lines); });
     EXPECT_EQ(watcher.Ask("t"), "0\n");
-    EXPECT_TRUE(flood.ClosedByServer(60s));
+    EXPECT_TRUE(flood.DroppedUnread(60s));
     flooding.join();
     EXPECT_EQ(watcher.Ask("t"), "0\n");
 
