@@ -109,8 +109,8 @@ TAboutInfo AboutInfo(const TElecraftRadio& radio, const std::string& directory)
     TAboutInfo info;
     info.model = radio.model == ModelK3 ? "K3" : radio.model == ModelK2 ? "K2" : "Unrecognized";
     info.libraryFile = LibraryFileName;
-    std::string libraryPath = platform::FindFileIgnoringCase(directory + "/" + LibraryFileName);
-    info.libraryDate = platform::FormatDateTime("dd-mmm-yyyy hh:nn:ss", FileDateTime(libraryPath));
+    // The library the host loaded, which in an installed suite is not in the station's folder.
+    info.libraryDate = platform::FormatDateTime("dd-mmm-yyyy hh:nn:ss", FileDateTime(Library().LibraryFile()));
     info.baud = std::to_string(radio.baud.load());
     info.dataBits = std::to_string(radio.dataBits);
     info.stopBits = StopBitsTexts[radio.stopBits <= 2 ? radio.stopBits : 0];

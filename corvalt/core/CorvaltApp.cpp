@@ -57,6 +57,13 @@ bool TCorvaltApp::HasSerialPort(const std::string& portName) const
     return false;
 }
 
+std::string TCorvaltApp::DriverLibraryFile() const
+{
+    if (const TRadio* radio = Radios.Radio(1); radio && Radios.IsConnected(1))
+        return LibraryFileName(radio->LibraryPath);
+    return DriverFolder + "Tarnwick.DLL";
+}
+
 std::string TCorvaltApp::LookUpOperator(const std::string& callSign, size_t capacity) const
 {
     return OperatorNames.LookUp(callSign, Settings.ShowFocMembers, Settings.ShowCwoMembers, capacity);

@@ -79,6 +79,10 @@ public:
     // Empty when there is no band of that name.
     std::string BandLimitsText(const std::string& name, size_t capacity) const;
 
+    // The driver library the About box dates: the one radio 1 runs on, else the one a
+    // connect would load (an installed suite keeps it out of the station folder).
+    std::string DriverLibraryFile() const;
+
     // Each contact goes to the disk before the log step goes on; false when it could not.
     bool AppendDefaultLog(const std::string& record);
     void AppendUserLog(const std::string& record);

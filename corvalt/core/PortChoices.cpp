@@ -5,7 +5,7 @@
 #include <CommPort.h>
 #include <TextHelpers.h>
 
-std::vector<std::string> RadioPortChoices()
+std::vector<std::string> SystemPortChoices()
 {
     std::vector<std::string> names;
     if (ListSerialPorts(names) < 0)

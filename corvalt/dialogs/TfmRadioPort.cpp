@@ -57,7 +57,7 @@ TfmRadioPort::TfmRadioPort(QWidget* parent) : QDialog(parent)
 void TfmRadioPort::FormActivate()
 {
     cbPort->clear();
-    for (const std::string& name : RadioPortChoices())
+    for (const std::string& name : SystemPortChoices())
         cbPort->addItem(QString::fromStdString(name));
     cbPort->setCurrentIndex(cbPort->findText(QString::fromStdString(PortName), Qt::MatchFixedString));
     cbBaud->setCurrentIndex(cbBaud->findText(QString::fromStdString(BaudRate)));

@@ -4,9 +4,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include <velmora/Messages.h>
 #include <velmora/ModalRunner.h>
@@ -17,6 +21,28 @@
 namespace {
 
 constexpr int CallColumn = 0, NameColumn = 1, StatusColumn = 2;
+
+// The call's editor reports every keystroke, so the status follows the call as it is typed
+// rather than when the cell is left.
+class TCallDelegate : public QStyledItemDelegate {
+public:
+    TCallDelegate(QObject* parent, std::function<void(int row, const QString& call)> typed)
+        : QStyledItemDelegate(parent), typed(std::move(typed))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            QObject::connect(line, &QLineEdit::textEdited, line,
+                             [this, row = index.row()](const QString& text) { typed(row, text); });
+        return editor;
+    }
+
+private:
+    std::function<void(int, const QString&)> typed;
+};
 
 } // namespace
 
@@ -84,6 +110,9 @@ TfmUpdateNames::TfmUpdateNames(const std::string& namesFile, QWidget* parent) : 
 
     KnownCalls = ReadKnownCalls(NamesFile);
     connect(sgNames, &QTableWidget::cellChanged, this, &TfmUpdateNames::sgNamesSetEditText);
+    sgNames->setItemDelegateForColumn(CallColumn, new TCallDelegate(sgNames, [this](int row, const QString& call) {
+                                          ShowCallStatus(row, call.toStdString());
+                                      }));
     connect(bnApply, &QPushButton::clicked, this, &TfmUpdateNames::bnApplyClick);
     connect(bnClear, &QPushButton::clicked, this, &TfmUpdateNames::bnClearClick);
     connect(bnClose, &QPushButton::clicked, this, &TfmUpdateNames::bnCloseClick);
@@ -116,9 +145,13 @@ void TfmUpdateNames::SetCell(int row, int column, const std::string& text)
 
 void TfmUpdateNames::sgNamesSetEditText(int row, int column)
 {
-    if (column != CallColumn)
-        return;
-    const std::string status = CallStatus(Cell(row, CallColumn), KnownCalls);
+    if (column == CallColumn)
+        ShowCallStatus(row, Cell(row, CallColumn));
+}
+
+void TfmUpdateNames::ShowCallStatus(int row, const std::string& call)
+{
+    const std::string status = CallStatus(call, KnownCalls);
     if (!status.empty())
         SetCell(row, StatusColumn, status);
 }

@@ -39,6 +39,8 @@ protected:
 
 private:
     void sgNamesSetEditText(int row, int column);
+    // "NEW CALL" or "DUPE CALL" for a call that passes the check; a failing one leaves the status.
+    void ShowCallStatus(int row, const std::string& call);
     std::string Cell(int row, int column) const;
     void SetCell(int row, int column, const std::string& text);
     bool HasNewCall() const;

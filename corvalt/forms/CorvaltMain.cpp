@@ -234,7 +234,7 @@ void TfmCorvaltMain::BuildMenu()
     on("SetAutoCQDelay1", [this] { TfmCorvaltMsg::EditTemplate(app, this); });
     on("SetupLocalLogFile2", [this] { TfmSetupLogFile::Run(app, this); });
     on("ExportLogasADIF1", [this] { ExportLogAsAdif(app, this); });
-    on("About1", [this] { TfmAbout::ShowFor(app.Paths.Version, app.Paths.DevicesFolder + "Tarnwick.DLL", this); });
+    on("About1", [this] { TfmAbout::ShowFor(app.Paths.Version, app.DriverLibraryFile(), this); });
 }
 
 void TfmCorvaltMain::BuildKeyRow(QWidget* parent)

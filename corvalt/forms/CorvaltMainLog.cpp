@@ -148,7 +148,7 @@ void TfmCorvaltMain::PerformSerialIOLogging1Click()
     fmSioLog->DataBits = s.SioLogDataBits;
     fmSioLog->StopBits = s.SioLogStopBits;
     fmSioLog->Parity = s.SioLogParity;
-    fmSioLog->Prepare(app.SerialPorts);
+    fmSioLog->Prepare();
     platform::RunModal(*fmSioLog);
     if (fmSioLog->StartChosen) {
         app.Settings.WantsSioLogAdif = fmSioLog->AdifChosen();

@@ -12,6 +12,7 @@
 
 #include "ComboText.h"
 #include "LineSettingTexts.h"
+#include "PortChoices.h"
 
 namespace {
 
@@ -76,10 +77,10 @@ TfmSioLog::TfmSioLog(QWidget* parent) : QDialog(parent)
     });
 }
 
-void TfmSioLog::Prepare(const std::vector<std::string>& ports)
+void TfmSioLog::Prepare()
 {
     cbPort->clear();
-    for (const std::string& port : ports)
+    for (const std::string& port : SystemPortChoices())
         cbPort->addItem(QString::fromStdString(port));
     SelectText(cbPort, Port);
     SelectText(cbBaud, Baud);

@@ -2,7 +2,6 @@
 // logged contact to a logging program, and Connect or Disconnect.
 #pragma once
 #include <string>
-#include <vector>
 
 #include <QDialog>
 
@@ -15,8 +14,8 @@ class TfmSioLog : public QDialog {
 public:
     explicit TfmSioLog(QWidget* parent);
 
-    // Fills the port list from the system, selects the handed texts, clears the results.
-    void Prepare(const std::vector<std::string>& ports);
+    // Fills the port list with the ports present now, selects the handed texts, clears the results.
+    void Prepare();
     // Connect enabled and Disconnect disabled when off; the other way round when on.
     void ShowRunning(bool running);
     bool AdifChosen() const;

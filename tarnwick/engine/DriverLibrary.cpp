@@ -87,10 +87,15 @@ std::string TDriverLibrary::RadioDirectory() const
     return radioDirectory;
 }
 
-std::string TDriverLibrary::LibraryFolder() const
+std::string TDriverLibrary::LibraryFile() const
 {
     static const char anchor = 0;
-    std::string folder = platform::FolderOf(platform::ModulePathOf(&anchor));
+    return platform::ModulePathOf(&anchor);
+}
+
+std::string TDriverLibrary::LibraryFolder() const
+{
+    std::string folder = platform::FolderOf(LibraryFile());
     if (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;

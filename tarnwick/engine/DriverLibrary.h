@@ -41,6 +41,8 @@ public:
     // The radio folder, or until the host names one, the folder that holds this library.
     std::string SettingsDirectory() const;
     std::string LibraryFolder() const;
+    // This library's own file, wherever the host loaded it from.
+    std::string LibraryFile() const;
 
     // One second's panel work on the user-interface thread.
     void DisplayTick();

@@ -43,10 +43,12 @@ TSwrReadoutClose TDriverDialogs::ShowSwrReadout(const IPanelActions& radio, cons
     return fmSWR->ShowReading(text);
 }
 
-void TDriverDialogs::ShowNumPad(IPanelActions& radio)
+void TDriverDialogs::ShowNumPad(IPanelActions& radio, const QWidget& panel)
 {
     TfmNumPad fmNumPad;
     fmNumPad.Fill(radio.QuickMemories());
+    const QRect over = panel.frameGeometry();
+    fmNumPad.move(over.left() + over.width() / 2 - fmNumPad.width() / 2, over.top());
     platform::RunModal(fmNumPad);
     const std::string id = fmNumPad.ChosenId();
     // The radio is held while it recalls, even if the host disconnects it meanwhile.

@@ -9,6 +9,8 @@
 
 #include "DriverWindows.h"
 
+class QWidget;
+
 namespace tarnwick {
 
 class TfmSWR;
@@ -23,9 +25,10 @@ public:
     bool EditSettings(TDriverSettings& values, TRadioLists& lists);
     void ShowAbout(const TAboutInfo& info, const std::string& radioDirectory);
     TSwrReadoutClose ShowSwrReadout(const IPanelActions& radio, const std::string& text);
-    // The pad over the radio's quick memories; the memory picked is recalled off this
-    // thread, as the radio needs half a second between its VFO commands.
-    void ShowNumPad(IPanelActions& radio);
+    // The pad over the radio's quick memories, centred on the top of the panel it was asked
+    // from; the memory picked is recalled off this thread, as the radio needs half a second
+    // between its VFO commands.
+    void ShowNumPad(IPanelActions& radio, const QWidget& panel);
     // The radio is going: its readout window goes, and a recall on it finishes first.
     void ReleaseRadio(const IPanelActions& radio);
 

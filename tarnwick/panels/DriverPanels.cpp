@@ -56,7 +56,7 @@ void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
         previous->Release();
     auto* panel = new TfmMoreK3(radio, titleBars);
     panel->configRequested = [&radio] { radio.EditSettings(); };
-    panel->memoryPadRequested = [this, &radio] { dialogs.ShowNumPad(radio); };
+    panel->memoryPadRequested = [this, &radio, panel] { dialogs.ShowNumPad(radio, *panel); };
     largeK3Panels[&radio] = panel;
     ShowBesideTheActiveWindow(*panel);
 }

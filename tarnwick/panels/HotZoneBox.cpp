@@ -36,7 +36,14 @@ void THotZoneBox::mouseReleaseEvent(QMouseEvent* event)
     if (!down)
         return;
     down = false;
-    if (zone.timing != TZoneTiming::TapOrHold || !released)
+    if (!released)
+        return;
+    if (zone.timing == TZoneTiming::LeftRelease) {
+        if (downButton == Qt::LeftButton)
+            released(false);
+        return;
+    }
+    if (zone.timing != TZoneTiming::TapOrHold)
         return;
     // Right always holds, middle always taps; a left press counts as a hold only when it
     // lasted longer than the operator's HOLD time.

@@ -21,8 +21,9 @@ enum class TZoneStep {
     PowerOffWarning,  // asks before "PS0;"
 };
 
-// Keys that act on mouse-down at once rather than on release as tap or hold.
-enum class TZoneTiming { TapOrHold, OnPress };
+// Keys that act on mouse-down at once rather than on release as tap or hold, and keys that
+// act only when the left button is let go (no hold, no other button).
+enum class TZoneTiming { TapOrHold, OnPress, LeftRelease };
 
 struct THotZone {
     std::string_view name;
@@ -69,7 +70,7 @@ inline constexpr THotZone K3HotZones[] = {
     {"pbAnt", 139, 101, 33, 23, "ANT", "NAME", "26", TZoneTiming::OnPress, TZoneStep::Mirror, TPanelMirror::Antenna2, TZoneStep::Nothing, {}},
     {"pbModeDown", 21, 56, 17, 23, "MODE", "ALT", "17", TZoneTiming::TapOrHold, TZoneStep::ReadMode, {}, TZoneStep::ReadMode, {}},
     {"pbModeUp", 65, 56, 17, 23, "MODE", "TEST", "18", TZoneTiming::TapOrHold, TZoneStep::ReadModeShowTx, {}, TZoneStep::ReadModeShowTx, {}},
-    {"pbPowerOff", 22, 102, 59, 21, "POWER", "", "", TZoneTiming::TapOrHold, TZoneStep::PowerOffWarning, {}, TZoneStep::PowerOffWarning, {}},
+    {"pbPowerOff", 22, 102, 59, 21, "POWER", "", "", TZoneTiming::LeftRelease, TZoneStep::PowerOffWarning, {}, TZoneStep::PowerOffWarning, {}},
     {"pbMsg1", 707, 53, 33, 23, "M1", "", "21", TZoneTiming::TapOrHold, TZoneStep::Nothing, {}, TZoneStep::Nothing, {}},
     {"pbMsg2", 747, 53, 33, 23, "M2", "", "31", TZoneTiming::TapOrHold, TZoneStep::Nothing, {}, TZoneStep::Nothing, {}},
     {"pbMsg3", 707, 101, 33, 23, "M3", "", "35", TZoneTiming::TapOrHold, TZoneStep::Nothing, {}, TZoneStep::Nothing, {}},

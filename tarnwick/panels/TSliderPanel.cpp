@@ -69,6 +69,17 @@ QString Dotted(int32_t frequency)
     return QString::fromLatin1(text);
 }
 
+// What a typed value may be, per box; the frequencies have their own rule.
+struct TBoxRule {
+    bool signedValue;
+    const char* invalid;
+};
+constexpr TBoxRule BoxRules[TSliderPanel::BoxCount] = {
+    {false, "Invalid AFGain entry"}, {false, "Invalid RF Gain entry"}, {true, "Invalid RIT entry"},
+    {false, "Invalid Speed entry"},  {false, ""},                       {false, ""},
+    {false, "Invalid BW entry"},
+};
+
 bool AllDigits(const std::string& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -381,33 +392,13 @@ void TSliderPanel::SetStep(int hz)
                 Colour(boxes[box], NormalColour());
 }
 
-void TSliderPanel::EnterIn(TBox box)
+void TSliderPanel::Commit(TBox box, bool tellWhy)
 {
-    const std::string text = Trim(boxes[box]->text().toStdString());
-    switch (box) {
-    case BoxAfGain:
-    case BoxRfGain:
-    case BoxSpeed: {
-        if (text.empty())
-            return;
-        if (!AllDigits(text)) {
-            platform::ShowMessage(box == BoxAfGain   ? "Invalid AFGain entry"
-                                  : box == BoxRfGain ? "Invalid RF Gain entry"
-                                                     : "Invalid Speed entry");
-            return;
-        }
-        const int value = DecimalValue(text);
-        if (box == BoxAfGain)
-            radio.SetLevel(TPanelLevel::AfGain, std::min(value, 255));
-        else if (box == BoxRfGain)
-            radio.SetLevel(TPanelLevel::RfGain, std::min(value, 255));
-        else
-            radio.SetKeyerSpeedLimited(value);
-        editMode[box] = false;
-        return;
-    }
-    case BoxVfoA:
-    case BoxVfoB: {
+    QLineEdit* edit = boxes[box];
+    edit->setModified(false);
+    const std::string text = Trim(edit->text().toStdString());
+    const TBoxRule& rule = BoxRules[box];
+    if (box == BoxVfoA || box == BoxVfoB) {
         std::string digits = text;
         digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
         // Only a whole frequency goes to the radio; the box then shows the radio's again.
@@ -420,13 +411,29 @@ void TSliderPanel::EnterIn(TBox box)
             pendingB = frequency;
         }
         editMode[box] = false;
-        if (box == BoxVfoA)
-            boxes[BoxRit]->setFocus();
         return;
     }
-    default:
+    if (text.empty())
+        return;
+    const bool minus = rule.signedValue && text[0] == '-';
+    const std::string digits = minus || (rule.signedValue && text[0] == '+') ? text.substr(1) : text;
+    if (!AllDigits(digits) || digits.size() > 5) {
+        if (tellWhy)
+            platform::ShowMessage(rule.invalid);
         return;
     }
+    const int value = minus ? -DecimalValue(digits) : DecimalValue(digits);
+    // Beyond the radio's range a value goes as the range's end.
+    switch (box) {
+    case BoxAfGain: radio.SetLevel(TPanelLevel::AfGain, std::min(value, 255)); break;
+    case BoxRfGain: radio.SetLevel(TPanelLevel::RfGain, std::min(value, 255)); break;
+    case BoxSpeed: radio.SetKeyerSpeedLimited(value); break;
+    case BoxRit: radio.SetRitOffsetHz(std::clamp(value, -9999, 9999)); break;
+    // The K3's box shows hertz, the K2's the radio's own figure; FW takes tens of hertz.
+    case BoxBandwidth: radio.SetBandwidth(std::min(k2 ? value : value / 10, 9999)); break;
+    default: break;
+    }
+    editMode[box] = false;
 }
 
 TSliderPanel::TBox TSliderPanel::BoxOf(QObject* watched) const
@@ -450,9 +457,17 @@ bool TSliderPanel::eventFilter(QObject* watched, QEvent* event)
             editMode[box] = true;
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                EnterIn(box);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Commit(box, true);
+                if (box == BoxVfoA)
+                    boxes[BoxRit]->setFocus();
+            }
         }
+        // Leaving a box sends what was typed there, as Enter does, without a message: a
+        // gain, speed, RIT or width that is no number stays in the box for the operator to mend.
+        if (event->type() == QEvent::FocusOut && boxes[box]->isModified() &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)   // the box's own menu
+            Commit(box, false);
     }
     return QWidget::eventFilter(watched, event);
 }

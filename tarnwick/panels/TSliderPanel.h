@@ -86,7 +86,9 @@ private:
     bool SetupVfoSlider(int vfo);
     void ApplySliderValue(int position);
     void SliderEnd(bool upper);
-    void EnterIn(TBox box);
+    // A value typed into the box goes to the radio on Enter and on leaving the box, never
+    // keystroke by keystroke; tellWhy shows what was wrong with one the radio cannot take.
+    void Commit(TBox box, bool tellWhy);
     TBox BoxOf(QObject* watched) const;
 
     QPoint dragOffset;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <filesystem>
 
@@ -113,6 +114,28 @@ TEST_F(NamesTest, StatusColumnFollowsTheTypedCall)
     Type(dialog, 1, 0, "N0CALL");
     Type(dialog, 1, 1, "John");
     Screenshot(dialog, "TfmUpdateNames");
+}
+
+TEST_F(NamesTest, StatusFollowsTheCallKeystrokeByKeystrokeWhileTheCellIsStillOpen)
+{
+    TfmUpdateNames dialog(names, &mainWindow);
+    dialog.show();
+    dialog.sgNames->setCurrentCell(3, 0);
+    dialog.sgNames->editItem(dialog.sgNames->item(3, 0));
+    auto* editor = qobject_cast<QLineEdit*>(dialog.sgNames->indexWidget(dialog.sgNames->model()->index(3, 0)));
+    ASSERT_NE(editor, nullptr);
+    struct TCase { const char* keys; const char* status; };   // no keys: one Backspace
+    const TCase cases[] = {
+        {"K0TES", "NEW CALL"}, {"T", "DUPE CALL"}, {nullptr, "NEW CALL"}, {"T", "DUPE CALL"},
+    };
+    for (const TCase& c : cases) {
+        if (c.keys)
+            QTest::keyClicks(editor, c.keys);
+        else
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        EXPECT_EQ(Status(dialog, 3), c.status) << editor->text().toStdString();
+    }
+    EXPECT_EQ(dialog.sgNames->item(3, 0)->text(), "") << "the cell is still being edited";
 }
 
 TEST_F(NamesTest, ApplyAppendsNewCallsWithNamesAfterTheQuestion)

@@ -7,6 +7,10 @@
 #include <QSlider>
 #include <QTest>
 
+#include <memory>
+
+#include <velmora/Messages.h>
+
 #include "RecordingActions.h"
 #include "TfmMoreK2.h"
 #include "TfmSmallMoreK3.h"
@@ -161,6 +165,63 @@ TEST_F(CompactPanelActions, TheK2PanelSendsItsOwnKeysAndRespectsItsLocks)
               (std::vector<std::string>{"SW01", "SW23", "SW09", "CycleAgc"}))
         << "a K2's locks stay where they are on A/B";
     EXPECT_EQ(radio.Calls()[4].rfind("LargePanelClosed ", 0), 0u);
+}
+
+// A value is typed digit by digit: the radio would be tuned to "1", "14", "140" if each
+// keystroke were sent. It goes once, on Enter or when the operator leaves the box.
+TEST_F(CompactPanelActions, ATypedValueGoesOnEnterOrOnLeavingTheBoxNeverKeystrokeByKeystroke)
+{
+    enum TEnd { Enter, Leave };
+    struct TCase {
+        bool k2;
+        const char* box;
+        const char* typed;
+        TEnd end;
+        std::vector<std::string> sent;
+    };
+    const std::string afGain = "SetLevel " + std::to_string(int(TPanelLevel::AfGain));
+    const TCase cases[] = {
+        {false, "ebFilterBW", "1800", Enter, {"SetBandwidth 180"}},
+        {false, "ebFilterBW", "2400", Leave, {"SetBandwidth 240"}},
+        {false, "ebAFG", "120", Leave, {afGain + " 120"}},
+        {false, "ebSpeed", "35", Leave, {"SetKeyerSpeedLimited 35"}},
+        {false, "ebRIT", "-120", Enter, {"SetRitOffsetHz -120"}},
+        {false, "ebFreq", "14.060.000", Enter, {"SetVfoA 14060000", "SetVfoAFromText 14.060.000"}},
+        {false, "ebFreqB", "7.030.000", Leave, {"SetVfoB 7030000"}},
+        {false, "ebAFG", "12x", Leave, {}},
+        {true, "ebFilterBW", "150", Enter, {"SetBandwidth 150"}},
+        {true, "ebSpeed", "28", Leave, {"SetKeyerSpeedLimited 28"}},
+        {true, "ebRIT", "+50", Leave, {"SetRitOffsetHz 50"}},
+    };
+    platform::TMessageRecorder messages;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.k2 ? "K2 " : "K3 ") + c.box + " " + c.typed);
+        radio.Shown.model = c.k2 ? ModelK2 : ModelK3;
+        std::unique_ptr<TSliderPanel> panel;
+        if (c.k2)
+            panel = std::make_unique<TfmMoreK2>(radio);
+        else
+            panel = std::make_unique<TfmSmallMoreK3>(radio);
+        panel->show();
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        auto* box = Find<QLineEdit>(*panel, c.box);
+        box->setFocus();
+        box->clear();
+        radio.Clear();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_TRUE(radio.Calls().empty()) << radio.Calls().front();
+        if (c.end == Enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(c.end == Leave && box->hasFocus()) << "Tab leaves the box";
+        EXPECT_EQ(radio.Calls(), c.sent);
+        if (c.sent.empty()) {
+            EXPECT_EQ(box->text(), c.typed) << "what the radio cannot take stays to be mended";
+        }
+    }
+    EXPECT_TRUE(messages.Texts().empty()) << "leaving a box asks nothing: " << messages.Texts().front();
 }
 
 } // namespace

@@ -2,11 +2,17 @@
 // offscreen, with the simulated radio (K3, then K2).
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
 #include <map>
+
+#include <velmora/DynamicLibrary.h>
 
 #include "DriverPanels.h"
 #include "DriverLibrary.h"
@@ -15,6 +21,7 @@
 #include "TSliderPanel.h"
 #include "Tarnwick.h"
 #include "TfmAbout.h"
+#include "TfmMoreK3.h"
 #include "TfmNumPad.h"
 #include "TfmSWR.h"
 #include "TfmSetTabs.h"
@@ -83,11 +90,32 @@ TEST_F(DriverWindows, ThePadRecallsAStoredMemoryOntoVfoA)
     TModalAnswer<TfmNumPad> answer([](TfmNumPad& pad) {
         QTest::mousePress(pad.findChild<QWidget*>("pbNum04"), Qt::LeftButton);
     });
-    windows.dialogs.ShowNumPad(*radio);
+    QWidget panel;
+    windows.dialogs.ShowNumPad(*radio, panel);
     ASSERT_TRUE(answer.found);
     EXPECT_TRUE(Serve([&] { return sim.Control("get vfoa") == "ok 14074000"; })) << sim.Control("get vfoa");
     EXPECT_TRUE(Serve([&] { return sim.Control("get vfob") == "ok 14076000"; })) << sim.Control("get vfob");
     EXPECT_TRUE(Serve([&] { return sim.ReceivedInOrder({"FB00014076000;", "FA00014074000;", "MD2;", "AN1;"}); }));
+}
+
+TEST_F(DriverWindows, TheQuickMemoryPadOpensCentredOnTheFrontPanelsTop)
+{
+    TSimulatedRadio sim;
+    ConnectTo(sim, K3Line);
+    SHOWMORECONTROLS(1);
+    ASSERT_TRUE(Serve([&] { return windows.LargeK3Panel(*radio) && windows.LargeK3Panel(*radio)->isVisible(); }));
+    QWidget* panel = windows.LargeK3Panel(*radio);
+    panel->move(140, 90);
+    QRect pad;
+    TModalAnswer<TfmNumPad> answer([&](TfmNumPad& fm) {
+        pad = fm.frameGeometry();
+        fm.reject();
+    });
+    QTest::mouseClick(panel->findChild<QWidget*>("pbMemToVfo"), Qt::LeftButton);
+    ASSERT_TRUE(answer.found);
+    const QRect front = panel->frameGeometry();
+    EXPECT_EQ(pad.left(), front.left() + front.width() / 2 - TfmNumPad::PadWidth / 2);
+    EXPECT_EQ(pad.top(), front.top());
 }
 
 TEST_F(DriverWindows, AboutShowsTheConnectedRadio)
@@ -110,6 +138,27 @@ TEST_F(DriverWindows, AboutShowsTheConnectedRadio)
     EXPECT_EQ(shown["ebParity"], "NONE");
     EXPECT_EQ(shown["ebManual"], "K3.pdf");
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(DriverWindows, TheAboutBoxDatesTheLibraryThatIsLoadedNotAFileInTheRadioFolder)
+{
+    TSimulatedRadio sim;
+    ConnectTo(sim, K3Line);
+    // An installed suite keeps its library out of the station's folder; a stale copy there is not the one running.
+    const std::string stale = folder.Write("Tarnwick.dll", "an old copy");
+    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    QString date;
+    TModalAnswer<TfmAbout> answer([&](TfmAbout& fm) {
+        date = fm.findChild<QLineEdit*>("ebDLLDate")->text();
+        QTest::keyClick(&fm, Qt::Key_Escape);
+    });
+    SHOWABOUT();
+    ASSERT_TRUE(answer.found);
+    const std::string running = platform::ModulePathOf(reinterpret_cast<const void*>(&SHOWABOUT));
+    ASSERT_TRUE(std::filesystem::exists(running)) << running;
+    const QString year = QString::number(QFileInfo(QString::fromStdString(running)).lastModified().date().year());
+    EXPECT_TRUE(date.contains("-" + year + " ")) << date.toStdString() << " for " << running;
+    EXPECT_FALSE(date.contains("1899")) << date.toStdString();
 }
 
 TEST_F(DriverWindows, SetParametersChangesSurviveARestart)

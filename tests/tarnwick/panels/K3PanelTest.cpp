@@ -111,6 +111,30 @@ TEST_F(K3PanelTest, HotZonesPressTheRadiosKeys)
     EXPECT_TRUE(sim.ReceivedInOrder({"SWT18;", "MD;"}));
 }
 
+TEST_F(K3PanelTest, ThePowerKeyAsksOnlyWhenTheLeftButtonIsLetGo)
+{
+    QWidget* power = Find("pbPowerOff");
+    QWidget* warning = Find("pnWarning");
+    struct TCase { Qt::MouseButton button; bool asks; };
+    const TCase cases[] = {{Qt::RightButton, false}, {Qt::MiddleButton, false}, {Qt::LeftButton, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        QTest::mousePress(power, c.button);
+        EXPECT_TRUE(warning->isHidden()) << "nothing happens on the press";
+        QTest::mouseRelease(power, c.button);
+        EXPECT_EQ(warning->isVisible(), c.asks);
+    }
+    // A long left press is still the power key, not a hold.
+    QTest::mouseClick(Find("bnWarningCancel"), Qt::LeftButton);
+    QTest::mousePress(power, Qt::LeftButton);
+    QTest::mouseRelease(power, Qt::LeftButton, {}, QPoint(), 1500);
+    EXPECT_TRUE(warning->isVisible());
+    QTest::mouseClick(Find("bnWarningCancel"), Qt::LeftButton);
+    EXPECT_TRUE(warning->isHidden());
+    const std::vector<std::string> sent = sim.Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "PS0;"), 0) << "only Continue turns the radio off";
+}
+
 TEST_F(K3PanelTest, DisplaysFollowTheRadio)
 {
     auto shown = [this](const char* name) { return !Find(name)->isHidden(); };
