@@ -22,17 +22,6 @@ std::string FileText(const std::string& path)
     return text.str();
 }
 
-std::vector<std::string> RecordFields(std::string record)
-{
-    if (record.size() >= 2 && record.compare(record.size() - 2, 2, ":;") == 0)
-        record.resize(record.size() - 2);
-    std::vector<std::string> fields;
-    std::stringstream stream(record);
-    for (std::string field; std::getline(stream, field, ':');)
-        fields.push_back(field);
-    return fields;
-}
-
 std::vector<std::string> AdifCalls(const std::string& text)
 {
     std::string lower = text;

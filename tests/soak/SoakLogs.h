@@ -6,8 +6,6 @@
 
 std::vector<std::string> FileLines(const std::string& path);
 std::string FileText(const std::string& path);
-// The fields of a log record as Corvalt writes it (the serial line's ":;" end left off).
-std::vector<std::string> RecordFields(std::string record);
 // The CALL fields of an ADIF log, in order.
 std::vector<std::string> AdifCalls(const std::string& text);
 

@@ -11,8 +11,6 @@
 // moments and started again as the operator would (Resume), and the logs and settings files are
 // checked each time. Exits 1 when a contact is missing, doubled or out of order anywhere.
 #include <signal.h>
-#include <sys/socket.h>
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,9 +27,11 @@
 #include "Command.h"
 #include "Desktop.h"
 #include "HamlibPoller.h"
+#include "NetClients.h"
 #include "NullModemCable.h"
 #include "ProcessFigures.h"
 #include "ProgramProcess.h"
+#include "StationScreen.h"
 #include "SimFixture.h"
 #include "SoakLogs.h"
 #include "TempFolder.h"
@@ -43,13 +43,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto Deadline = 60s;
-const std::string MainWindow = "^Velmora de Dravic: ";
-const std::string ResumeDialog = "^Resuming selected items from previous session$";
-const std::string PortDialog = "^Setting Up the Radio Port$";
-// The front-panel picture of the main window: a click opens the radio port dialog.
-constexpr int PictureX = 451, PictureY = 250;
-// The STN.WRKD cell of the log line (the sixth column of 70 pixels, below the menu and header).
-constexpr int CallCellX = 5 * 70 + 35, CallCellY = 47;
 
 struct TOptions {
     double minutes = 1;
@@ -84,19 +77,6 @@ steady_clock::duration Seconds(double seconds)
 steady_clock::duration Minutes(double minutes)
 {
     return Seconds(minutes * 60);
-}
-
-int FreePort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
 }
 
 // Replaces KEY=... in a settings file, or adds it.
@@ -190,7 +170,7 @@ bool TSoak::SetUpStation()
     SetKey(restart, "AUTO_CQ_DELAY", "3");
     SetKey(restart, "USER_DEFINED_LOGFILE", UserLog());
     SetKey(restart, "USER_DEFINED_LOGTYPE", "ADIF");
-    port = FreePort();
+    port = tarnwick::test::FreePort();
     SetKey(station.Path + "Velmora_INI.txt", "SHARE_RADIO_PORT", std::to_string(port));
     for (const std::string& line : FileLines(station.Path + "Documents/NamesHistory.txt"))
         if (!line.empty())
@@ -392,7 +372,7 @@ int TSoak::Report()
     const std::vector<std::string> adif = AdifCalls(FileText(UserLog()));
     std::vector<std::string> calls;
     for (const std::string& record : log)
-        calls.push_back(RecordFields(record).size() > 5 ? RecordFields(record)[5] : "?");
+        calls.push_back(Fields(record).size() > 5 ? Fields(record)[5] : "?");
     std::vector<std::string> expected = logged;
     for (std::string& call : expected)
         for (char& c : call)
@@ -403,7 +383,7 @@ int TSoak::Report()
         faults.push_back("the ADIF user log differs from the default log");
     size_t same = 0;
     for (size_t i = 0; i < std::min(log.size(), received.size()); ++i)
-        same += RecordFields(log[i]) == RecordFields(received[i]);
+        same += Fields(log[i]) == Fields(received[i]);
     if (same != log.size() || received.size() != log.size())
         faults.push_back("Hollisk's log differs from the default log");
 
