@@ -262,12 +262,16 @@ void TSoak::PullTheCable()
     reconnectSeconds.push_back(back ? duration<double>(steady_clock::now() - restored).count() : -1);
     if (back)
         return;
+    // The port dialog of a connected radio offers Disconnect first, then Connect.
     restored = steady_clock::now();
-    const std::string window = desktop.WaitForWindow(MainWindow);
-    bool reconnected = !window.empty() && desktop.Click(window, PictureX, PictureY);
-    const std::string dialog = reconnected ? desktop.WaitForWindow(PortDialog, 10s) : "";
-    reconnected = !dialog.empty() && desktop.Type(dialog, "COM1") && desktop.Keys(dialog, {"Return"}) &&
-                  WaitUntil(radioTalks, Deadline);
+    bool reconnected = false;
+    for (int step = 0; step < 2 && !reconnected; ++step) {
+        const std::string window = desktop.WaitForWindow(MainWindow);
+        const std::string dialog =
+            !window.empty() && desktop.Click(window, PictureX, PictureY) ? desktop.WaitForWindow(PortDialog, 10s) : "";
+        reconnected = !dialog.empty() && desktop.Type(dialog, "COM1") && desktop.Keys(dialog, {"Return"}) &&
+                      WaitUntil(radioTalks, 15s);
+    }
     operatorSeconds.push_back(reconnected ? duration<double>(steady_clock::now() - restored).count() : -1);
 }
 
