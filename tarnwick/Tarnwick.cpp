@@ -618,3 +618,8 @@ void SETRADIOSHARING(int32_t on, const char* address, int32_t port, int32_t* lis
     std::string error;
     Write<int32_t>(listeningPort, netshare::ShareRadio(radioId, on != 0, Text(address), port, error));
 }
+
+void SETRADIOSHARINGPEERS(const char* allowList, int32_t idleMinutes)
+{
+    netshare::SetSharePeers(Text(allowList), idleMinutes);
+}

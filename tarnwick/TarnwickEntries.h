@@ -98,6 +98,10 @@ TARNWICK_ENTRY(SETCENTEREDFORMSINFO, (int32_t bottom, int32_t right, int32_t top
    closed or when it could not listen. */
 TARNWICK_ENTRY(SETRADIOSHARING, (int32_t on, const char* address, int32_t port, int32_t* listeningPort, int32_t radioId),
                TARNWICK_SILENT)
+/* Who the network control ports let in: addresses and CIDR ranges separated by commas or
+   blanks (empty: 127.0.0.1 and ::1 only), and the minutes a silent client is kept (0: ten).
+   Both slots; a host calls it before SETRADIOSHARING. */
+TARNWICK_ENTRY(SETRADIOSHARINGPEERS, (const char* allowList, int32_t idleMinutes), TARNWICK_SILENT)
 TARNWICK_DRIVER_ENTRY(TURNONSWRTUNING, (int32_t radioId))
 TARNWICK_DRIVER_ENTRY(TURNOFFSWRTUNING, (int32_t radioId))
 TARNWICK_DRIVER_ENTRY(UPDATEMORECONTROLS, (int32_t ignored))

@@ -112,7 +112,9 @@ bool TCorvaltApp::ConnectRadio(int selector, const std::string& model, const std
 bool TCorvaltApp::ShareRadio(TRadio& radio, bool on)
 {
     const int32_t port = DecimalValue(Paths.ShareRadioPort) + (radio.RadioId == 2 ? 2 : 0);
-    if (radio.SetRadioSharing(on, Paths.ShareRadioAddress, port) > 0 || !on)
+    if (radio.SetRadioSharing(on, Paths.ShareRadioAddress, port, Paths.ShareRadioAllow,
+                              DecimalValue(Paths.ShareRadioIdleMinutes)) > 0 ||
+        !on)
         return true;
     platform::ShowMessage("Could not share the radio on network port " + Paths.ShareRadioAddress + ":" +
                           std::to_string(port) + ". Is another program using that port?");

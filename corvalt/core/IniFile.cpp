@@ -22,6 +22,8 @@ const TSettingRow<TAppPaths> IniRows[] = {
     {"ELECRAFT_URL", TEXT(ElecraftUrl), PathCapacity, "", TSettingWrite::Always},
     {"SHARE_RADIO_ADDRESS", TEXT(ShareRadioAddress), 64, "127.0.0.1", TSettingWrite::Always},
     {"SHARE_RADIO_PORT", TEXT(ShareRadioPort), 5, "4532", TSettingWrite::Always},
+    {"SHARE_RADIO_ALLOW", TEXT(ShareRadioAllow), 256, "", TSettingWrite::Always},
+    {"SHARE_RADIO_IDLE_MINUTES", TEXT(ShareRadioIdleMinutes), 4, "10", TSettingWrite::Always},
 };
 
 const std::span<const TSettingRow<TAppPaths>> IniKeys = IniRows;

@@ -20,8 +20,9 @@ struct TAppPaths {
     std::string UserHelpFile, ManualFile, NamesHistoryFile;
     std::string AllocationChartFile, ExtraBandFile, AdvancedBandFile, GeneralBandFile;
     std::string CheckRevisionsUrl, CorvaltUrl, ElecraftUrl;
-    // Where Hamlib clients reach the radio: this machine only unless the operator says otherwise.
-    std::string ShareRadioAddress, ShareRadioPort;
+    // Where Hamlib clients reach the radio: this machine only unless the operator says otherwise,
+    // and then only the machines the allow-list names; a client silent for the idle minutes is closed.
+    std::string ShareRadioAddress, ShareRadioPort, ShareRadioAllow, ShareRadioIdleMinutes;
     std::string Version;
 };
 

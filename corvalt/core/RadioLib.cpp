@@ -257,9 +257,12 @@ int32_t TRadioLib::GetKeyerSpeed(int32_t radioId)
     return Read<TDriverEntry::GETKEYERSPEED, int32_t>(0, radioId);
 }
 
-int32_t TRadioLib::SetRadioSharing(bool on, const std::string& address, int32_t port, int32_t radioId)
+int32_t TRadioLib::SetRadioSharing(bool on, const std::string& address, int32_t port, const std::string& allowList,
+                                   int32_t idleMinutes, int32_t radioId)
 {
     int32_t listening = 0;
+    if (on)
+        Call<TDriverEntry::SETRADIOSHARINGPEERS>(allowList.c_str(), idleMinutes);
     Call<TDriverEntry::SETRADIOSHARING>(int32_t(on ? 1 : 0), address.c_str(), port, &listening, radioId);
     return listening;
 }

@@ -10,4 +10,9 @@ namespace tarnwick::netshare {
 // Returns the TCP port listened on, 0 when off or when it could not listen (the reason in error).
 int ShareRadio(int radioId, bool on, const std::string& address, int port, std::string& error);
 
+// The machines both slots' ports let in (see TPeerAllowList) and the minutes a silent client
+// is kept (0 or less: the default). Ports opened afterwards follow it; a running port that
+// is switched on again with other peers reopens.
+void SetSharePeers(const std::string& allowList, int idleMinutes);
+
 } // namespace tarnwick::netshare

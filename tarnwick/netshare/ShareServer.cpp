@@ -1,5 +1,6 @@
 #include "ShareServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
@@ -34,10 +35,11 @@ TShareServer::~TShareServer()
     Stop();
 }
 
-bool TShareServer::Start(const std::string& address, int port)
+bool TShareServer::Start(const std::string& address, int port, TSharePeers allowedPeers)
 {
     Stop();
     error.clear();
+    peers = std::move(allowedPeers);
     std::string host = address.empty() || address == "localhost" ? LoopbackAddress : address;
     sockaddr_in socketAddress{};
     socketAddress.sin_family = AF_INET;
@@ -125,7 +127,7 @@ void TShareServer::Serve()
                 events |= POLLOUT;
             fds.push_back({client.fd, events, 0});
         }
-        if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR)
+        if (poll(fds.data(), fds.size(), PollTimeout()) < 0 && errno != EINTR)
             break;
         if (fds[0].revents & POLLIN) {
             uint64_t count = 0;
@@ -147,6 +149,7 @@ void TShareServer::Serve()
             if (finished && client.output.empty())
                 client.dead = true;
         }
+        CloseIdle();
         for (size_t i = clients.size(); i-- > 0;)
             if (clients[i].dead)
                 Drop(i);
@@ -155,13 +158,45 @@ void TShareServer::Serve()
     }
 }
 
+// Until the first silent client reaches the idle limit; a client whose command is with the
+// radio waits for its answer, not for itself.
+int TShareServer::PollTimeout() const
+{
+    using namespace std::chrono;
+    auto first = steady_clock::time_point::max();
+    for (const TClient& client : clients)
+        if (!client.busy && client.lastHeard < first)
+            first = client.lastHeard;
+    if (first == steady_clock::time_point::max())
+        return -1;
+    auto left = duration_cast<milliseconds>(first + peers.idleLimit - steady_clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left + 1, 0, 60'000));
+}
+
+void TShareServer::CloseIdle()
+{
+    auto now = std::chrono::steady_clock::now();
+    for (TClient& client : clients)
+        if (!client.busy && now - client.lastHeard >= peers.idleLimit)
+            client.dead = true;
+}
+
 void TShareServer::Accept()
 {
     for (;;) {
-        int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage peer{};
+        socklen_t peerLength = sizeof peer;
+        int fd = accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &peerLength, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0)
             return;
+        // A machine not let in hears nothing; one too many is told why before it goes.
+        if (!peers.allowed.Allows(peer)) {
+            close(fd);
+            continue;
+        }
         if (static_cast<int>(clients.size()) >= MaxClients) {
+            const std::string busy = "RPRT " + std::to_string(HamlibRejected) + "\n";
+            (void)!send(fd, busy.data(), busy.size(), MSG_NOSIGNAL);
             close(fd);
             continue;
         }
@@ -172,6 +207,7 @@ void TShareServer::Accept()
         TClient client;
         client.fd = fd;
         client.id = nextClientId++;
+        client.lastHeard = std::chrono::steady_clock::now();
         clients.push_back(std::move(client));
         clientCount = static_cast<int>(clients.size());
     }
@@ -185,6 +221,7 @@ void TShareServer::Read(TClient& client)
         ssize_t count = recv(client.fd, buffer, room < sizeof buffer ? room : sizeof buffer, 0);
         if (count > 0) {
             client.input.append(buffer, static_cast<size_t>(count));
+            client.lastHeard = std::chrono::steady_clock::now();
             continue;
         }
         if (count == 0)

@@ -2,10 +2,12 @@
 // with poll, and one worker thread that carries out the clients' commands on the radio in
 // the order they came, so that a slow set never holds up reading, writing or accepting.
 // Clients, their buffers and the lines they send are bounded; a client that floods,
-// sends over-long lines or never reads is answered with an error or dropped. A client
-// that keyed the transmitter and vanishes has it returned to receive.
+// sends over-long lines or never reads is answered with an error or dropped, and one that
+// has sent nothing for the idle time is closed. Peers not on the allow-list are closed at
+// connect. A client that keyed the transmitter and vanishes has it returned to receive.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -14,9 +16,18 @@
 #include <thread>
 #include <vector>
 
+#include "PeerAllowList.h"
 #include "RigCommands.h"
 
 namespace tarnwick::netshare {
+
+// Who may stay connected: the machines let in, and how long a silent client is kept. WSJT-X
+// and its kind ask every second or so; ten minutes of silence is a program left hanging
+// while the operator is away, and closing it frees its place for one that talks.
+struct TSharePeers {
+    TPeerAllowList allowed;
+    std::chrono::seconds idleLimit{600};
+};
 
 class TShareServer {
 public:
@@ -32,7 +43,7 @@ public:
 
     // Binds and starts serving; false when the address is not an IPv4 address of this
     // machine or the port is taken (the reason in Error()).
-    bool Start(const std::string& address, int port);
+    bool Start(const std::string& address, int port, TSharePeers peers = {});
     void Stop();
     bool Running() const { return thread.joinable(); }
     const std::string& Address() const { return boundAddress; }
@@ -45,6 +56,7 @@ private:
         int fd = -1;
         uint64_t id = 0;
         std::string input, output;
+        std::chrono::steady_clock::time_point lastHeard;
         TRigSession session;
         bool busy = false;          // a command of its own is with the worker
         bool discarding = false;    // the rest of an over-long line is being skipped
@@ -66,6 +78,8 @@ private:
     };
 
     void Serve();
+    int PollTimeout() const;
+    void CloseIdle();
     void Accept();
     void Read(TClient& client);
     void Write(TClient& client);
@@ -78,6 +92,7 @@ private:
     void Wake();
 
     TRigCommands commands;
+    TSharePeers peers;
     std::string boundAddress, error;
     int boundPort = 0;
     int listenFd = -1, wakeFd = -1;

@@ -38,6 +38,10 @@ EXPORT void SETRADIOSHARING(int32_t on, const char* address, int32_t port, int32
         std::to_string(radioId) + ")");
     *listening = on && port != 4536 ? port : 0;
 }
+EXPORT void SETRADIOSHARINGPEERS(const char* allowList, int32_t idleMinutes)
+{
+    Log("SETRADIOSHARINGPEERS(" + std::string(allowList) + "," + std::to_string(idleMinutes) + ")");
+}
 EXPORT void SETRADIODIRECTORY(const char* folder) { Log("SETRADIODIRECTORY(" + std::string(folder) + ")"); }
 EXPORT void UPDATEBANDLIMITS(const char* path) { Log("UPDATEBANDLIMITS(" + std::string(path) + ")"); }
 

@@ -160,7 +160,8 @@ TEST_F(PartialDriverTest, VfoMemoriesGoToTheDriverAndComeBack)
 
 TEST_F(PartialDriverTest, RadioSharedOnTheNetworkAtEveryConnectWhileWanted)
 {
-    folder.Write("Velmora_INI.txt", "SHARE_RADIO_ADDRESS=192.168.1.20\nSHARE_RADIO_PORT=4534\n");
+    folder.Write("Velmora_INI.txt", "SHARE_RADIO_ADDRESS=192.168.1.20\nSHARE_RADIO_PORT=4534\n"
+                                    "SHARE_RADIO_ALLOW=192.168.1.0/24 10.0.0.7\n");
     TCorvaltApp app(folder.Path);
     app.ReadIniFile();
     ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
@@ -169,7 +170,9 @@ TEST_F(PartialDriverTest, RadioSharedOnTheNetworkAtEveryConnectWhileWanted)
 
     EXPECT_TRUE(app.SetRadioSharing(true));
     EXPECT_TRUE(app.Settings.WantsRadioSharing);
-    EXPECT_NE(Calls().find("SETRADIOSHARING(1,192.168.1.20,4534,1)\n"), std::string::npos);
+    EXPECT_NE(Calls().find("SETRADIOSHARINGPEERS(192.168.1.0/24 10.0.0.7,10)\nSETRADIOSHARING(1,192.168.1.20,4534,1)\n"),
+              std::string::npos)
+        << "the machines let in, with ten silent minutes by default, before the port opens";
 
     // The right radio goes two ports up, here onto a port another program holds.
     const size_t shown = recorder.Texts().size();

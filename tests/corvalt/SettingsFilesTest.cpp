@@ -181,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniFileTest, ::testing::Values(
     TIniCase{"ShareAddressNamed", "SHARE_RADIO_ADDRESS=192.168.1.20", &TAppPaths::ShareRadioAddress, "192.168.1.20"},
     TIniCase{"SharePortDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioPort, "4532"},
     TIniCase{"SharePortNamed", "SHARE_RADIO_PORT=4534", &TAppPaths::ShareRadioPort, "4534"},
+    TIniCase{"ShareAllowDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioAllow, ""},
+    TIniCase{"ShareAllowNamed", "SHARE_RADIO_ALLOW=192.168.1.0/24, 10.0.0.7", &TAppPaths::ShareRadioAllow,
+             "192.168.1.0/24, 10.0.0.7"},
+    TIniCase{"ShareIdleDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioIdleMinutes, "10"},
+    TIniCase{"ShareIdleNamed", "SHARE_RADIO_IDLE_MINUTES=30", &TAppPaths::ShareRadioIdleMinutes, "30"},
     TIniCase{"LaterDuplicateWins", "K3_MANUAL_FILE=A.pdf\nK3_MANUAL_FILE=B.pdf", &TAppPaths::ManualFile, "#B.pdf"},
     TIniCase{"UnknownKeySkipped", "MANUAL=A.pdf", &TAppPaths::ManualFile, ""}),
     [](const auto& info) { return std::string(info.param.name); });

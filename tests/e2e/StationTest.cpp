@@ -14,6 +14,7 @@
 #include "Desktop.h"
 #include "NullModemCable.h"
 #include "ProgramProcess.h"
+#include "StationScreen.h"
 #include "SimFixture.h"
 #include "TempFolder.h"
 #include "WaitUntil.h"
@@ -23,14 +24,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto Deadline = 60s;
-const std::string MainWindow = "^Velmora de Dravic: ";
-const std::string ResumeDialog = "^Resuming selected items from previous session$";
-const std::string PortDialog = "^Setting Up the Radio Port$";
-
-// Points on the main window, counted from its top left corner: the front-panel picture, and
-// the STN.WRKD cell of the log line (the sixth column of 70 pixels, below the menu and header).
-constexpr int PictureX = 451, PictureY = 250;
-constexpr int CallCellX = 5 * 70 + 35, CallCellY = 47;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -39,18 +32,6 @@ std::vector<std::string> Lines(const std::string& text)
     for (std::string line; std::getline(stream, line);)
         lines.push_back(line);
     return lines;
-}
-
-// The twelve fields of a record, without the serial line's ":;" end.
-std::vector<std::string> Fields(std::string record)
-{
-    if (record.size() >= 2 && record.compare(record.size() - 2, 2, ":;") == 0)
-        record.resize(record.size() - 2);
-    std::vector<std::string> fields;
-    std::stringstream stream(record);
-    for (std::string field; std::getline(stream, field, ':');)
-        fields.push_back(field);
-    return fields;
 }
 
 class Station : public ::testing::Test {

@@ -26,6 +26,8 @@ public:
     }
 
     bool Running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+    // The process id while it runs (for its figures under /proc); -1 before and after.
+    pid_t Pid() const { return pid; }
 
     // The exit code; -1 when it still runs at the deadline, -2 when a signal ended it.
     int WaitForExit(std::chrono::milliseconds deadline)

@@ -100,6 +100,7 @@ public:
     stdinFd_ = -1;
   }
 
+  pid_t Pid() const { return pid_; }
   const std::string& PortsDir() const { return folder_; }
   const std::string& PortName() const { return portName_; }
   std::string PortPath() const { return folder_ + "/" + portName_; }

@@ -1,31 +1,12 @@
 // The radio shared with Hamlib programs from the "Connections" menu.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "../../tarnwick/netshare/NetClients.h"
 #include "MainWindowFixture.h"
 
 namespace {
 
-// A TCP port of 127.0.0.1 nobody listens on.
-int FreePort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 TEST_F(MainWindow, ShareRadioOnNetworkPortFollowsTheResumedConnectAndTheMenu)
 {
-    const int port = FreePort();
+    const int port = tarnwick::test::FreePort();
     install.Write("Velmora_INI.txt", "SHARE_RADIO_ADDRESS=127.0.0.1\nSHARE_RADIO_PORT=" + std::to_string(port) + "\n");
     platform::SetModalRunner([&](QDialog& dialog) {
         dialog.findChild<QAbstractButton*>("bnResume")->click();

@@ -37,12 +37,34 @@ inline std::string Rigctl(int port, const std::string& commands)
     return output;
 }
 
-// A TCP connection to 127.0.0.1 with reads bounded by a deadline.
+// A TCP port of 127.0.0.1 nobody listens on.
+inline int FreePort()
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A TCP connection to 127.0.0.1, from another loopback address when `from` is given, with
+// reads bounded by a deadline.
 class TRawClient {
 public:
-    explicit TRawClient(int port)
+    explicit TRawClient(int port, const char* from = nullptr)
     {
         fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (from && fd >= 0) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            if (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+                bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0)
+                Close();
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));

@@ -323,4 +323,31 @@ TEST_F(RadioSharing, PortInUseIsReportedAndOffCloses)
     EXPECT_FALSE(TRawClient(other).connected);
 }
 
+TEST_F(RadioSharing, OpenedBeyondLoopbackOnlyTheListedMachinesAreServed)
+{
+    SETRADIOSHARINGPEERS("127.0.0.3", 0);
+    int32_t open = 0;
+    SETRADIOSHARING(1, "0.0.0.0", 0, &open, 2);
+    ASSERT_GT(open, 0);
+    {
+        TRawClient listed(open, "127.0.0.3");
+        TRawClient other(open, "127.0.0.2");
+        EXPECT_EQ(listed.Ask("f"), "RPRT -6\n") << "served: no radio in the second slot";
+        other.Send("f\n");
+        EXPECT_TRUE(other.ClosedByServer());
+    }
+    // Another list reopens the running port on the same address and port.
+    SETRADIOSHARINGPEERS("", 0);
+    int32_t again = 0;
+    SETRADIOSHARING(1, "0.0.0.0", open, &again, 2);
+    EXPECT_EQ(again, open);
+    TRawClient local(open);
+    TRawClient listedBefore(open, "127.0.0.3");
+    EXPECT_EQ(local.Ask("f"), "RPRT -6\n") << "an empty list: this computer";
+    listedBefore.Send("f\n");
+    EXPECT_TRUE(listedBefore.ClosedByServer());
+    int32_t closed = -1;
+    SETRADIOSHARING(0, "", 0, &closed, 2);
+}
+
 } // namespace

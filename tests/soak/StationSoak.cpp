@@ -1,0 +1,451 @@
+// A contest weekend in a box: the simulated K3, Corvalt and Hollisk as programs of their own on
+// a screen of their own, worked from outside for a chosen time, and figures at the end.
+//
+//   station_soak --minutes N [--kills K] [--sample-minutes M] [--contact-seconds S] [--cable-minutes C]
+//
+// The operator: Auto CQ on with its pause, a contact typed and logged with F7 every few seconds
+// (calls from the names history and made-up ones), the knob turned every second, the radio's
+// cable pulled for a few seconds every few minutes. Three WSJT-X-like clients poll the Hamlib
+// port, one of them setting the frequency and keying PTT now and then. Hollisk files every
+// contact from the null-modem cable. With --kills, Corvalt is killed (SIGKILL) at K random
+// moments and started again as the operator would (Resume), and the logs and settings files are
+// checked each time. Exits 1 when a contact is missing, doubled or out of order anywhere.
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "Command.h"
+#include "Desktop.h"
+#include "HamlibPoller.h"
+#include "NetClients.h"
+#include "NullModemCable.h"
+#include "ProcessFigures.h"
+#include "ProgramProcess.h"
+#include "StationScreen.h"
+#include "SimFixture.h"
+#include "SoakLogs.h"
+#include "TempFolder.h"
+#include "WaitUntil.h"
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto Deadline = 60s;
+
+struct TOptions {
+    double minutes = 1;
+    int kills = 0;
+    double sampleMinutes = 10;
+    double contactSeconds = 5;
+    double cableMinutes = 3;
+};
+
+bool ReadOptions(int argc, char** argv, TOptions& options)
+{
+    const std::map<std::string, double*> numbers = {
+        {"--minutes", &options.minutes}, {"--sample-minutes", &options.sampleMinutes},
+        {"--contact-seconds", &options.contactSeconds}, {"--cable-minutes", &options.cableMinutes}};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        if (name == "--kills")
+            options.kills = std::atoi(argv[i + 1]);
+        else if (numbers.count(name))
+            *numbers.at(name) = std::atof(argv[i + 1]);
+        else
+            return false;
+    }
+    return argc % 2 == 1 && options.minutes > 0 && options.contactSeconds > 0 && options.sampleMinutes > 0;
+}
+
+steady_clock::duration Seconds(double seconds)
+{
+    return duration_cast<steady_clock::duration>(duration<double>(seconds));
+}
+
+steady_clock::duration Minutes(double minutes)
+{
+    return Seconds(minutes * 60);
+}
+
+// Replaces KEY=... in a settings file, or adds it.
+void SetKey(const std::string& path, const std::string& key, const std::string& value)
+{
+    std::vector<std::string> lines = FileLines(path);
+    bool found = false;
+    for (std::string& line : lines)
+        if (line.rfind(key + "=", 0) == 0) {
+            line = key + "=" + value;
+            found = true;
+        }
+    if (!found)
+        lines.insert(lines.end() - (lines.empty() || lines.back().rfind("END_OF", 0) != 0 ? 0 : 1), key + "=" + value);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines)
+        out << line << "\n";
+}
+
+class TSoak {
+public:
+    explicit TSoak(const TOptions& options) : options(options), random(20261217) {}
+
+    int Run();
+
+private:
+    bool SetUpStation();
+    bool StartCorvalt();
+    std::string PressContact();
+    bool LogContact();
+    void PullTheCable();
+    bool KillAndResume();
+    void Sample(const std::string& when);
+    int Report();
+    std::string NextCall();
+    std::string Log() const { return station.Path + "Logs/Velmora_DEFAULTLOG.txt"; }
+    std::string UserLog() const { return station.Path + "Logs/soak-user.adi"; }
+    std::string HolliskLog() const { return station.Path + "SioLogs/Hollisk_DEFAULTLOG.txt"; }
+
+    TOptions options;
+    std::mt19937 random;
+    int port = 0;   // the Hamlib port
+    TDesktop desktop;
+    TTempFolder station;
+    pid_t openbox = -1;
+    std::unique_ptr<velmora::test::TSimFixture> sim;
+    std::unique_ptr<TNullModemCable> cable;
+    std::unique_ptr<TProgramProcess> hollisk, corvalt;
+    std::unique_ptr<TSimLogTail> simLog;
+    std::vector<std::unique_ptr<THamlibPoller>> clients;
+    std::vector<std::string> namedCalls;
+    std::vector<std::string> logged;          // calls whose F7 put the contact on the disk
+    std::vector<double> reconnectSeconds;     // after each pulled cable, by itself; -1 never
+    std::vector<double> operatorSeconds;      // then connected again by the operator; -1 could not
+    std::vector<std::string> faults;
+    int contactsAsked = 0, kills = 0;
+    double corvaltCpuBefore = 0;   // CPU seconds of the Corvalt processes killed before
+    steady_clock::time_point started;
+    std::vector<std::string> samples;
+};
+
+bool TSoak::SetUpStation()
+{
+    if (!desktop.Ready()) {
+        std::fprintf(stderr, "no X server: %s\n", desktop.Problem().c_str());
+        return false;
+    }
+    // A window manager as the operator's desktop has, when there is one to start.
+    const std::string manager = FindOnPath("openbox");
+    if (!manager.empty()) {
+        std::vector<char*> argv = {const_cast<char*>(manager.c_str()), nullptr};
+        posix_spawn(&openbox, manager.c_str(), nullptr, nullptr, argv.data(), environ);
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const std::string runtime = station.Path + "run";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::unsetenv("VELMORA_HOME");
+    station.CopyFrom(VELMORA_STAGE_DIR);
+    for (const char* left : {"Velmora_RESTART.txt", "Hollisk_RESTART.txt", "Logs", "SioLogs", "Ports"})
+        std::filesystem::remove_all(station.Path + left);
+    if (RunCommand({std::string(VELMORA_SOURCE_DIR) + "/scripts/seed-simulated-station", station.Path, station.Path})
+            .exitCode != 0)
+        return false;
+    const std::string restart = station.Path + "Velmora_RESTART.txt";
+    std::filesystem::create_directories(station.Path + "Logs");
+    std::ofstream(UserLog()).flush();
+    SetKey(restart, "WANTS_RADIO_SHARING", "YES");
+    SetKey(restart, "WANTS_AUTO_CQ", "YES");
+    SetKey(restart, "AUTO_CQ_DELAY", "3");
+    SetKey(restart, "USER_DEFINED_LOGFILE", UserLog());
+    SetKey(restart, "USER_DEFINED_LOGTYPE", "ADIF");
+    port = tarnwick::test::FreePort();
+    SetKey(station.Path + "Velmora_INI.txt", "SHARE_RADIO_PORT", std::to_string(port));
+    for (const std::string& line : FileLines(station.Path + "Documents/NamesHistory.txt"))
+        if (!line.empty())
+            namedCalls.push_back(line.substr(0, line.find(',')));
+
+    sim = std::make_unique<velmora::test::TSimFixture>();
+    sim->Do("set vfoa 14025000");
+    cable = std::make_unique<TNullModemCable>(sim->PortsDir(), "COM2", "COM3");
+    if (!cable->Ready())
+        return false;
+    ::setenv("VELMORA_PORTS", sim->PortsDir().c_str(), 1);
+    simLog = std::make_unique<TSimLogTail>(sim->LogPath());
+    hollisk = std::make_unique<TProgramProcess>(station.Path + "Hollisk");
+    if (!hollisk->Start() || desktop.WaitForWindow("^Serial I/O Demo Log$").empty())
+        return false;
+    return StartCorvalt();
+}
+
+// As the operator starts it: everything of the last session resumed, then Auto CQ with F1.
+bool TSoak::StartCorvalt()
+{
+    corvalt = std::make_unique<TProgramProcess>(station.Path + "Corvalt");
+    if (!corvalt->Start())
+        return false;
+    const std::string dialog = desktop.WaitForWindow(ResumeDialog);
+    if (dialog.empty() || !desktop.Keys(dialog, {"Return"}))
+        return false;
+    simLog->NewLines();
+    bool talking = WaitUntil([&] {
+        for (const std::string& line : simLog->NewLines())
+            if (line.find(" cmd ") != std::string::npos)
+                return true;
+        return false;
+    }, Deadline);
+    const std::string window = desktop.WaitForWindow(MainWindow);
+    return talking && !window.empty() && desktop.Keys(window, {"F1"});
+}
+
+std::string TSoak::NextCall()
+{
+    if (!namedCalls.empty() && random() % 3 == 0)
+        return namedCalls[random() % namedCalls.size()];
+    const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string call = {"KNW"[random() % 3], letters[random() % 26], char('0' + random() % 10)};
+    for (int i = 0; i < 2 + static_cast<int>(random() % 2); ++i)
+        call += letters[random() % 26];
+    return call;
+}
+
+// Types a call into the log line and presses F7; the call, or empty when the keys did not go.
+std::string TSoak::PressContact()
+{
+    const std::string call = NextCall();
+    ++contactsAsked;
+    const std::string window = desktop.WaitForWindow(MainWindow);
+    if (window.empty() || !desktop.Focus(window) || !desktop.Click(window, CallCellX, CallCellY) ||
+        !desktop.Type(window, call) || !desktop.Keys(window, {"F7"}))
+        return "";
+    return call;
+}
+
+// A contact logged with F7; true once it is on the disk.
+bool TSoak::LogContact()
+{
+    const size_t before = FileLines(Log()).size();
+    const std::string call = PressContact();
+    if (call.empty() || !WaitUntil([&] { return FileLines(Log()).size() > before; }, 20s))
+        return false;
+    logged.push_back(call);
+    return true;
+}
+
+// The USB adapter pulled for five seconds; how long until the program talks to the radio again,
+// by itself within half a minute, or else after the operator connects it in the port dialog.
+void TSoak::PullTheCable()
+{
+    const auto radioTalks = [&] {
+        for (const std::string& line : simLog->NewLines())
+            if (line.find(" cmd ") != std::string::npos)
+                return true;
+        return false;
+    };
+    sim->Control("drop");
+    std::this_thread::sleep_for(5s);
+    simLog->NewLines();
+    sim->Control("restore");
+    auto restored = steady_clock::now();
+    const bool back = WaitUntil(radioTalks, 30s);
+    reconnectSeconds.push_back(back ? duration<double>(steady_clock::now() - restored).count() : -1);
+    if (back)
+        return;
+    // The port dialog of a connected radio offers Disconnect first, then Connect.
+    restored = steady_clock::now();
+    bool reconnected = false;
+    for (int step = 0; step < 2 && !reconnected; ++step) {
+        const std::string window = desktop.WaitForWindow(MainWindow);
+        const std::string dialog =
+            !window.empty() && desktop.Click(window, PictureX, PictureY) ? desktop.WaitForWindow(PortDialog, 10s) : "";
+        reconnected = !dialog.empty() && desktop.Type(dialog, "COM1") && desktop.Keys(dialog, {"Return"}) &&
+                      WaitUntil(radioTalks, 15s);
+    }
+    operatorSeconds.push_back(reconnected ? duration<double>(steady_clock::now() - restored).count() : -1);
+}
+
+// SIGKILL at a random moment up to a second and a half after F7, then what must have survived,
+// then Resume.
+bool TSoak::KillAndResume()
+{
+    const std::string call = PressContact();
+    std::this_thread::sleep_for(milliseconds(random() % 1500));
+    corvaltCpuBefore += std::max(0.0, ReadProcessFigures(corvalt->Pid()).cpuSeconds);
+    corvalt->Kill();
+    ++kills;
+    const std::vector<std::string> lines = FileLines(Log());
+    size_t confirmed = logged.size();
+    if (lines.size() != confirmed && lines.size() != confirmed + 1)
+        faults.push_back("kill " + std::to_string(kills) + ": " + std::to_string(lines.size()) +
+                         " contacts in the default log, " + std::to_string(confirmed) + " confirmed");
+    if (FileText(station.Path + "Velmora_RESTART.txt").find("END_OF_RESTART_FILE=YES") == std::string::npos)
+        faults.push_back("kill " + std::to_string(kills) + ": the restart file is partial or gone");
+    if (FileText(station.Path + "Velmora_INI.txt").find("SHARE_RADIO_PORT=" + std::to_string(port)) == std::string::npos)
+        faults.push_back("kill " + std::to_string(kills) + ": the INI file is partial or gone");
+    // The contact whose F7 came just before the kill is there whole, or not at all.
+    if (lines.size() == confirmed + 1)
+        logged.push_back(call);
+    return StartCorvalt();
+}
+
+void TSoak::Sample(const std::string& when)
+{
+    char line[256];
+    const auto figures = [&](const char* name, pid_t pid) {
+        TProcessFigures f = ReadProcessFigures(pid);
+        std::snprintf(line, sizeof line, "  %-8s %-8s rss %7ld kB  fds %4d  cpu %8.1f s\n", when.c_str(), name,
+                      f.residentKb, f.descriptors, f.cpuSeconds);
+        samples.push_back(line);
+    };
+    figures("k3sim", sim->Pid());
+    figures("Corvalt", corvalt->Pid());
+    figures("Hollisk", hollisk->Pid());
+}
+
+int TSoak::Run()
+{
+    if (!SetUpStation()) {
+        std::fprintf(stderr, "the station did not come up\n");
+        return 2;
+    }
+    for (int i = 0; i < 3; ++i)
+        clients.push_back(std::make_unique<THamlibPoller>(port, i == 0));
+    started = steady_clock::now();
+    const steady_clock::time_point end = started + Minutes(options.minutes);
+    std::vector<steady_clock::time_point> killAt;
+    for (int i = 0; i < options.kills; ++i)
+        killAt.push_back(started + Minutes(options.minutes * (i + 0.5) / options.kills));
+    steady_clock::time_point nextSample = started, nextContact = started;
+    steady_clock::time_point nextCable = started + Minutes(options.cableMinutes);
+    int turn = 0;
+    while (steady_clock::now() < end) {
+        const auto now = steady_clock::now();
+        if (now >= nextSample) {
+            Sample(std::to_string(static_cast<int>(duration<double, std::ratio<60>>(now - started).count())) + " min");
+            nextSample += Minutes(options.sampleMinutes);
+        }
+        sim->Control(std::string("turn a ") + (turn++ % 2 ? "-" : "") + "20");
+        if (now >= nextContact) {
+            if (!LogContact()) {
+                std::string shown;
+                for (const std::string& caption : desktop.ShownCaptions())
+                    shown += " [" + caption + "]";
+                faults.push_back("contact " + std::to_string(contactsAsked) + ": F7 put nothing on the disk; windows:" +
+                                 shown);
+            }
+            nextContact = steady_clock::now() + Seconds(options.contactSeconds);
+        }
+        if (options.cableMinutes > 0 && now >= nextCable) {
+            PullTheCable();
+            nextCable = steady_clock::now() + Minutes(options.cableMinutes);
+        }
+        if (!killAt.empty() && now >= killAt.front()) {
+            killAt.erase(killAt.begin());
+            if (!KillAndResume()) {
+                faults.push_back("Corvalt did not come back after kill " + std::to_string(kills));
+                break;
+            }
+        }
+        simLog->NewLines();
+        std::this_thread::sleep_for(1s);   // the knob's pace
+    }
+    Sample("end");
+    for (auto& client : clients)
+        client->Stop();
+    return Report();
+}
+
+int TSoak::Report()
+{
+    // What the radio still has to key goes out before the characters are counted.
+    WaitUntil([&] { return sim->Control("get keyqueue").size() <= 3; }, Deadline);
+    // Hollisk gets the last contacts over a 9600-baud line: give them time to arrive.
+    WaitUntil([&] { return FileLines(HolliskLog()).size() >= FileLines(Log()).size(); }, 30s);
+    const std::vector<std::string> log = FileLines(Log()), received = FileLines(HolliskLog());
+    const std::vector<std::string> adif = AdifCalls(FileText(UserLog()));
+    std::vector<std::string> calls;
+    for (const std::string& record : log)
+        calls.push_back(Fields(record).size() > 5 ? Fields(record)[5] : "?");
+    std::vector<std::string> expected = logged;
+    for (std::string& call : expected)
+        for (char& c : call)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (calls != expected)
+        faults.push_back("the default log does not hold the contacts logged, in order");
+    if (adif != calls)
+        faults.push_back("the ADIF user log differs from the default log");
+    size_t same = 0;
+    for (size_t i = 0; i < std::min(log.size(), received.size()); ++i)
+        same += Fields(log[i]) == Fields(received[i]);
+    if (same != log.size() || received.size() != log.size())
+        faults.push_back("Hollisk's log differs from the default log");
+
+    const double hours = duration<double, std::ratio<3600>>(steady_clock::now() - started).count();
+    std::printf("soak: %.1f minutes, %d kills of Corvalt\n", hours * 60, kills);
+    std::printf("contacts: asked %d, logged (F7 returned) %zu, default log %zu, ADIF user log %zu, Hollisk %zu "
+                "(%zu identical records)\n",
+                contactsAsked, logged.size(), log.size(), adif.size(), received.size(), same);
+    simLog->NewLines();
+    const TKeyingCount& keying = simLog->Keying();
+    std::printf("CW characters: asked %ld, keyed %ld, dropped %ld\n", keying.asked, keying.keyed, keying.dropped);
+    std::printf("memory, descriptors, CPU:\n");
+    for (const std::string& sample : samples)
+        std::printf("%s", sample.c_str());
+    const auto perHour = [&](const char* name, double seconds) {
+        std::printf("  %-8s %.1f CPU s per hour\n", name, hours > 0 ? seconds / hours : 0);
+    };
+    perHour("k3sim", ReadProcessFigures(sim->Pid()).cpuSeconds);
+    perHour("Corvalt", corvaltCpuBefore + ReadProcessFigures(corvalt->Pid()).cpuSeconds);
+    perHour("Hollisk", ReadProcessFigures(hollisk->Pid()).cpuSeconds);
+    std::vector<double> latencies;
+    int requests = 0, errors = 0, reconnects = 0;
+    for (auto& client : clients) {
+        std::vector<double> own = client->LatenciesMs();
+        latencies.insert(latencies.end(), own.begin(), own.end());
+        requests += client->Requests();
+        errors += client->Errors();
+        reconnects += client->Reconnects();
+    }
+    const TSpread spread = SpreadOf(latencies);
+    std::printf("Hamlib clients: %d requests, %d errors or timeouts, %d reconnects; latency median %.1f ms, "
+                "p99 %.1f ms, max %.1f ms\n",
+                requests, errors, reconnects, spread.median, spread.p99, spread.max);
+    std::printf("pulled cables: %zu, back by itself after (s):", reconnectSeconds.size());
+    for (double seconds : reconnectSeconds)
+        std::printf(seconds < 0 ? " never" : " %.1f", seconds);
+    std::printf("; connected by the operator after (s):");
+    for (double seconds : operatorSeconds)
+        std::printf(seconds < 0 ? " failed" : " %.1f", seconds);
+    std::printf("\n");
+    for (const std::string& fault : faults)
+        std::printf("FAULT: %s\n", fault.c_str());
+    std::printf("%s\n", faults.empty() ? "no faults" : "faults found");
+    return faults.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TOptions options;
+    if (!ReadOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: station_soak --minutes N [--kills K] [--sample-minutes M] "
+                             "[--contact-seconds S] [--cable-minutes C]\n");
+        return 2;
+    }
+    TSoak soak(options);
+    const int result = soak.Run();
+    std::fflush(stdout);
+    return result;
+}
