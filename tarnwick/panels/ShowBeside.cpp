@@ -51,7 +51,10 @@ void ShowBesideTheActiveWindow(QWidget& panel, bool hasStoredPlace)
             // The panel's frame is not drawn yet: the host's own frame shows how wide it will be.
             const QSize decoration = host->frameGeometry().size() - host->size();
             const QSize frame = panel.size() + (panel.windowFlags().testFlag(Qt::FramelessWindowHint) ? QSize() : decoration);
-            panel.move(PlaceBeside(frame, host->frameGeometry(), host->screen()->availableGeometry()));
+            // A window manager that re-frames the host after it shrank to the log line can push
+            // it down by its title bar a moment later: the panel leaves that much room.
+            const QRect room = host->frameGeometry().adjusted(0, 0, 0, decoration.height());
+            panel.move(PlaceBeside(frame, room, host->screen()->availableGeometry()));
         }
     }
     panel.setAttribute(Qt::WA_ShowWithoutActivating, typingIn != nullptr);
