@@ -35,8 +35,7 @@ void TfmCorvaltMain::EditCell(int column, const std::string& text)
 void TfmCorvaltMain::ClearLogLine()
 {
     logLine.Clear();
-    sgLog->SelectCell(TLogLine::Station);
-    sgLog->ShowCells(logLine.Cells);
+    sgLog->ShowCellsAndSelect(logLine.Cells, TLogLine::Station);
     EnterCell(TLogLine::Station);
     sgLog->setFocus();
 }

@@ -27,6 +27,13 @@ QWidget* TLogCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     return line;
 }
 
+void TLogCellDelegate::destroyEditor(QWidget* closing, const QModelIndex& index) const
+{
+    if (closing == editor)
+        editor = nullptr;
+    QStyledItemDelegate::destroyEditor(closing, index);
+}
+
 void TLogCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QColor background = IsRadioCell(index) ? option.palette.color(QPalette::Button) : QColor(Qt::white);
@@ -131,8 +138,10 @@ bool TLogGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return QTableWidget::edit(index, trigger, event);
 }
 
-void TLogGrid::SelectCell(int column)
+void TLogGrid::ShowCellsAndSelect(const TLogFields& cells, int column)
 {
     delegate->DropEditor();
+    // Before the column is selected: selecting it opens its cell with what the grid holds.
+    ShowCells(cells);
     setCurrentCell(0, column);
 }

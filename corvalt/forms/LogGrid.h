@@ -19,6 +19,7 @@ class TLogCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* closing, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Closes an open cell without writing its text back.
     void DropEditor();
@@ -46,8 +47,8 @@ public:
     std::string CellText(int column) const;
     std::array<int, LogFieldCount> ColumnWidths() const;
     void SetColumnWidths(const std::array<int32_t, LogFieldCount>& widths);
-    // Closes an open cell without keeping its text, then selects the column.
-    void SelectCell(int column);
+    // Closes an open cell without keeping its text, shows the texts, then selects the column.
+    void ShowCellsAndSelect(const TLogFields& cells, int column);
 
 signals:
     void CellEntered(int column);
