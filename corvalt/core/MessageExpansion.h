@@ -8,6 +8,8 @@ class TCorvaltApp;
 inline constexpr char StationMacro = '@';
 inline constexpr char ReportMacro = '$';
 inline constexpr char NameMacro = '!';
+// The slots as the key row and the sending panel name them.
+inline constexpr const char* MessageSlotNames[] = {"CQ", "MSG1", "MSG2", "MSG3", "MSG4", "73"};
 
 void ExpandMessages(TCorvaltApp& app, const std::string& station, const std::string& report, const std::string& name);
 // Stores the expansions in upper case in radio 1's driver; false when radio 1 is not connected.

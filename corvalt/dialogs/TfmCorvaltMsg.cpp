@@ -153,7 +153,6 @@ TfmCorvaltMsg::TfmCorvaltMsg(TCorvaltApp& app, QWidget* parent) : QDialog(parent
     connect(bnSave, &QPushButton::clicked, this, &TfmCorvaltMsg::bnSaveClick);
     connect(bnSaveAs, &QPushButton::clicked, this, &TfmCorvaltMsg::bnSaveAsClick);
     connect(bnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cbAutoCQDelay, &QComboBox::currentIndexChanged, this, [this] { Changed = true; });
 }
 
 void TfmCorvaltMsg::LoadRows(const std::string& path)
@@ -277,7 +276,7 @@ void TfmCorvaltMsg::bnSaveAsClick()
 void TfmCorvaltMsg::done(int result)
 {
     if (Changed &&
-        platform::AskYesNoCancel("Ignore message changes?", "Warning") != platform::TMessageAnswer::Yes)
+        platform::WarnYesNoCancel("Ignore message changes?", "Warning") != platform::TMessageAnswer::Yes)
         return;
     QDialog::done(result);
 }

@@ -179,7 +179,7 @@ void TfmUpdateNames::bnApplyClick()
         entries.push_back({Cell(row, CallColumn), Cell(row, NameColumn), Cell(row, StatusColumn)});
     const std::vector<std::string> lines = NewNameLines(entries);
     if (!lines.empty()) {
-        if (!platform::AskYesNo("Ignore calls with missing names?", "Warning"))
+        if (!platform::WarnYesNo("Ignore calls with missing names?", "Warning"))
             return;
         if (!AppendNameLines(NamesFile, lines)) {
             // Nothing was stored: the operator's entries stay for another try.
@@ -194,7 +194,7 @@ void TfmUpdateNames::bnApplyClick()
 
 void TfmUpdateNames::bnClearClick()
 {
-    if (HasNewCall() && platform::AskYesNoCancel("Ignore unsaved data?", "Warning") != platform::TMessageAnswer::Yes)
+    if (HasNewCall() && platform::WarnYesNoCancel("Ignore unsaved data?", "Warning") != platform::TMessageAnswer::Yes)
         return;
     ClearEntries();
 }
@@ -208,7 +208,7 @@ void TfmUpdateNames::bnCloseClick()
 
 void TfmUpdateNames::done(int result)
 {
-    if (Unsaved && platform::AskYesNoCancel("Ignore unsaved data?", "Warning") != platform::TMessageAnswer::Yes)
+    if (Unsaved && platform::WarnYesNoCancel("Ignore unsaved data?", "Warning") != platform::TMessageAnswer::Yes)
         return;
     QDialog::done(result);
 }

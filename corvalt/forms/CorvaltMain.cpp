@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <velmora/DateTime.h>
+#include <velmora/Messages.h>
 #include <velmora/ModalRunner.h>
 #include <velmora/Shell.h>
 
@@ -183,7 +184,9 @@ void TfmCorvaltMain::BuildMenu()
     auto on = [this](const char* name, auto handler) { connect(Item(name), &QAction::triggered, this, handler); };
     on("Exit1", [this] {
         app.WriteRestartFile();
+        exitChosen = true;
         close();
+        exitChosen = false;
     });
     on("CenterFormsinMain1", [this] { Toggle("CenterFormsinMain1", app.Settings.WantCenteredForms); });
     on("DisableScreenSaver1", [this] {
@@ -327,6 +330,12 @@ void TfmCorvaltMain::FormActivate()
 
 void TfmCorvaltMain::closeEvent(QCloseEvent* event)
 {
+    // The window manager turns Alt-F4 into a close request before any key reaches us: a
+    // slip of the hand must not end the contest, so such a request asks first.
+    if (app.Settings.DisableAltF4 && !exitChosen && !platform::AskYesNo(ExitQuestion, Title)) {
+        event->ignore();
+        return;
+    }
     const auto widths = sgLog->ColumnWidths();
     std::copy(widths.begin(), widths.end(), app.Settings.ColumnWidths.begin());
     app.WriteRestartFile();

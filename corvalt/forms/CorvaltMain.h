@@ -32,6 +32,7 @@ class TfmCorvaltMain : public QMainWindow {
 public:
     static constexpr int RadioNumber = 1;
     static constexpr const char* Title = "Velmora de Dravic";
+    static constexpr const char* ExitQuestion = "Exit Velmora de Dravic?";
 
     explicit TfmCorvaltMain(TCorvaltApp& app, QWidget* parent = nullptr);
     ~TfmCorvaltMain() override;
@@ -69,6 +70,7 @@ private:
     // Connecting.
     bool ConnectRadio(const std::string& baud, const std::string& port);
     void AfterConnect(const std::string& baud, const std::string& port);
+    void PrepareLineAndMessages();
     void ShowDriverPanels();
     void HandOverEvents();
     void SetStatus(const QString& text, const std::string& reason = "");
@@ -102,6 +104,8 @@ private:
     void CenterDialog(QWidget* dialog, bool onlyHorizontally);
 
     TCorvaltApp& app;
+    // Set while File, Exit closes the window: the operator has asked already.
+    bool exitChosen = false;
     TLogLine logLine;
     TSerialIoLog sioLog;
     TListener radioListener, logRequestListener, msgOverListener, msgStartListener;

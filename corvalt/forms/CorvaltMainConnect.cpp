@@ -33,10 +33,7 @@ void TfmCorvaltMain::ConnectRadio1Click()
             return;
         }
         AfterConnect(fmRadioPort->BaudRate, fmRadioPort->PortName);
-        ClearLogLine();
-        app.ReadMessageTemplate();
-        ExpandAndSendMessages();
-        RefreshKeyHints();
+        PrepareLineAndMessages();
         if (!app.Radios.IsConnected(RadioNumber))
             return;
         Radio1->setEnabled(true);
@@ -83,12 +80,8 @@ void TfmCorvaltMain::ResumeConnection()
     app.Resume.MsgButtons = false;
     Item("ShowMessageButtons1")->setChecked(buttons);
     app.ShowMsgButtons(RadioNumber, buttons);
-    if (buttons) {
-        ClearLogLine();
-        app.ReadMessageTemplate();
-        ExpandAndSendMessages();
-        RefreshKeyHints();
-    }
+    // F1 to F6 key the template whether or not the driver shows its message column.
+    PrepareLineAndMessages();
 
     app.Settings.WantsAutoCq = app.Resume.AutoCq;
     app.Resume.AutoCq = false;
@@ -113,6 +106,14 @@ void TfmCorvaltMain::AfterConnect(const std::string& baud, const std::string& po
     app.Settings.RadioComPort = port;
     radio.ReadFrequencyNow();
     radio.ReadModeNow();
+}
+
+void TfmCorvaltMain::PrepareLineAndMessages()
+{
+    ClearLogLine();
+    app.ReadMessageTemplate();
+    ExpandAndSendMessages();
+    RefreshKeyHints();
 }
 
 void TfmCorvaltMain::ShowDriverPanels()

@@ -5,11 +5,10 @@
 #include "CorvaltMain.h"
 #include "KeyPanel.h"
 #include "LogGrid.h"
+#include "MessageExpansion.h"
 
 namespace {
 
-constexpr const char* SendingCaptions[] = {"Sending CQ",   "Sending MSG1", "Sending MSG2",
-                                           "Sending MSG3", "Sending MSG4", "Sending 73"};
 constexpr size_t FrequencyTextCapacity = 11;
 constexpr size_t PowerTextCapacity = 3;
 
@@ -74,7 +73,7 @@ void TfmCorvaltMain::MsgStartAction()
 {
     const int32_t slot = app.Radios.GetMsgId(RadioNumber);
     if (slot >= 0 && slot < 6) {
-        pnSending->setText(SendingCaptions[slot]);
+        pnSending->setText(QString("Sending ") + MessageSlotNames[slot]);
         pnSending->SetHint(pnF[slot]->toolTip());
     }
     pnSending->repaint();

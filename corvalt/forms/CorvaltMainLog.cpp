@@ -7,6 +7,7 @@
 
 #include <CommPort.h>
 #include <DateHelpers.h>
+#include <TextHelpers.h>
 
 #include "CorvaltApp.h"
 #include "CorvaltMain.h"
@@ -34,8 +35,7 @@ void TfmCorvaltMain::EditCell(int column, const std::string& text)
 void TfmCorvaltMain::ClearLogLine()
 {
     logLine.Clear();
-    sgLog->SelectCell(TLogLine::Station);
-    sgLog->ShowCells(logLine.Cells);
+    sgLog->ShowCellsAndSelect(logLine.Cells, TLogLine::Station);
     EnterCell(TLogLine::Station);
     sgLog->setFocus();
 }
@@ -78,7 +78,7 @@ void TfmCorvaltMain::ExpandAndSendMessages()
 {
     ExpandMessages(app, logLine.CurrentStation, logLine.CurrentReport, logLine.CurrentName);
     if (!SendMessages(app))
-        platform::AskYesNo("Radio not connected - connect now?", "Warning no radio");
+        platform::WarnYesNo("Radio not connected - connect now?", "Warning no radio");
 }
 
 void TfmCorvaltMain::RefreshKeyHints()
@@ -89,8 +89,16 @@ void TfmCorvaltMain::RefreshKeyHints()
 
 void TfmCorvaltMain::KeySlot(int slot)
 {
-    if (app.Radios.IsConnected(RadioNumber))
-        app.Radios.Radio(RadioNumber)->SendMsgAtIndex(slot);
+    if (!app.Radios.IsConnected(RadioNumber))
+        return;
+    // A blank message would key the radio's wait form and nothing after it.
+    if (Trim(app.Messages[slot].Expanded).empty()) {
+        pnSending->setText(QString(MessageSlotNames[slot]) + " is empty");
+        pnSending->SetHint("Nothing is sent: give it a text under Messaging, Edit Current Template");
+        pnSending->repaint();
+        return;
+    }
+    app.Radios.Radio(RadioNumber)->SendMsgAtIndex(slot);
 }
 
 void TfmCorvaltMain::StopMessage()

@@ -23,7 +23,15 @@ QWidget* TLogCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     const int column = index.column();
     connect(line, &QLineEdit::textEdited, this, [this, column](const QString& text) { emit TextEdited(column, text); });
     editor = line;
+    editorColumn = column;
     return line;
+}
+
+void TLogCellDelegate::destroyEditor(QWidget* closing, const QModelIndex& index) const
+{
+    if (closing == editor)
+        editor = nullptr;
+    QStyledItemDelegate::destroyEditor(closing, index);
 }
 
 void TLogCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -38,6 +46,16 @@ void TLogCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(option.font);
     const QRect text = option.rect.adjusted(0, 2, -2, 0);
     painter->drawText(text, Qt::AlignRight | Qt::AlignTop, index.data().toString());
+}
+
+int TLogCellDelegate::OpenColumn() const
+{
+    return editor ? editorColumn : -1;
+}
+
+QString TLogCellDelegate::OpenText() const
+{
+    return editor ? editor->text() : QString();
 }
 
 void TLogCellDelegate::DropEditor()
@@ -78,7 +96,12 @@ TLogGrid::TLogGrid(QWidget* parent) : QTableWidget(1, LogFieldCount, parent), de
 
 void TLogGrid::ShowCells(const TLogFields& cells)
 {
+    // Writing the open cell would put the text back into its editor and the caret at the end:
+    // the next letter typed would land there. The editor hands its text over when it closes.
+    const int open = delegate->OpenColumn();
     for (int column = 0; column < LogFieldCount; ++column) {
+        if (column == open)
+            continue;
         const QString text = QString::fromStdString(cells[column]);
         if (item(0, column)->text() != text)
             item(0, column)->setText(text);
@@ -87,6 +110,8 @@ void TLogGrid::ShowCells(const TLogFields& cells)
 
 std::string TLogGrid::CellText(int column) const
 {
+    if (column == delegate->OpenColumn())
+        return delegate->OpenText().toStdString();
     return item(0, column)->text().toStdString();
 }
 
@@ -104,8 +129,19 @@ void TLogGrid::SetColumnWidths(const std::array<int32_t, LogFieldCount>& widths)
         setColumnWidth(column, widths[column] > 0 ? widths[column] : 70);
 }
 
-void TLogGrid::SelectCell(int column)
+bool TLogGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A click on the chosen cell opens it at once: waiting to see whether a double click
+    // follows would swallow the letters the operator types meanwhile.
+    if (trigger == SelectedClicked)
+        return QTableWidget::edit(index, CurrentChanged, nullptr);
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void TLogGrid::ShowCellsAndSelect(const TLogFields& cells, int column)
 {
     delegate->DropEditor();
+    // Before the column is selected: selecting it opens its cell with what the grid holds.
+    ShowCells(cells);
     setCurrentCell(0, column);
 }

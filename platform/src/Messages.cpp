@@ -10,13 +10,54 @@
 namespace platform {
 namespace {
 
+struct TBoxRow {
+    TMessageKind kind;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// A warning icon where the answer can lose the operator's work or leave the radio unused.
+const TBoxRow BoxRows[] = {
+    {TMessageKind::Information, QMessageBox::Information, QMessageBox::Ok},
+    {TMessageKind::Warning, QMessageBox::Warning, QMessageBox::Ok},
+    {TMessageKind::Error, QMessageBox::Critical, QMessageBox::Ok},
+    {TMessageKind::YesNo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+    {TMessageKind::YesNoCancel, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    {TMessageKind::WarningYesNo, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No},
+    {TMessageKind::WarningYesNoCancel, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+};
+
+const TBoxRow& BoxRow(TMessageKind kind)
+{
+    for (const TBoxRow& row : BoxRows)
+        if (row.kind == kind)
+            return row;
+    return BoxRows[0];
+}
+
+// The answer of a box closed without a choice: the one that changes nothing.
+TMessageAnswer SafeAnswer(TMessageKind kind)
+{
+    const QMessageBox::StandardButtons buttons = BoxRow(kind).buttons;
+    if (buttons.testFlag(QMessageBox::Cancel))
+        return TMessageAnswer::Cancel;
+    return buttons.testFlag(QMessageBox::No) ? TMessageAnswer::No : TMessageAnswer::Ok;
+}
+
+bool IsQuestion(TMessageKind kind)
+{
+    return BoxRow(kind).buttons.testFlag(QMessageBox::Yes);
+}
+
 // Boxes on the user-interface thread when a QApplication runs; otherwise standard error.
 class TDefaultMessageService : public IMessageService {
 public:
     TMessageAnswer Show(TMessageKind kind, const std::string& caption, const std::string& text) override
     {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return ShowOnConsole(kind, text);
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+            return SafeAnswer(kind);
+        }
         TMessageAnswer answer = TMessageAnswer::Ok;
         auto show = [&] { answer = ShowBox(kind, caption, text); };
         QCoreApplication* app = QCoreApplication::instance();
@@ -28,38 +69,17 @@ public:
     }
 
 private:
-    static TMessageAnswer ShowOnConsole(TMessageKind kind, const std::string& text)
-    {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        switch (kind) {
-        case TMessageKind::YesNo: return TMessageAnswer::No;
-        case TMessageKind::YesNoCancel: return TMessageAnswer::Cancel;
-        default: return TMessageAnswer::Ok;
-        }
-    }
-
     static TMessageAnswer ShowBox(TMessageKind kind, const std::string& caption, const std::string& text)
     {
         const QString title = caption.empty() ? QApplication::applicationName() : QString::fromStdString(caption);
-        const QString body = QString::fromStdString(text);
-        QWidget* parent = QApplication::activeWindow();
-        switch (kind) {
-        case TMessageKind::Information: QMessageBox::information(parent, title, body); break;
-        case TMessageKind::Warning: QMessageBox::warning(parent, title, body); break;
-        case TMessageKind::Error: QMessageBox::critical(parent, title, body); break;
-        case TMessageKind::YesNo:
-            return QMessageBox::question(parent, title, body, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                       ? TMessageAnswer::Yes
-                       : TMessageAnswer::No;
-        case TMessageKind::YesNoCancel: {
-            const auto button = QMessageBox::question(parent, title, body,
-                                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            return button == QMessageBox::Yes ? TMessageAnswer::Yes
-                 : button == QMessageBox::No  ? TMessageAnswer::No
-                                              : TMessageAnswer::Cancel;
+        const TBoxRow& row = BoxRow(kind);
+        QMessageBox box(row.icon, title, QString::fromStdString(text), row.buttons, QApplication::activeWindow());
+        switch (box.exec()) {
+        case QMessageBox::Yes: return TMessageAnswer::Yes;
+        case QMessageBox::No: return TMessageAnswer::No;
+        case QMessageBox::Ok: return TMessageAnswer::Ok;
+        default: return SafeAnswer(kind);
         }
-        }
-        return TMessageAnswer::Ok;
     }
 };
 
@@ -105,6 +125,16 @@ TMessageAnswer AskYesNoCancel(const std::string& text, const std::string& captio
     return Service().Show(TMessageKind::YesNoCancel, caption, text);
 }
 
+bool WarnYesNo(const std::string& text, const std::string& caption)
+{
+    return Service().Show(TMessageKind::WarningYesNo, caption, text) == TMessageAnswer::Yes;
+}
+
+TMessageAnswer WarnYesNoCancel(const std::string& text, const std::string& caption)
+{
+    return Service().Show(TMessageKind::WarningYesNoCancel, caption, text);
+}
+
 TMessageRecorder::TMessageRecorder()
 {
     InstallMessageService(this);
@@ -120,7 +150,7 @@ TMessageAnswer TMessageRecorder::Show(TMessageKind kind, const std::string& capt
 {
     std::lock_guard<std::mutex> guard(lock);
     messages.push_back({kind, caption, text});
-    if (kind != TMessageKind::YesNo && kind != TMessageKind::YesNoCancel)
+    if (!IsQuestion(kind))
         return TMessageAnswer::Ok;
     if (answers.empty())
         return DefaultAnswer;

@@ -125,6 +125,9 @@ void TElecraftRadio::StartStoredMessage(int index)
 {
     {
         std::lock_guard<std::mutex> guard(messageLock);
+        // An empty slot keys nothing, not even the wait form, and leaves a message being sent alone.
+        if (index >= 0 && index < MessageSlotCount && WithoutTrailingBlanks(messageSlots[index]).empty())
+            return;
         if (msgIndex >= 0)
             StopKeying();
         // Sending starts at the next report of an empty transmit buffer. An index outside the

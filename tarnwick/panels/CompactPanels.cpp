@@ -21,7 +21,7 @@ void TCompactPanels::OpenSmallPanel(IPanelActions& radio)
         return;
     // The panel reads its own settings file and finds its place as it is shown.
     auto panel = std::make_unique<TfmSmallMoreK3>(radio);
-    ShowBesideTheActiveWindow(*panel);
+    ShowBesideTheActiveWindow(*panel, true);
     panels[&radio] = std::move(panel);
 }
 
@@ -34,7 +34,7 @@ void TCompactPanels::OpenK2Panel(IPanelActions& radio)
     const TPanelBounds bounds = radio.Snapshot().largePanelBounds;
     if (bounds.top > 0)
         panel->setGeometry(bounds.left, bounds.top, panel->width(), panel->height());
-    ShowBesideTheActiveWindow(*panel);
+    ShowBesideTheActiveWindow(*panel, bounds.top > 0);
     panels[&radio] = std::move(panel);
 }
 

@@ -58,7 +58,7 @@ void TDriverPanels::OpenLargePanel(IPanelActions& radio, bool titleBars)
     panel->configRequested = [&radio] { radio.EditSettings(); };
     panel->memoryPadRequested = [this, &radio, panel] { dialogs.ShowNumPad(radio, *panel); };
     largeK3Panels[&radio] = panel;
-    ShowBesideTheActiveWindow(*panel);
+    ShowBesideTheActiveWindow(*panel, radio.Snapshot().largePanelBounds.top > 0);
 }
 
 void TDriverPanels::CloseLargePanel(IPanelActions& radio)

@@ -117,6 +117,8 @@ private:
     void MessageKey(int slot, int pair, bool green);
     void LogKey();
     void KeyboardTextEdited(const QString& text);
+    void NoteKeyboardCaret();
+    void EmptyKeyboard();
     void ClearKeyboard();
     void Housekeeping();
     void ApplyStripLayout(int layout);
@@ -176,6 +178,8 @@ private:
     QLineEdit* ebKeyboard = nullptr;
     QPushButton* bnClear = nullptr;
     int keyboardLimit = 80;
+    // Where the next typed text lands: the caret, or the start of the selection it replaces.
+    int keyboardEditStart = 0;
 
     // Overlay memory.
     bool displayWasVisible = true, infoWasVisible = false, metersShown = false, menuMode = false;

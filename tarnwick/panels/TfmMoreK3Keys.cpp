@@ -263,7 +263,7 @@ bool TfmMoreK3::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::KeyRelease) {
         if (key->key() == Qt::Key_W && (key->modifiers() & Qt::ControlModifier) && ebKeyboard->hasFocus())
-            ebKeyboard->clear();
+            EmptyKeyboard();
         return false;
     }
     if (key->key() == Qt::Key_Escape && shown.escCloses) {

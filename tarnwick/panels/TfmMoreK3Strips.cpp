@@ -1,5 +1,7 @@
 // The message column and the CW keyboard bar beside the front panel, and the window's
 // half-second housekeeping.
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +84,9 @@ void TfmMoreK3::BuildKeyboardBar()
     bnClear->setAccessibleName("CLR");
     bnClear->setFocusPolicy(Qt::NoFocus);
     connect(ebKeyboard, &QLineEdit::textEdited, this, [this](const QString& text) { KeyboardTextEdited(text); });
+    // Both arrive after textEdited, so the edit is still measured from where it began.
+    connect(ebKeyboard, &QLineEdit::selectionChanged, this, [this] { NoteKeyboardCaret(); });
+    connect(ebKeyboard, &QLineEdit::cursorPositionChanged, this, [this] { NoteKeyboardCaret(); });
     connect(bnClear, &QPushButton::clicked, this, [this] { ClearKeyboard(); });
     pnKeyboard->hide();
 }
@@ -113,19 +118,15 @@ void TfmMoreK3::KeyboardTextEdited(const QString& text)
 {
     if (!radio)
         return;
-    QString before = ebKeyboard->property("previousText").toString();
-    ebKeyboard->setProperty("previousText", text);
     if (text.isEmpty()) {
         radio->ClearKeyboard();
         return;
     }
-    // Each character typed goes to the radio at once; deleting only edits the box.
-    if (text.size() > before.size() && text.startsWith(before)) {
-        for (QChar c : text.mid(before.size()))
-            radio->SendKeyboardChar(c.toLatin1() ? c.toUpper().toLatin1() : ' ');
-    } else if (text.size() > before.size()) {
-        radio->SendKeyboardChar(text.at(ebKeyboard->cursorPosition() - 1).toUpper().toLatin1());
-    }
+    // What was typed or pasted, over a selection too, goes to the radio at once, each
+    // character once; deleting only edits the box.
+    const int end = ebKeyboard->cursorPosition();
+    for (QChar c : text.mid(keyboardEditStart, std::max(0, end - keyboardEditStart)))
+        radio->SendKeyboardChar(c.toLatin1() ? c.toUpper().toLatin1() : ' ');
     if (text.size() <= keyboardLimit)
         return;
     // Keep the last word typed and the one before it.
@@ -134,16 +135,24 @@ void TfmMoreK3::KeyboardTextEdited(const QString& text)
     int secondLast = last > 0 ? tail.lastIndexOf(' ', last - 1) : -1;
     QString kept = secondLast >= 0 ? tail.mid(secondLast + 1) : QString();
     ebKeyboard->setText(kept);
-    ebKeyboard->setProperty("previousText", kept);
     ebKeyboard->setCursorPosition(kept.size());
+}
+
+void TfmMoreK3::NoteKeyboardCaret()
+{
+    keyboardEditStart = ebKeyboard->hasSelectedText() ? ebKeyboard->selectionStart() : ebKeyboard->cursorPosition();
+}
+
+void TfmMoreK3::EmptyKeyboard()
+{
+    ebKeyboard->clear();
+    if (radio)
+        radio->ClearKeyboard();
 }
 
 void TfmMoreK3::ClearKeyboard()
 {
-    ebKeyboard->clear();
-    ebKeyboard->setProperty("previousText", QString());
-    if (radio)
-        radio->ClearKeyboard();
+    EmptyKeyboard();
     ebKeyboard->setFocus();
 }
 

@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+#include <vector>
+
 #include "Command.h"
 #include "WaitUntil.h"
 
@@ -34,6 +37,34 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds deadline)
     return number.substr(0, number.find('\n'));
 }
 
+pid_t Spawn(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? pid : -1;
+}
+
+// The numbers after a label in xdotool's output ("Position: 10,20", "Geometry: 300x200").
+std::pair<int, int> NumbersAfter(const std::string& text, const std::string& label)
+{
+    const size_t at = text.find(label);
+    if (at == std::string::npos)
+        return {0, 0};
+    const char* cursor = text.c_str() + at + label.size();
+    char* end = nullptr;
+    const int first = int(std::strtol(cursor, &end, 10));
+    const int second = int(std::strtol(end + 1, nullptr, 10));
+    return {first, second};
+}
+
 } // namespace
 
 TDesktop::TDesktop()
@@ -49,19 +80,10 @@ TDesktop::TDesktop()
         return;
     }
     ::fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
-    std::vector<std::string> arguments = {xvfb, "-displayfd", std::to_string(pipe[1]), "-screen", "0",
-                                          "1280x1024x24", "-nolisten", "tcp", "-noreset"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int started = posix_spawn(&server, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    server = Spawn({xvfb, "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                    "-noreset"});
     ::close(pipe[1]);
-    const std::string number = started == 0 ? ReadDisplayNumber(pipe[0], std::chrono::seconds(60)) : "";
+    const std::string number = server > 0 ? ReadDisplayNumber(pipe[0], std::chrono::seconds(60)) : "";
     ::close(pipe[0]);
     if (number.empty()) {
         problem = "the X server did not start";
@@ -74,10 +96,41 @@ TDesktop::TDesktop()
 
 TDesktop::~TDesktop()
 {
+    if (windowManager > 0) {
+        ::kill(windowManager, SIGTERM);
+        ::waitpid(windowManager, nullptr, 0);
+    }
     if (server <= 0)
         return;
     ::kill(server, SIGTERM);
     ::waitpid(server, nullptr, 0);
+}
+
+bool TDesktop::StartWindowManager()
+{
+    const std::string openbox = FindOnPath("openbox");
+    if (!Ready() || openbox.empty())
+        return false;
+    windowManager = Spawn({openbox});
+    // The current desktop is known once a window manager looks after the screen.
+    return windowManager > 0 &&
+           WaitUntil([] { return RunCommand({"xdotool", "get_desktop"}, std::chrono::seconds(20)).exitCode == 0; },
+                     std::chrono::seconds(30), [] { ::usleep(50000); });
+}
+
+TWindowRect TDesktop::Screen() const
+{
+    const auto [width, height] =
+        NumbersAfter(RunCommand({"xdotool", "getdisplaygeometry"}, std::chrono::seconds(20)).output, "");
+    return {0, 0, width, height};
+}
+
+TWindowRect TDesktop::Geometry(const std::string& window) const
+{
+    const std::string text = RunCommand({"xdotool", "getwindowgeometry", window}, std::chrono::seconds(20)).output;
+    const auto [x, y] = NumbersAfter(text, "Position: ");
+    const auto [width, height] = NumbersAfter(text, "Geometry: ");
+    return {x, y, width, height};
 }
 
 bool TDesktop::WindowShown(const std::string& captionPattern) const

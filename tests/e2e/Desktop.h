@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// A window's place on the screen, without the window manager's frame.
+struct TWindowRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Intersects(const TWindowRect& other) const
+    {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+};
+
 class TDesktop {
 public:
     // Starts the X server and points DISPLAY at it; Ready() tells whether that worked.
@@ -18,6 +27,12 @@ public:
     bool Ready() const { return !display.empty(); }
     // Why the desktop is missing: a program not installed, or a server that did not start.
     const std::string& Problem() const { return problem; }
+
+    // Starts openbox, as an operator's desktop has a window manager placing and framing
+    // the windows; false when it is not installed or did not take over the screen.
+    bool StartWindowManager();
+    // The screen's width and height.
+    TWindowRect Screen() const;
 
     // The first shown window whose caption matches the pattern; empty at the deadline.
     std::string WaitForWindow(const std::string& captionPattern,
@@ -31,11 +46,13 @@ public:
     bool Type(const std::string& window, const std::string& text) const;
     // A click at a point of the window, counted from its top left corner.
     bool Click(const std::string& window, int x, int y) const;
+    TWindowRect Geometry(const std::string& window) const;
 
 private:
     bool Xdotool(const std::vector<std::string>& arguments) const;
 
     pid_t server = -1;
+    pid_t windowManager = -1;
     std::string display;
     std::string problem;
 };

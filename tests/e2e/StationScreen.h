@@ -8,11 +8,14 @@
 inline const std::string MainWindow = "^Velmora de Dravic: ";
 inline const std::string ResumeDialog = "^Resuming selected items from previous session$";
 inline const std::string PortDialog = "^Setting Up the Radio Port$";
+inline const std::string FrontPanel = "^Velmora by Dravic$";
 
 // Points on the main window, counted from its top left corner: the front-panel picture, and
 // the STN.WRKD cell of the log line (the sixth column of 70 pixels, below the menu and header).
 constexpr int PictureX = 451, PictureY = 250;
 constexpr int CallCellX = 5 * 70 + 35, CallCellY = 47;
+// The CW text box on the front panel's keyboard bar, below the 295 pixels of the panel.
+constexpr int KeyboardBoxX = 60, KeyboardBoxY = 295 + 30;
 
 // The twelve fields of a record, without the serial line's ":;" end.
 inline std::vector<std::string> Fields(std::string record)

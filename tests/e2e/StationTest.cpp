@@ -211,4 +211,63 @@ TEST_F(Station, AContactTravelsFromTheRadioToBothLogsAndSurvivesAPulledPlug)
     EXPECT_TRUE(hollisk->Running());
 }
 
+// The operator's first minutes as the user guide tells them, on a desktop whose window manager
+// places and frames the windows, by keys: Resume, F1, a call typed and corrected, F7; then the
+// CW keyboard with a slip cleared by Ctrl+W.
+TEST_F(Station, TheFirstMinutesByKeysOnADesktopWithAWindowManager)
+{
+    ASSERT_TRUE(desktop.StartWindowManager()) << "a window manager is needed (Debian package openbox)";
+    PowerUpTheRadio();
+    sim->Do("set keyspeed 50");   // short messages keep the test short
+    StartHollisk();
+    StartCorvalt();
+
+    const std::string dialog = desktop.WaitForWindow(ResumeDialog);
+    ASSERT_FALSE(dialog.empty()) << "the resume dialog did not come up";
+    ASSERT_TRUE(desktop.Keys(dialog, {"Return"}));
+    const std::string panel = desktop.WaitForWindow(FrontPanel);
+    ASSERT_FALSE(panel.empty()) << "the resumed radio did not open its front panel";
+    const std::string window = MainWindowId();
+    const TWindowRect main = desktop.Geometry(window);
+    const TWindowRect placed = desktop.Geometry(panel);
+    EXPECT_FALSE(placed.Intersects(main)) << "the front panel at " << placed.x << "," << placed.y << " covers the main window at "
+                                          << main.x << "," << main.y << " " << main.width << "x" << main.height;
+    const TWindowRect screen = desktop.Screen();
+    EXPECT_TRUE(placed.x >= 0 && placed.y >= 0 && placed.x + placed.width <= screen.width &&
+                placed.y + placed.height <= screen.height)
+        << "the front panel at " << placed.x << "," << placed.y << " leaves the screen";
+
+    ASSERT_TRUE(desktop.Keys(window, {"F1"}));
+    EXPECT_TRUE(WaitUntil([&] { return Keyed().find("CQ CQ CQ DE N0CALL N0CALL N0CALL K") != std::string::npos; },
+                          Deadline))
+        << "F1 keyed: " << Keyed();
+
+    // The caret waits in STN.WRKD; the call is typed short two characters, and mended by keys.
+    ASSERT_TRUE(desktop.Type(window, "wabc"));
+    ASSERT_TRUE(desktop.Keys(window, {"Tab", "shift+Tab", "Home", "Right", "Right"}));
+    ASSERT_TRUE(desktop.Type(window, "0a"));
+    ASSERT_TRUE(desktop.Keys(window, {"Tab", "F7"}));
+    ASSERT_TRUE(WaitUntil([&] { return !DefaultLog().empty() && !HolliskLog().empty(); }, Deadline))
+        << "the contact reached " << (DefaultLog().empty() ? "neither log" : "the default log only");
+    const std::vector<std::string> fields = Fields(Lines(DefaultLog()).at(0));
+    ASSERT_EQ(fields.size(), 12u) << DefaultLog();
+    EXPECT_EQ(fields[5], "WA0ABC") << "the call as mended";
+    EXPECT_EQ(fields[10], "SUE") << "the name looked up for it";
+    EXPECT_EQ(Fields(Lines(HolliskLog()).at(0)), fields) << "Hollisk filed " << HolliskLog();
+
+    // The CW keyboard: a slip typed, cleared with Ctrl+W, and the text meant.
+    ASSERT_TRUE(desktop.Keys(window, {"ctrl+k"}));
+    ASSERT_TRUE(WaitUntil([&] { return desktop.Geometry(panel).height > placed.height; }, Deadline))
+        << "the keyboard bar did not open";
+    ASSERT_TRUE(desktop.Focus(panel));
+    ASSERT_TRUE(desktop.Click(panel, KeyboardBoxX, KeyboardBoxY));
+    ASSERT_TRUE(desktop.Type(panel, "abc"));
+    ASSERT_TRUE(WaitUntil([&] { return Keyed().ends_with("ABC"); }, Deadline)) << "keyed: " << Keyed();
+    const size_t beforeClear = Keyed().size();
+    ASSERT_TRUE(desktop.Keys(panel, {"ctrl+w"}));
+    ASSERT_TRUE(desktop.Type(panel, "tu"));
+    EXPECT_TRUE(WaitUntil([&] { return Keyed().substr(beforeClear) == "TU"; }, Deadline))
+        << "keyed after Ctrl+W: " << Keyed().substr(beforeClear);
+}
+
 } // namespace

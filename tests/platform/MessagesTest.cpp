@@ -38,3 +38,16 @@ TEST(Messages, WatchNotesWhatTheOperatorWasToldAndPassesItOn)
     EXPECT_EQ(recorder.Texts(),
               (std::vector<std::string>{"Error opening comm port. Port already in use?", "Continue?", "after"}));
 }
+
+TEST(Messages, WarningQuestionsAreQuestionsWithTheSameSafeAnswers)
+{
+    EXPECT_FALSE(WarnYesNo("Ignore calls with missing names?", "Warning"));
+    EXPECT_EQ(WarnYesNoCancel("Ignore unsaved data?", "Warning"), TMessageAnswer::Cancel);
+    TMessageRecorder recorder;
+    recorder.Answer(TMessageAnswer::Yes);
+    recorder.Answer(TMessageAnswer::No);
+    EXPECT_TRUE(WarnYesNo("Radio not connected - connect now?", "Warning no radio"));
+    EXPECT_EQ(WarnYesNoCancel("Ignore message changes?", "Warning"), TMessageAnswer::No);
+    EXPECT_EQ(recorder.Messages()[0].kind, TMessageKind::WarningYesNo);
+    EXPECT_EQ(recorder.Messages()[1].kind, TMessageKind::WarningYesNoCancel);
+}

@@ -183,6 +183,26 @@ TEST_F(CwKeying, StartingAnotherMessageStopsTheOneBeingSent)
     EXPECT_EQ(sim.CountOf("KY N0CALL N0CALL K;"), 0u) << "message 3 went on";
 }
 
+TEST_F(CwKeying, AnEmptyStoredMessageKeysNothingAndLeavesTheMessageBeingSent)
+{
+    radio->StoreMessage(0, LongCq);
+    radio->StoreMessage(1, "");
+    radio->StoreMessage(2, "   ");
+    size_t before = sim.Sent().size();
+    radio->StartStoredMessage(1);
+    radio->StartStoredMessage(2);
+    EXPECT_EQ(radio->MessageIndex(), -1);
+    // Several empty-buffer reports pass: none of them starts a message.
+    ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("TB;") >= 3; }));
+    for (const std::string& command : sim.CommandsFrom(before))
+        EXPECT_NE(command.substr(0, 2), "KY") << command;
+
+    radio->StartStoredMessage(0);
+    ASSERT_TRUE(sim.WaitForCommand("KYW;"));
+    radio->StartStoredMessage(1);
+    EXPECT_EQ(radio->MessageIndex(), 0) << "an empty key does not stop the CQ";
+}
+
 TEST_F(CwKeying, AOneOffTextLongerThanTheBufferIsKeyedWholeWithoutHoldingTheCaller)
 {
     ASSERT_TRUE(sim.WaitForCommand("MN255;"));

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-enum class TMessageKind { Information, Warning, Error, YesNo, YesNoCancel };
+enum class TMessageKind { Information, Warning, Error, YesNo, YesNoCancel, WarningYesNo, WarningYesNoCancel };
 enum class TMessageAnswer { Ok, Yes, No, Cancel };
 
 class IMessageService {
@@ -25,6 +25,9 @@ void ShowMessage(const std::string& text);
 void ShowMessageBox(TMessageKind kind, const std::string& caption, const std::string& text);
 bool AskYesNo(const std::string& text, const std::string& caption = "Confirm");
 TMessageAnswer AskYesNoCancel(const std::string& text, const std::string& caption = "Confirm");
+// The same questions with a warning icon, for answers that drop the operator's work.
+bool WarnYesNo(const std::string& text, const std::string& caption);
+TMessageAnswer WarnYesNoCancel(const std::string& text, const std::string& caption);
 
 struct TRecordedMessage {
     TMessageKind kind;

@@ -211,6 +211,24 @@ TEST_F(NamesTest, ClearAndCloseAskOnlyAboutNewCalls)
     EXPECT_TRUE(Texts().empty());
 }
 
+TEST_F(NamesTest, QuestionsThatDropTheOperatorsWorkCarryAWarningIcon)
+{
+    TfmUpdateNames dialog(names, &mainWindow);
+    dialog.show();
+    Type(dialog, 0, 0, "N0CALL");
+    Type(dialog, 0, 1, "John");
+    messages.Answer(TMessageAnswer::No);
+    dialog.bnApplyClick();
+    messages.Answer(TMessageAnswer::Cancel);
+    dialog.bnClearClick();
+    const auto shown = messages.Messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Ignore calls with missing names?");
+    EXPECT_EQ(shown[0].kind, platform::TMessageKind::WarningYesNo);
+    EXPECT_EQ(shown[1].text, "Ignore unsaved data?");
+    EXPECT_EQ(shown[1].kind, platform::TMessageKind::WarningYesNoCancel);
+}
+
 TEST_F(NamesTest, NamesFileThatCannotBeWrittenKeepsTheEntries)
 {
     // A folder stands where the names file goes: not even root can append to it.

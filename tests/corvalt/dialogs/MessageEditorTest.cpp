@@ -95,7 +95,20 @@ TEST_F(DialogTest, ClosingWithChangesAsks)
     ASSERT_EQ(messages.Messages().size(), 3u);
     EXPECT_EQ(messages.Messages()[0].text, "Ignore message changes?");
     EXPECT_EQ(messages.Messages()[0].caption, "Warning");
+    EXPECT_EQ(messages.Messages()[0].kind, platform::TMessageKind::WarningYesNoCancel) << "a warning icon";
     EXPECT_EQ(folder.Read("Velmora_MSGTEMPLATE.txt").find("changed"), std::string::npos) << "closing never saves";
+}
+
+TEST_F(DialogTest, ChangingOnlyTheAutoCqDelayIsNoMessageChange)
+{
+    TfmCorvaltMsg editor(app, &mainWindow);
+    editor.LoadRows(app.Paths.MessageTemplateFile);
+    editor.SelectAutoCqDelay(3);
+    editor.show();
+    editor.cbAutoCQDelay->setCurrentText("10");
+    editor.reject();
+    EXPECT_FALSE(editor.isVisible()) << "Esc closes at once";
+    EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(DialogTest, TemplateFromAnotherFileBecomesTheProgramsTemplate)

@@ -1,4 +1,6 @@
 // Connecting the radio from the window and following it.
+#include <QScreen>
+
 #include <velmora/SerialDevice.h>
 
 #include "MainWindowFixture.h"
@@ -43,6 +45,51 @@ TEST_F(MainWindow, ResumesTheRadioAtTheFirstActivation)
     sim.Do("set vfoa 21025000");
     EXPECT_TRUE(Serve([&] { return Cell(1) == "21025"; })) << Cell(1);
     EXPECT_TRUE(fmMain->Item("AutoCQ1")->isEnabled());
+}
+
+TEST_F(MainWindow, AtAFirstStartTheFrontPanelOpensBesideTheWindowWithinTheScreen)
+{
+    platform::SetModalRunner([](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>("bnResume")->click();
+        return dialog.result();
+    });
+    Start(std::string("RADIO_COM_PORT=") + RadioPort +
+          "\nRADIO_BAUD=38400\nWANTS_KEYBOARD=YES\nWANTS_MSG_BUTTONS=YES\n");
+    platform::SetModalRunner(nullptr);
+    ASSERT_TRUE(Serve([] { return FrontPanel() != nullptr; }));
+    // The keyboard bar and the message column have made the panel its full size.
+    ASSERT_TRUE(Serve([] { return FrontPanel()->findChild<QWidget*>("pnKeyboard")->isVisible(); }));
+    const QRect panel = FrontPanel()->frameGeometry();
+    const QRect main = fmMain->frameGeometry();
+    EXPECT_FALSE(panel.intersects(main)) << "panel " << panel.x() << "," << panel.y() << " " << panel.width() << "x"
+                                         << panel.height() << " main " << main.x() << "," << main.y() << " "
+                                         << main.width() << "x" << main.height();
+    // The offscreen screen is narrower than the panel: only its corner can be on it.
+    EXPECT_TRUE(fmMain->screen()->availableGeometry().contains(panel.topLeft()));
+}
+
+TEST_F(MainWindow, WhileAltF4IsDisabledTheWindowManagersCloseRequestAsksAndExitDoesNot)
+{
+    Start();
+    fmMain->Item("DisableAltF41")->trigger();
+    ASSERT_TRUE(app->Settings.DisableAltF4);
+    recorder.Answer(platform::TMessageAnswer::No);
+    EXPECT_FALSE(fmMain->close());
+    EXPECT_TRUE(fmMain->isVisible()) << "No keeps the program running";
+    recorder.Answer(platform::TMessageAnswer::Yes);
+    EXPECT_TRUE(fmMain->close());
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{TfmCorvaltMain::ExitQuestion, TfmCorvaltMain::ExitQuestion}));
+
+    recorder.Clear();
+    fmMain->show();
+    fmMain->Item("Exit1")->trigger();
+    EXPECT_FALSE(fmMain->isVisible());
+    EXPECT_TRUE(recorder.Texts().empty()) << "File, Exit is the operator's own choice";
+
+    fmMain->show();
+    fmMain->Item("DisableAltF41")->trigger();
+    EXPECT_TRUE(fmMain->close());
+    EXPECT_TRUE(recorder.Texts().empty()) << "unticked, a close request closes at once";
 }
 
 TEST_F(MainWindow, CancellingTheResumeDialogResumesNothing)

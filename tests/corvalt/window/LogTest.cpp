@@ -55,6 +55,39 @@ TEST_F(MainWindow, F7LogsTheContactToTheFileAndTheSerialLine)
     EXPECT_EQ(fields[11], "N/A");
 }
 
+// Types one key at a time into whatever has the keyboard, at a person's pace.
+void TypeAtAnOperatorsPace(const QString& text)
+{
+    for (QChar c : text) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        Serve([] { return false; }, 150ms);
+    }
+}
+
+TEST_F(MainWindow, WhatTheOperatorTypesStaysWhereTheCaretPutsItWhileTheRadioReports)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    Type(5, "W1AW");
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_Left);
+    QTest::keyClicks(QApplication::focusWidget(), "X");
+    sim.Do("set vfoa 7030000");
+    ASSERT_TRUE(Serve([&] { return Cell(1) == "7030"; }));
+    QTest::keyClicks(QApplication::focusWidget(), "Y");
+    EXPECT_EQ(Cell(5), "W1XYAW");
+    PressKey(Qt::Key_F7);
+    ASSERT_TRUE(Serve([&] { return DefaultLog().find(":W1XYAW:") != std::string::npos; })) << DefaultLog();
+
+    // The next call typed after a click into the station cell.
+    const QRect station = Grid()->visualItemRect(Grid()->item(0, 5));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, station.center());
+    TypeAtAnOperatorsPace("K2QA");
+    EXPECT_EQ(Cell(5), "K2QA");
+    PressKey(Qt::Key_F7);
+    EXPECT_TRUE(Serve([&] { return DefaultLog().find(":K2QA:") != std::string::npos; })) << DefaultLog();
+}
+
 TEST_F(MainWindow, ColonsAndSemicolonsTypedIntoCellsNeitherShiftNorSplitTheContact)
 {
     Start();

@@ -65,6 +65,47 @@ TEST_F(MainWindow, AutoCqKeysCqAgainAfterItsDelayUntilSwitchedOff)
     EXPECT_EQ(Keyed(sim).size(), keyed) << "no CQ after Auto CQ was switched off";
 }
 
+// Resumes the radio port with the choices of the shipped restart file: no message buttons.
+void ResumeWithTheShippedChoices()
+{
+    platform::SetModalRunner([](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>("bnResume")->click();
+        return dialog.result();
+    });
+}
+
+TEST_F(MainWindow, AResumedConnectHandsTheMessagesToTheDriverAndPutsTheCaretInTheStationCell)
+{
+    sim.Do("set keyspeed 50");
+    install.Write("Velmora_MSGTEMPLATE.txt", "MSG=CQ,CQ TEST\nMSG=MSG1,\n");
+    ResumeWithTheShippedChoices();
+    Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_MSG_BUTTONS=NO\n");
+    platform::SetModalRunner(nullptr);
+    ASSERT_EQ(Panel("pnConnecting")->text(), "Connected");
+    EXPECT_EQ(Panel("pnF1")->toolTip(), "CQ TEST");
+    EXPECT_EQ(Grid()->currentColumn(), 5);
+    ASSERT_TRUE(Serve([&] { return Cell(1) == "14060"; }));
+    // Each key to whatever has the keyboard: the first one opens the cell.
+    for (char c : std::string("k1abc"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    EXPECT_EQ(Cell(5), "k1abc") << "the call lands in STN.WRKD";
+
+    PressKey(Qt::Key_F1);
+    ASSERT_TRUE(Serve([&] {
+        std::string keyed = Keyed(sim);
+        std::erase(keyed, ' ');
+        return keyed == "CQTEST";
+    }, 30000ms)) << Keyed(sim);
+    ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text().isEmpty(); }, 30000ms));
+
+    const size_t before = sim.Commands().size();
+    PressKey(Qt::Key_F2);
+    EXPECT_EQ(Panel("pnSending")->text(), "MSG1 is empty");
+    Serve([] { return false; }, 2000ms);
+    for (size_t i = before; i < sim.Commands().size(); ++i)
+        EXPECT_NE(sim.Commands()[i].substr(0, 2), "KY") << "an empty message keys nothing";
+}
+
 TEST_F(MainWindow, FunctionKeysDoNothingWhileTheRadioIsNotConnected)
 {
     Start();
@@ -72,6 +113,21 @@ TEST_F(MainWindow, FunctionKeysDoNothingWhileTheRadioIsNotConnected)
     PressKey(Qt::Key_Escape);
     EXPECT_EQ(Panel("pnSending")->text(), "");
     EXPECT_TRUE(recorder.Texts().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, ACallTypedWhileTheRadioIsNotConnectedAsksWithAWarningIcon)
+{
+    Start();
+    Type(5, "k1abc");
+    const auto shown = recorder.Messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "Radio not connected - connect now?");
+    EXPECT_EQ(shown.back().caption, "Warning no radio");
+    EXPECT_EQ(shown.back().kind, platform::TMessageKind::WarningYesNo);
 }
 
 } // namespace

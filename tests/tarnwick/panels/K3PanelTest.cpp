@@ -263,6 +263,51 @@ TEST_F(K3PanelTest, KeyboardBarAndMessageKeysKeyCw)
     EXPECT_TRUE(Find("bbMsg1_Green")->isVisible());
 }
 
+// The characters of the KY commands sent from index `from` on, in order.
+std::string KeyedFrom(const TSimulatedRadio& sim, size_t from)
+{
+    std::string keyed;
+    for (const std::string& command : sim.CommandsFrom(from))
+        if (command.rfind("KY ", 0) == 0 && command.size() > 4)
+            keyed += command.substr(3, command.size() - 4);
+    return keyed;
+}
+
+TEST_F(K3PanelTest, EveryCharacterTypedOnTheKeyboardBarIsKeyedOnceAndAnEmptiedBoxEmptiesTheQueue)
+{
+    radio->SetKeyboardOption(true);
+    ASSERT_TRUE(Pump([&] { return Find("pnKeyboard")->isVisible(); }));
+    auto* keyboard = Find<QLineEdit>("ebKeyboard");
+    Panel()->activateWindow();
+    keyboard->setFocus();
+    ASSERT_TRUE(Pump([&] { return keyboard->hasFocus(); }));
+    // Slow keying fills the radio's buffer, so the later characters wait in the engine's queue.
+    sim.Control("set keyspeed 8");
+
+    size_t from = sim.Sent().size();
+    QTest::keyClicks(keyboard, "HELLO");
+    ASSERT_TRUE(Pump([&] { return KeyedFrom(sim, from) == "HELLO"; })) << KeyedFrom(sim, from);
+    keyboard->setSelection(1, 3);
+    QTest::keyClicks(keyboard, "x");
+    EXPECT_EQ(keyboard->text(), "HxO");
+    EXPECT_TRUE(Pump([&] { return KeyedFrom(sim, from) == "HELLOX"; })) << "typed over a selection: "
+                                                                          << KeyedFrom(sim, from);
+
+    const std::string waiting = "ABCDEFGHIJKLMNOP";
+    QTest::keyClicks(keyboard, QString::fromStdString(waiting));
+    QTest::keyClick(keyboard, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(keyboard->text().isEmpty());
+    QTest::keyClicks(keyboard, "TU");
+    EXPECT_TRUE(Pump([&] { return KeyedFrom(sim, from).ends_with("TU"); }))
+        << "the first character after Ctrl+W is keyed: " << KeyedFrom(sim, from);
+    Pump([] { return false; }, 2000ms);
+    const std::string keyed = KeyedFrom(sim, from);
+    ASSERT_TRUE(keyed.starts_with("HELLOX") && keyed.ends_with("TU")) << keyed;
+    const std::string beforeClear = keyed.substr(6, keyed.size() - 8);
+    EXPECT_EQ(waiting.rfind(beforeClear, 0), 0u) << keyed;
+    EXPECT_LT(beforeClear.size(), waiting.size()) << "what waited when the box was emptied is never keyed: " << keyed;
+}
+
 TEST_F(K3PanelTest, MenuOverlayStepsThroughTheRadiosMenu)
 {
     QTest::mouseClick(Find("pbMenu"), Qt::LeftButton);

@@ -1,7 +1,10 @@
 // The compact panels' session clock and VFO slider, as tables of cases.
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 #include "SessionClock.h"
+#include "ShowBeside.h"
 #include "VfoSlider.h"
 
 using namespace tarnwick;
@@ -64,6 +67,36 @@ TEST(VfoSlider, SpansTheSegmentInSteps)
     }
     EXPECT_EQ(VfoSliderFrequency(14000, 46, 1000), 14046000);
     EXPECT_EQ(VfoSliderFrequency(14000, 4501, 10), 14045010);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlaceBeside, APanelWithoutAPlaceOfItsOwnNeverCoversTheHostsWindow)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize panel(810, 380);
+    struct Case {
+        const char* what;
+        QRect host;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room below", QRect(200, 300, 900, 110), QPoint(200, 410)},
+        {"no room below: to the right", QRect(0, 640, 400, 110), QPoint(400, 640)},
+        {"no room below or right: to the left", QRect(850, 640, 430, 110), QPoint(40, 640)},
+        {"only above", QRect(200, 700, 1000, 110), QPoint(200, 320)},
+        {"nowhere: below, pushed onto the screen", QRect(0, 100, 1280, 900), QPoint(0, 644)},
+    };
+    for (const Case& c : cases) {
+        const QPoint corner = PlaceBeside(panel, c.host, screen);
+        EXPECT_EQ(corner, c.expected) << c.what;
+        EXPECT_TRUE(screen.contains(QRect(corner, panel))) << c.what;
+        if (c.expected.y() != 644) {
+            EXPECT_FALSE(QRect(corner, panel).intersects(c.host)) << c.what;
+        }
+    }
 }
 
 } // namespace
