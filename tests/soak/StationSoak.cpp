@@ -121,7 +121,6 @@ private:
     int port = 0;   // the Hamlib port
     TDesktop desktop;
     TTempFolder station;
-    pid_t openbox = -1;
     std::unique_ptr<velmora::test::TSimFixture> sim;
     std::unique_ptr<TNullModemCable> cable;
     std::unique_ptr<TProgramProcess> hollisk, corvalt;
@@ -144,11 +143,10 @@ bool TSoak::SetUpStation()
         std::fprintf(stderr, "no X server: %s\n", desktop.Problem().c_str());
         return false;
     }
-    // A window manager as the operator's desktop has, when there is one to start.
-    const std::string manager = FindOnPath("openbox");
-    if (!manager.empty()) {
-        std::vector<char*> argv = {const_cast<char*>(manager.c_str()), nullptr};
-        posix_spawn(&openbox, manager.c_str(), nullptr, nullptr, argv.data(), environ);
+    // A window manager as the operator's desktop has.
+    if (!desktop.StartWindowManager()) {
+        std::fprintf(stderr, "no window manager (Debian package openbox)\n");
+        return false;
     }
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     const std::string runtime = station.Path + "run";
