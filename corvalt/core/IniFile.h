@@ -22,6 +22,8 @@ struct TAppPaths {
     std::string CheckRevisionsUrl, CorvaltUrl, ElecraftUrl;
     // Where Hamlib clients reach the radio: this machine only unless the operator says otherwise.
     std::string ShareRadioAddress, ShareRadioPort;
+    // Where other programs send the contacts they logged, and the other computers allowed to.
+    std::string LoggerUdpAddress, LoggerUdpPort, LoggerUdpAllow;
     std::string Version;
 };
 

@@ -138,8 +138,8 @@ TEST(RestartFile, DefaultsAreWrittenAsAFullValidFile)
     TCorvaltApp app(folder.Path);
     app.WriteRestartFile();
     const std::string text = folder.Read("Velmora_RESTART.txt");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 35);
-    EXPECT_TRUE(text.ends_with("\nWANTS_AUTO_CQ=NO\nWANTS_RADIO_SHARING=NO\nEND_OF_RESTART_FILE=YES"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 36);
+    EXPECT_TRUE(text.ends_with("\nWANTS_AUTO_CQ=NO\nWANTS_RADIO_SHARING=NO\nWANTS_LOGGER_UDP=NO\nEND_OF_RESTART_FILE=YES"));
     EXPECT_NE(text.find("RADIO_BAUD=9600\nSIOLOG_COM_PORT=COM0\n"), std::string::npos);
     EXPECT_NE(text.find("USER_DEFINED_LOGFILE=\nUSER_DEFINED_LOGTYPE=ARRL\n"), std::string::npos);
 }
