@@ -47,8 +47,11 @@ void TfmCorvaltMain::OpenLoggerUdp()
 
 void TfmCorvaltMain::FileOtherContacts(std::vector<TOtherContact>& contacts)
 {
-    // Messages wait until this hand-over from the listener has returned: a modal box inside
-    // it would let the operator close the port while the listener waits for this very call.
+    // Closing the port waits for the listener, which waits for this call to return: while a
+    // message box of the user log is up in here, the item cannot be chosen, and this step's
+    // own messages wait until it has returned.
+    QAction* item = Item("AcceptContactsFromOtherPrograms1");
+    item->setEnabled(false);
     for (const TOtherContact& contact : contacts) {
         switch (otherProgramLog.File(contact, app, sioLog, UtcNow())) {
         case TOtherFiling::Filed:
@@ -71,6 +74,7 @@ void TfmCorvaltMain::FileOtherContacts(std::vector<TOtherContact>& contacts)
             break;
         }
     }
+    item->setEnabled(true);
 }
 
 void TfmCorvaltMain::ShowFiledNote(const QString& text)

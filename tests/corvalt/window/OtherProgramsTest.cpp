@@ -17,6 +17,13 @@ protected:
         install.Write("Velmora_INI.txt", install.Read("Velmora_INI.txt") + "LOGGER_UDP_PORT=" +
                                              std::to_string(port) + "\n");
     }
+    // Starts with the restart file's choice; the resume offer is declined, which leaves it alone.
+    void StartWanting()
+    {
+        platform::SetModalRunner([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+        Start("WANTS_LOGGER_UDP=YES\n");
+        platform::SetModalRunner(nullptr);
+    }
     int Lines() const
     {
         const std::string log = DefaultLog();
@@ -28,7 +35,7 @@ TEST_F(OtherPrograms, ContactsAreFiledOnceWhileTheOperatorTypesACall)
 {
     const int port = wsjtx::FreeUdpPort();
     UsePort(port);
-    Start("WANTS_LOGGER_UDP=YES\n");
+    StartWanting();
     QAction* item = fmMain->Item("AcceptContactsFromOtherPrograms1");
     EXPECT_EQ(item->text(), "Accept Contacts from Other Programs");
     EXPECT_TRUE(item->isChecked()) << "opened again at start";
@@ -72,7 +79,7 @@ TEST_F(OtherPrograms, PortInUseIsToldOnceAndTheChoiceUnticked)
     getsockname(busy, reinterpret_cast<sockaddr*>(&address), &length);
     UsePort(ntohs(address.sin_port));
 
-    Start("WANTS_LOGGER_UDP=YES\n");
+    StartWanting();
     ASSERT_EQ(recorder.Texts().size(), 1u);
     EXPECT_NE(recorder.Texts()[0].find("is in use by another program"), std::string::npos) << recorder.Texts()[0];
     EXPECT_FALSE(fmMain->Item("AcceptContactsFromOtherPrograms1")->isChecked());
