@@ -3,6 +3,8 @@
 // contact, and every contact makes a record the receiver files whole.
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "LogLine.h"
@@ -21,14 +23,15 @@ bool HasRecordEnd(std::string text)
     return text.find("<EOR>") != std::string::npos;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void CheckDatagram(const std::vector<uint8_t>& bytes)
 {
-    // A copy of exactly the bytes, so a read past them is caught by the sanitizer.
-    const std::vector<uint8_t> bytes(data, data + size);
-    const TLoggerDatagram datagram = ReadLoggerDatagram(bytes.data(), bytes.size());
-    const std::string text = FuzzText(data, size);
+    const uint8_t* data = bytes.data();
+    const size_t size = bytes.size();
+    // An exact-size copy, so a read past the bytes is caught by the sanitizer.
+    const std::unique_ptr<uint8_t[]> exact(new uint8_t[size ? size : 1]);
+    std::copy(bytes.begin(), bytes.end(), exact.get());
+    const TLoggerDatagram datagram = ReadLoggerDatagram(exact.get(), size);
+    const std::string text(bytes.begin(), bytes.end());
     FUZZ_CHECK((datagram.Kind == TDatagramKind::Contacts) == !datagram.Contacts.empty());
     if (!StartsWithMagic(data, size))
         FUZZ_CHECK(datagram.Kind != TDatagramKind::Ignored);
@@ -46,5 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(ParseLogRecord(record, fields, false) <= LogFieldCount);
         (void)ContactKey(contact);
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CheckDatagram(std::vector<uint8_t>(data, data + size));
+    // The same bytes behind WSJT-X's magic, a schema and a message type the first byte picks,
+    // so the fuzzer spends its time in the messages rather than on finding the numbers.
+    if (size == 0)
+        return 0;
+    constexpr uint8_t Types[] = {5, 12, 0, 1};
+    std::vector<uint8_t> message = {0xad, 0xbc, 0xcb, 0xda, 0, 0, 0, static_cast<uint8_t>(data[0] & 1 ? 3 : 2),
+                                    0, 0, 0, Types[(data[0] >> 1) & 3]};
+    message.insert(message.end(), data + 1, data + size);
+    CheckDatagram(message);
     return 0;
 }
