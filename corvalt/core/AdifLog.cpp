@@ -26,12 +26,17 @@ constexpr TAdifBand AdifBands[] = {
     {"70cm", 420000, 450000},
 };
 
-// The log row's mode: the class (CW, PH, RY) or the radio's own mode name.
+// The log row's mode: the class (CW, PH, RY), the radio's own mode name or a digital mode.
 struct TAdifMode { const char* Logged; const char* Mode; const char* Submode; };
 constexpr TAdifMode AdifModes[] = {
     {"CW", "CW", ""},     {"PH", "SSB", ""},      {"USB", "SSB", "USB"}, {"LSB", "SSB", "LSB"},
     {"AM", "AM", ""},     {"FM", "FM", ""},       {"RY", "RTTY", ""},    {"FSK", "RTTY", ""},
     {"FSR", "RTTY", ""},  {"RTTY", "RTTY", ""},   {"DATA", "PKT", ""},
+    // Digital modes as the programs that send contacts over the network name them.
+    {"FT8", "FT8", ""},   {"FT4", "MFSK", "FT4"}, {"JS8", "MFSK", "JS8"}, {"FST4", "MFSK", "FST4"},
+    {"Q65", "MFSK", "Q65"}, {"MFSK16", "MFSK", "MFSK16"}, {"MFSK", "MFSK", ""}, {"JT65", "JT65", ""},
+    {"JT9", "JT9", ""},   {"MSK144", "MSK144", ""}, {"WSPR", "WSPR", ""}, {"PSK31", "PSK", "PSK31"},
+    {"PSK63", "PSK", "PSK63"}, {"PSK125", "PSK", "PSK125"}, {"PSK", "PSK", ""}, {"OLIVIA", "OLIVIA", ""},
 };
 
 enum TColonField { cfDate, cfFreq, cfMode, cfPower, cfTimeOn, cfCall, cfSent, cfRcvd, cfTimeOff, cfQth, cfName, cfOrgs };

@@ -24,6 +24,9 @@ const TSettingRow<TAppPaths> IniRows[] = {
     {"SHARE_RADIO_PORT", TEXT(ShareRadioPort), 5, "4532", TSettingWrite::Always},
     {"SHARE_RADIO_ALLOW", TEXT(ShareRadioAllow), 256, "", TSettingWrite::Always},
     {"SHARE_RADIO_IDLE_MINUTES", TEXT(ShareRadioIdleMinutes), 4, "10", TSettingWrite::Always},
+    {"LOGGER_UDP_ADDRESS", TEXT(LoggerUdpAddress), 64, "127.0.0.1", TSettingWrite::Always},
+    {"LOGGER_UDP_PORT", TEXT(LoggerUdpPort), 5, "2237", TSettingWrite::Always},
+    {"LOGGER_UDP_ALLOW", TEXT(LoggerUdpAllow), PathCapacity, "", TSettingWrite::Always},
 };
 
 const std::span<const TSettingRow<TAppPaths>> IniKeys = IniRows;

@@ -23,6 +23,8 @@ struct TAppPaths {
     // Where Hamlib clients reach the radio: this machine only unless the operator says otherwise,
     // and then only the machines the allow-list names; a client silent for the idle minutes is closed.
     std::string ShareRadioAddress, ShareRadioPort, ShareRadioAllow, ShareRadioIdleMinutes;
+    // Where other programs send the contacts they logged, and the other computers allowed to.
+    std::string LoggerUdpAddress, LoggerUdpPort, LoggerUdpAllow;
     std::string Version;
 };
 

@@ -61,7 +61,11 @@ bool TLogLine::CanLog() const
 
 std::string TLogLine::Record(platform::TDateTime utcNow) const
 {
-    TLogFields cells = Cells;
+    return SafeLogRecord(Cells, utcNow);
+}
+
+std::string SafeLogRecord(TLogFields cells, platform::TDateTime utcNow)
+{
     for (std::string& cell : cells)
         for (char& c : cell)
             if (c == LogFieldSeparator || c == LogRecordTerminator || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)

@@ -29,8 +29,7 @@ public:
     void Clear();
     // Logging needs a station that passes the call-sign check.
     bool CanLog() const;
-    // The upper-case record of the line. A ':' or ';' typed into a cell, or a control
-    // character pasted, becomes a blank so the receiver never files a shifted or split contact.
+    // The upper-case record of the line (SafeLogRecord).
     std::string Record(platform::TDateTime utcNow) const;
 
     TLogFields Cells;
@@ -38,3 +37,7 @@ public:
     std::string CurrentReport = DefaultReport;
     std::string CurrentName;
 };
+
+// The upper-case record of twelve cells, whoever filled them: a ':' or ';' in a cell, or a
+// control character, becomes a blank so the receiver never files a shifted or split contact.
+std::string SafeLogRecord(TLogFields cells, platform::TDateTime utcNow);

@@ -53,6 +53,7 @@ const TSettingRow<TRestartSettings> RestartRows[] = {
     {"WANTS_TITLE_BARS", FIELD(WantsTitleBars), 0, "NO", TSettingWrite::Always},
     {"WANTS_AUTO_CQ", FIELD(WantsAutoCq), 0, "NO", TSettingWrite::Always},
     {"WANTS_RADIO_SHARING", FIELD(WantsRadioSharing), 0, "NO", TSettingWrite::Always},
+    {"WANTS_LOGGER_UDP", FIELD(WantsLoggerUdp), 0, "NO", TSettingWrite::Always},
 };
 
 const std::span<const TSettingRow<TRestartSettings>> RestartKeys = RestartRows;

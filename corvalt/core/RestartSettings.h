@@ -41,6 +41,8 @@ struct TRestartSettings {
     bool WantsAutoCq {};
     // The radio answers Hamlib clients on the INI file's network port after every connect.
     bool WantsRadioSharing {};
+    // Contacts that other programs log over UDP are filed here too.
+    bool WantsLoggerUdp {};
 
     // Applies the file's lines in order (a later duplicate wins); values are trimmed,
     // texts cut to their capacity, and a key without a value keeps what was there.

@@ -21,6 +21,7 @@
 #include "K3PanelPicture.h"
 #include "KeyPanel.h"
 #include "LogGrid.h"
+#include "LoggerUdpListener.h"
 #include "AdifExport.h"
 #include "TfmAbout.h"
 #include "TfmCorvaltMsg.h"
@@ -78,6 +79,7 @@ constexpr TMenuRow MenuRows[] = {
     {nullptr, nullptr, "SetupLocalLogFile2", "Setup Local Log File", "", false, false},
     {nullptr, nullptr, "ExportLogasADIF1", "Export Log as ADIF...", "", false, false},
     {nullptr, nullptr, "PerformSerialIOLogging1", "Perform Serial I/O Logging", "", true, false},
+    {nullptr, nullptr, "AcceptContactsFromOtherPrograms1", "Accept Contacts from Other Programs", "", true, false},
     {"Help", "Help1", "UserNotes1", "User Notes", "", false, false},
     {nullptr, nullptr, "CheckUpdates1", "Check Updates", "", false, false},
     {nullptr, nullptr, "K3Manual1", "K3 Manual", "", false, false},
@@ -145,6 +147,7 @@ TfmCorvaltMain::TfmCorvaltMain(TCorvaltApp& app, QWidget* parent) : QMainWindow(
 TfmCorvaltMain::~TfmCorvaltMain()
 {
     qApp->removeEventFilter(this);
+    loggerUdp.reset();
     for (TListener* listener : {&radioListener, &logRequestListener, &msgOverListener, &msgStartListener})
         StopListener(*listener);
     sioLog.Stop();
@@ -220,6 +223,7 @@ void TfmCorvaltMain::BuildMenu()
     on("IdentifyFOCMembers1", [this] { Toggle("IdentifyFOCMembers1", app.Settings.ShowFocMembers); });
     on("IdentifyCWOpsMembers1", [this] { Toggle("IdentifyCWOpsMembers1", app.Settings.ShowCwoMembers); });
     on("PerformSerialIOLogging1", &TfmCorvaltMain::PerformSerialIOLogging1Click);
+    on("AcceptContactsFromOtherPrograms1", &TfmCorvaltMain::AcceptContactsFromOtherPrograms1Click);
     on("UserNotes1", [this] { OpenHelp(app.Paths.UserHelpFile); });
     on("CheckUpdates1", [this] { OpenHelp(app.Paths.CheckRevisionsUrl); });
     on("K3Manual1", [this] { OpenHelp(app.Paths.ManualFile); });
@@ -272,9 +276,12 @@ void TfmCorvaltMain::FormCreate()
         {"DisableScreenSaver1", s.DisableScreenSaver},    {"EnableControlSubset2", s.ControlSubsetEnabled},
         {"IdentifyFOCMembers1", s.ShowFocMembers},        {"IdentifyCWOpsMembers1", s.ShowCwoMembers},
         {"ShowTitleBarsOnK3Panels1", s.WantsTitleBars},   {"ShareRadioOnNetworkPort1", s.WantsRadioSharing},
+        {"AcceptContactsFromOtherPrograms1", s.WantsLoggerUdp},
     };
     for (const auto& [name, checked] : checks)
         Item(name)->setChecked(checked);
+    if (s.WantsLoggerUdp)
+        OpenLoggerUdp();
     screenSaver->Block(s.DisableScreenSaver);
     const std::string built = platform::FormatDateTime(
         "dd-mmm-yyyy hh:nn]", FileDateTime(QCoreApplication::applicationFilePath().toStdString()));

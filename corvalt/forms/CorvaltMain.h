@@ -13,6 +13,7 @@
 #include <ListenerThread.h>
 
 #include "LogLine.h"
+#include "OtherProgramLog.h"
 #include "SerialIoLog.h"
 
 class QAction;
@@ -21,6 +22,7 @@ class TCorvaltApp;
 class TKeyPanel;
 class TK3PanelPicture;
 class TLogGrid;
+class TLoggerUdpListener;
 class TfmRadioParms;
 class TfmRadioPort;
 class TfmResume;
@@ -95,7 +97,13 @@ private:
 
     // Logging.
     void LogContact();
-    void SendToSerialIoLog(const std::string& record);
+    void ShowSerialIoLogLost();
+
+    // Contacts from other programs.
+    void AcceptContactsFromOtherPrograms1Click();
+    void OpenLoggerUdp();
+    void FileOtherContacts(std::vector<TOtherContact>& contacts);
+    void ShowFiledNote(const QString& text);
     void EnterCell(int column);
     void EditCell(int column, const std::string& text);
 
@@ -108,6 +116,9 @@ private:
     bool exitChosen = false;
     TLogLine logLine;
     TSerialIoLog sioLog;
+    std::unique_ptr<TLoggerUdpListener> loggerUdp;
+    TOtherProgramLog otherProgramLog;
+    bool diskFailureShown = false;
     TListener radioListener, logRequestListener, msgOverListener, msgStartListener;
     std::map<std::string, QAction*> items;
     QMenu* Radio1 = nullptr;

@@ -5,10 +5,10 @@
 #include <velmora/Messages.h>
 #include <velmora/ModalRunner.h>
 
-#include <CommPort.h>
 #include <DateHelpers.h>
 #include <TextHelpers.h>
 
+#include "ContactFiling.h"
 #include "CorvaltApp.h"
 #include "CorvaltMain.h"
 #include "KeyPanel.h"
@@ -45,33 +45,24 @@ void TfmCorvaltMain::LogContact()
     if (!logLine.CanLog())
         return;
     const std::string record = logLine.Record(UtcNow());
+    const TFiling filing = FileContactRecord(app, sioLog, record);
     // The line is the operator's only copy until the contact is on the disk.
-    if (!app.AppendDefaultLog(record)) {
+    if (filing == TFiling::NotOnDisk) {
         platform::ShowMessage("The contact could not be written to " + app.Paths.DefaultLogFile +
                               ". It is still in the log line.");
         return;
     }
-    app.AppendUserLog(record);
     ClearLogLine();
-    SendToSerialIoLog(record);
+    if (filing == TFiling::SerialIoLogLost)
+        ShowSerialIoLogLost();
 }
 
-void TfmCorvaltMain::SendToSerialIoLog(const std::string& record)
+void TfmCorvaltMain::ShowSerialIoLogLost()
 {
-    try {
-        sioLog.Send(SerialLogRecord(record));
-    } catch (const ECommError&) {
-        // The receiver's cable is gone; the contact is in the log files already.
-        try {
-            sioLog.Stop();
-        } catch (const ECommError&) {
-            // A port that vanished cannot be put back as it was found.
-        }
-        fmSioLog->ShowRunning(false);
-        Item("PerformSerialIOLogging1")->setChecked(false);
-        platform::ShowMessage("Serial I/O Logging stopped: port " + app.Settings.SioLogComPort +
-                              " could not be written. The contact is in the log files.");
-    }
+    fmSioLog->ShowRunning(false);
+    Item("PerformSerialIOLogging1")->setChecked(false);
+    platform::ShowMessage("Serial I/O Logging stopped: port " + app.Settings.SioLogComPort +
+                          " could not be written. The contact is in the log files.");
 }
 
 void TfmCorvaltMain::ExpandAndSendMessages()

@@ -28,7 +28,7 @@ const char* const FullRestartFile =
     "LOG_DISPLAY_COLWIDTH_STN=99\nLOG_DISPLAY_COLWIDTH_SRST=41\nLOG_DISPLAY_COLWIDTH_RRST=42\n"
     "LOG_DISPLAY_COLWIDTH_UTCOFF=56\nLOG_DISPLAY_COLWIDTH_QTH=120\nLOG_DISPLAY_COLWIDTH_NAME=90\n"
     "LOG_DISPLAY_COLWIDTH_ORG=75\nAUTO_CQ_DELAY=7\nWANTS_KEYBOARD=YES\nWANTS_MSG_BUTTONS=YES\n"
-    "WANTS_TITLE_BARS=NO\nWANTS_AUTO_CQ=YES\nWANTS_RADIO_SHARING=YES\nEND_OF_RESTART_FILE=YES";
+    "WANTS_TITLE_BARS=NO\nWANTS_AUTO_CQ=YES\nWANTS_RADIO_SHARING=YES\nWANTS_LOGGER_UDP=YES\nEND_OF_RESTART_FILE=YES";
 
 const char* const BackupRestartFile = "RADIO_COM_PORT=COM7\nEND_OF_RESTART_FILE=YES";
 
@@ -138,8 +138,8 @@ TEST(RestartFile, DefaultsAreWrittenAsAFullValidFile)
     TCorvaltApp app(folder.Path);
     app.WriteRestartFile();
     const std::string text = folder.Read("Velmora_RESTART.txt");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 35);
-    EXPECT_TRUE(text.ends_with("\nWANTS_AUTO_CQ=NO\nWANTS_RADIO_SHARING=NO\nEND_OF_RESTART_FILE=YES"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 36);
+    EXPECT_TRUE(text.ends_with("\nWANTS_AUTO_CQ=NO\nWANTS_RADIO_SHARING=NO\nWANTS_LOGGER_UDP=NO\nEND_OF_RESTART_FILE=YES"));
     EXPECT_NE(text.find("RADIO_BAUD=9600\nSIOLOG_COM_PORT=COM0\n"), std::string::npos);
     EXPECT_NE(text.find("USER_DEFINED_LOGFILE=\nUSER_DEFINED_LOGTYPE=ARRL\n"), std::string::npos);
 }

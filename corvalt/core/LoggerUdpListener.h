@@ -1,0 +1,72 @@
+// The UDP port where other programs on the station (WSJT-X, JTDX, JS8Call, fldigi) send the
+// contacts they logged. A receiving thread reads every datagram at once into a queue, so a
+// burst never overflows the socket while a contact is being written; the toolkit's listener
+// thread hands the queued contacts to the user-interface thread, which files them.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <ListenerThread.h>
+
+#include "OtherProgramContact.h"
+
+struct TLoggerUdpCounts {
+    uint64_t Datagrams = 0;
+    uint64_t Contacts = 0;
+    uint64_t Ignored = 0;       // messages without a contact (heartbeats, decodes ...)
+    uint64_t Malformed = 0;
+    uint64_t Refused = 0;       // from a peer that is neither this computer nor allowed
+    uint64_t Overflowed = 0;    // contacts dropped because the queue was full
+};
+
+class TLoggerUdpListener {
+public:
+    // Runs on the user-interface thread with the contacts received since the last call.
+    using TDeliver = std::function<void(std::vector<TOtherContact>& contacts)>;
+
+    explicit TLoggerUdpListener(TDeliver deliver);
+    ~TLoggerUdpListener();
+    TLoggerUdpListener(const TLoggerUdpListener&) = delete;
+    TLoggerUdpListener& operator=(const TLoggerUdpListener&) = delete;
+
+    // Opens the port: an IPv4 address (one in 224.0.0.0/4 joins that multicast group and
+    // shares the port) and a port number (0 picks a free one). allowedPeers lists the IPv4
+    // addresses of other computers whose contacts are taken; this computer's always are.
+    // False, with Error() in words for the operator, when the port cannot be opened.
+    bool Start(const std::string& address, const std::string& port, const std::string& allowedPeers);
+    // After this no contact is delivered any more.
+    void Stop();
+    bool Running() const;
+    int BoundPort() const;
+    const std::string& Error() const;
+    TLoggerUdpCounts Counts() const;
+
+private:
+    bool Open(const std::string& address, const std::string& port, const std::string& allowedPeers);
+    void Receive();
+    void ReadDatagrams(std::vector<uint8_t>& buffer);
+    bool Allowed(uint32_t peer) const;
+    void Deliver();
+
+    TDeliver deliver;
+    int socketFd = -1;
+    int wakeFd = -1;
+    int boundPort = 0;
+    std::string error;
+    std::set<uint32_t> allowed;
+    uintptr_t event = 0;
+    std::unique_ptr<TListenerThread> listener;
+    std::thread receiver;
+    std::atomic<bool> stopping {false};
+
+    mutable std::mutex lock;
+    std::vector<TOtherContact> queue;
+    TLoggerUdpCounts counts;
+};
