@@ -1,7 +1,12 @@
-// Figures to read, not limits: how soon the log line follows the radio, how soon F1 keys,
-// and pictures of the window in its usual states (build/screenshots/).
+// Figures to read, not limits: how soon the log line follows the radio, how soon a turn of
+// the VFO knob is painted, how soon F1 keys, and pictures of the window in its usual states
+// (build/screenshots/).
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <QDir>
@@ -84,4 +89,95 @@ TEST_F(MainWindow, FiguresAndPictures)
                 times.size(), widest, widest / dot);
 }
 
+// Times two moments on the user-interface thread: the first event after the driver's getter
+// returns a new frequency (the driver handles replies there, so it knew just before), and the
+// first paint of a control once it shows something new.
+class TKnobClock : public QObject {
+public:
+    using TGetter = void (*)(int32_t* frequencyHz, int32_t radioId);
+
+    TKnobClock(TGetter getter, QWidget* freqCell, QWidget* frontPanelDisplay)
+        : getter(getter), freqCell(freqCell), display(frontPanelDisplay)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TKnobClock() override { qApp->removeEventFilter(this); }
+
+    // Starts a trial: what the getter and the two controls show now is the old value.
+    void Arm(std::function<QString()> cellText)
+    {
+        cell = std::move(cellText);
+        oldFrequency = Frequency();
+        oldCell = cell();
+        oldDisplay = display->accessibleName();
+        known.reset();
+        cellPainted.reset();
+        displayPainted.reset();
+    }
+    bool Done() const { return known && cellPainted && displayPainted; }
+
+    std::optional<TClock::time_point> known, cellPainted, displayPainted;
+
+private:
+    int32_t Frequency() const
+    {
+        int32_t hz = 0;
+        getter(&hz, 1);
+        return hz;
+    }
+
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        const auto now = TClock::now();
+        if (!known && Frequency() != oldFrequency)
+            known = now;
+        if (event->type() == QEvent::Paint && known) {
+            if (!cellPainted && target == freqCell && cell() != oldCell)
+                cellPainted = now;
+            if (!displayPainted && target == display && display->accessibleName() != oldDisplay)
+                displayPainted = now;
+        }
+        return false;
+    }
+
+    TGetter getter;
+    QWidget* freqCell;
+    QWidget* display;
+    std::function<QString()> cell;
+    int32_t oldFrequency = 0;
+    QString oldCell, oldDisplay;
+};
+
+void PrintFigures(const char* what, std::vector<double> delays)
+{
+    std::sort(delays.begin(), delays.end());
+    std::printf("%s over %zu knob turns: median %.1f ms, worst %.1f ms\n", what, delays.size(),
+                delays[delays.size() / 2], delays.back());
+}
+
 } // namespace
+
+TEST_F(MainWindow, KnobTurnToThePaintedScreen)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    void* driver = ::dlopen(app->Radios.Radio(1)->LibraryPath.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(driver, nullptr) << "the driver is loaded";
+    auto getter = reinterpret_cast<TKnobClock::TGetter>(::dlsym(driver, "GETFREQUENCY"));
+    ASSERT_NE(getter, nullptr);
+    QWidget* display = FrontPanel()->findChild<QWidget*>("pbFreqA");
+    ASSERT_NE(display, nullptr);
+    TKnobClock clock(getter, Grid()->viewport(), display);
+
+    std::vector<double> toCell, toDisplay;
+    for (int trial = 0; trial < 30; ++trial) {
+        clock.Arm([&] { return QString::fromStdString(Cell(1)); });
+        sim.Do("turn a 1000");
+        ASSERT_TRUE(Serve([&] { return clock.Done(); })) << "trial " << trial << " was not painted";
+        toCell.push_back(Milliseconds(*clock.cellPainted - *clock.known));
+        toDisplay.push_back(Milliseconds(*clock.displayPainted - *clock.known));
+    }
+    PrintFigures("Driver knows to FREQ cell painted", toCell);
+    PrintFigures("Driver knows to front panel display painted", toDisplay);
+    ::dlclose(driver);
+}
