@@ -31,6 +31,7 @@
 #include "SimFixture.h"
 #include "Serve.h"
 #include "TempFolder.h"
+#include "TestApplication.h"
 
 using namespace std::chrono_literals;
 
@@ -40,12 +41,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "corvalt_window_tests";
-        static char* argv[] = {name, nullptr};
-        // Left to the end of the process: Qt's own statics outlive any orderly teardown.
-        if (!qApp)
-            new QApplication(argc, argv);
+        StartTestApplication();
         platform::InstallQtUiDispatcher();
     }
 
