@@ -26,8 +26,8 @@ TSessionResult TCorvaltApp::ResumeConnect(const TRadioEvents& events, TLogLine& 
                        {chosen.Keyboard, chosen.MsgButtons, true, chosen.AutoCq});
 }
 
-TSessionResult TCorvaltApp::ConnectWith(const std::string& port, const std::string& baud,
-                                        const TRadioEvents& events, TLogLine& line, const TDriverWindows& windows)
+TSessionResult TCorvaltApp::ConnectWith(const std::string& port, const std::string& baud, const TRadioEvents& events,
+                                        TLogLine& line, const TDriverWindows& windows)
 {
     // Copied first: the settings are rewritten with what connected.
     const std::string portName = port, baudRate = baud;
@@ -56,13 +56,14 @@ TSessionResult TCorvaltApp::ConnectWith(const std::string& port, const std::stri
 
     ShowKeyboard(Station, windows.Keyboard);
     ShowMsgButtons(Station, windows.MsgButtons);
-    TSessionResult result{true, "Connected", "", {&TRestartSettings::WantsKeyboard, &TRestartSettings::WantsMsgButtons}};
+    std::vector<bool TRestartSettings::*> applied = {&TRestartSettings::WantsKeyboard,
+                                                     &TRestartSettings::WantsMsgButtons};
     if (windows.AutoCqKnown) {
         SendAutoCqDelay();
         SetAutoCq(windows.AutoCq);
-        result.Applied.push_back(&TRestartSettings::WantsAutoCq);
+        applied.push_back(&TRestartSettings::WantsAutoCq);
     }
-    return result;
+    return {true, "Connected", "", applied};
 }
 
 bool TCorvaltApp::PrepareMessages(const TLogLine& line)
