@@ -78,6 +78,15 @@ protected:
         ASSERT_TRUE(Serve([&] { return !app->FirstActivation; }));
     }
 
+    // Answers the resume dialog of the first activation with one of its buttons.
+    static void AnswerResumeWith(const char* button)
+    {
+        platform::SetModalRunner([button](QDialog& dialog) {
+            dialog.findChild<QAbstractButton*>(button)->click();
+            return dialog.result();
+        });
+    }
+
     // Answers the radio port dialog with the simulated radio's port.
     void ConnectInteractively(const char* button = "bnStart")
     {

@@ -8,10 +8,7 @@ namespace {
 
 TEST_F(MainWindow, EveryRowOfTheMenuTableIsAnItemThatFollowsItsSettingAndTheRadio)
 {
-    platform::SetModalRunner([](QDialog& dialog) {
-        dialog.findChild<QAbstractButton*>("bnCancel")->click();
-        return dialog.result();
-    });
+    AnswerResumeWith("bnCancel");
     Start("DISABLE_ALTF4=YES\nSHOW_FOC_MEMBERS=YES\nWANT_CENTERED_FORMS=YES\nWANTS_KEYBOARD=YES\n");
     platform::SetModalRunner(nullptr);
     EXPECT_THROW(fmMain->Item("NoSuchItem1"), std::out_of_range);

@@ -55,20 +55,11 @@ TEST_F(MainWindow, AutoCqKeysCqAgainAfterItsDelayUntilSwitchedOff)
     EXPECT_EQ(sim.Keyed().size(), keyed) << "no CQ after Auto CQ was switched off";
 }
 
-// Resumes the radio port with the choices of the shipped restart file: no message buttons.
-void ResumeWithTheShippedChoices()
-{
-    platform::SetModalRunner([](QDialog& dialog) {
-        dialog.findChild<QAbstractButton*>("bnResume")->click();
-        return dialog.result();
-    });
-}
-
 TEST_F(MainWindow, AResumedConnectHandsTheMessagesToTheDriverAndPutsTheCaretInTheStationCell)
 {
     sim.Do("set keyspeed 50");
     install.Write("Velmora_MSGTEMPLATE.txt", "MSG=CQ,CQ TEST\nMSG=MSG1,\n");
-    ResumeWithTheShippedChoices();
+    AnswerResumeWith("bnResume");   // the shipped restart file's choices: no message buttons
     Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_MSG_BUTTONS=NO\n");
     platform::SetModalRunner(nullptr);
     ASSERT_EQ(Panel("pnConnecting")->text(), "Connected");
