@@ -12,6 +12,9 @@
 #include "RadioPair.h"
 #include "RadioStartup.h"
 #include "RestartSettings.h"
+#include "StationSession.h"
+
+class TLogLine;
 
 // A message key's three texts: the template line, the message text and its expansion.
 struct TMessageSlot {
@@ -64,6 +67,21 @@ public:
     bool ConnectRadio(int selector, const std::string& model, const std::string& baud, uintptr_t radioEvent,
                       const std::string& portName, const std::string& controlLineCode);
 
+    // Radio 1 on the operator's port: the link, the radio restart file, a fresh log line with
+    // the messages expanded for it and stored in the radio, the driver's panels, and the
+    // keyboard and message column as the settings want them.
+    TSessionResult Connect(const std::string& port, const std::string& baud, const TRadioEvents& events,
+                           TLogLine& line);
+    // The same on the last run's port, when the operator chose to resume it, with the
+    // keyboard, the message column and Auto CQ as chosen for resuming.
+    TSessionResult ResumeConnect(const TRadioEvents& events, TLogLine& line);
+    // The radio restart file is written before the link is dropped.
+    TSessionResult Disconnect();
+    TSessionResult TurnOff();
+
+    // Expands the six messages for the line and stores them in radio 1; false when it is not connected.
+    bool PrepareMessages(const TLogLine& line);
+
     // The switches keep the settings in step with the driver's panels.
     void ShowKeyboard(int selector, bool show);
     void ShowMsgButtons(int selector, bool show);
@@ -108,5 +126,11 @@ public:
     TScreenRect MainWindowRect;
 
 private:
+    // The keyboard bar, the message column and Auto CQ as a connect leaves them.
+    struct TDriverWindows {
+        bool Keyboard = false, MsgButtons = false, AutoCqKnown = false, AutoCq = false;
+    };
+    TSessionResult ConnectWith(const std::string& port, const std::string& baud, const TRadioEvents& events,
+                               TLogLine& line, const TDriverWindows& windows);
     bool ShareRadio(TRadio& radio, bool on);
 };

@@ -89,7 +89,12 @@ void TfmRadioPort::bnStartClick()
 void TfmRadioPort::bnStopClick()
 {
     DisconnectChosen = true;
+    OfferConnect();
+    accept();
+}
+
+void TfmRadioPort::OfferConnect()
+{
     bnStart->setEnabled(true);
     bnStop->setEnabled(false);
-    accept();
 }

@@ -28,6 +28,9 @@ public:
     bool ConnectChosen = false;
     bool DisconnectChosen = false;
 
+    // Connect is offered again, Disconnect not: nothing is connected to drop.
+    void OfferConnect();
+
     // Fills the port list from the system and selects the preset values.
     void FormActivate();
 

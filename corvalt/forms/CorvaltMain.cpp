@@ -22,6 +22,7 @@
 #include "KeyPanel.h"
 #include "LogGrid.h"
 #include "LoggerUdpListener.h"
+#include "RadioMenuItems.h"
 #include "AdifExport.h"
 #include "TfmAbout.h"
 #include "TfmCorvaltMsg.h"
@@ -42,51 +43,50 @@ struct TMenuRow {
     const char* caption;
     const char* shortcut;
     bool checkable;
-    bool startsDisabled;
 };
 
 // The main menu as the operator sees it; a row without a name is a separator.
 constexpr TMenuRow MenuRows[] = {
-    {"File", "File1", "UpdateNamesData1", "Update Names Data", "", false, false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
-    {nullptr, nullptr, "Exit1", "Exit", "", false, false},
-    {"Display", "Display1", "CenterFormsinMain1", "Center Forms in Main", "", true, false},
-    {nullptr, nullptr, "DisableScreenSaver1", "Disable Screen Saver", "", true, false},
-    {nullptr, nullptr, "DisableAltF41", "Disable Alt-F4", "", true, false},
-    {nullptr, nullptr, "ShowTitleBarsOnK3Panels1", "Show Title Bars On K3 Panels", "", true, false},
-    {"Connections", "Connections1", "ConnectRadio1", "Connect Radio", "", false, false},
-    {nullptr, nullptr, "ShareRadioOnNetworkPort1", "Share Radio on Network Port", "", true, false},
-    {"Radio", "Radio1", "EnableControlSubset2", "Enable Control Subset", "", true, false},
-    {nullptr, nullptr, "SetParameters1", "Set Parameters", "", false, false},
-    {nullptr, nullptr, "SetBandLimits1", "Set Band Limits", "", false, false},
-    {nullptr, nullptr, "CheckSWR1", "Check SWR", "", false, false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
-    {nullptr, nullptr, "TurnOFF1", "Turn OFF", "", false, false},
-    {"Messaging", "Messaging1", "SetUpMessages1", "Edit Current Template", "", false, false},
-    {nullptr, nullptr, "LoadMessageTemplateFromFile1", "Load Template From File", "", false, false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
-    {nullptr, nullptr, "Keyboard1", "Show Keyboard", "Ctrl+K", true, true},
-    {nullptr, nullptr, "ShowMessageButtons1", "Show Message Buttons", "Ctrl+B", true, true},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
-    {nullptr, nullptr, "SetAutoCQDelay1", "Set Auto CQ Delay", "", false, true},
-    {nullptr, nullptr, "AutoCQ1", "Enable Auto CQ", "", true, true},
-    {nullptr, nullptr, "StopMessage1", "Stop Message", "Ctrl+S", false, true},
-    {"Logging", "Logging1", "ClearLogLine1", "Clear Log Line", "Ctrl+W", false, false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
-    {nullptr, nullptr, "IdentifyFOCMembers1", "Show FOC Members", "", true, false},
-    {nullptr, nullptr, "IdentifyCWOpsMembers1", "Show CWOps Members", "", true, false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
-    {nullptr, nullptr, "SetupLocalLogFile2", "Setup Local Log File", "", false, false},
-    {nullptr, nullptr, "ExportLogasADIF1", "Export Log as ADIF...", "", false, false},
-    {nullptr, nullptr, "PerformSerialIOLogging1", "Perform Serial I/O Logging", "", true, false},
-    {nullptr, nullptr, "AcceptContactsFromOtherPrograms1", "Accept Contacts from Other Programs", "", true, false},
-    {"Help", "Help1", "UserNotes1", "User Notes", "", false, false},
-    {nullptr, nullptr, "CheckUpdates1", "Check Updates", "", false, false},
-    {nullptr, nullptr, "K3Manual1", "K3 Manual", "", false, false},
-    {nullptr, nullptr, "ElecraftSite1", "Elecraft Site", "", false, false},
-    {nullptr, nullptr, "FrequencyAllocations1", "US Frequency Allocations", "", false, false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, false, false},
-    {nullptr, nullptr, "About1", "About", "", false, false},
+    {"File", "File1", "UpdateNamesData1", "Update Names Data", "", false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false},
+    {nullptr, nullptr, "Exit1", "Exit", "", false},
+    {"Display", "Display1", "CenterFormsinMain1", "Center Forms in Main", "", true},
+    {nullptr, nullptr, "DisableScreenSaver1", "Disable Screen Saver", "", true},
+    {nullptr, nullptr, "DisableAltF41", "Disable Alt-F4", "", true},
+    {nullptr, nullptr, "ShowTitleBarsOnK3Panels1", "Show Title Bars On K3 Panels", "", true},
+    {"Connections", "Connections1", "ConnectRadio1", "Connect Radio", "", false},
+    {nullptr, nullptr, "ShareRadioOnNetworkPort1", "Share Radio on Network Port", "", true},
+    {"Radio", "Radio1", "EnableControlSubset2", "Enable Control Subset", "", true},
+    {nullptr, nullptr, "SetParameters1", "Set Parameters", "", false},
+    {nullptr, nullptr, "SetBandLimits1", "Set Band Limits", "", false},
+    {nullptr, nullptr, "CheckSWR1", "Check SWR", "", false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false},
+    {nullptr, nullptr, "TurnOFF1", "Turn OFF", "", false},
+    {"Messaging", "Messaging1", "SetUpMessages1", "Edit Current Template", "", false},
+    {nullptr, nullptr, "LoadMessageTemplateFromFile1", "Load Template From File", "", false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false},
+    {nullptr, nullptr, "Keyboard1", "Show Keyboard", "Ctrl+K", true},
+    {nullptr, nullptr, "ShowMessageButtons1", "Show Message Buttons", "Ctrl+B", true},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false},
+    {nullptr, nullptr, "SetAutoCQDelay1", "Set Auto CQ Delay", "", false},
+    {nullptr, nullptr, "AutoCQ1", "Enable Auto CQ", "", true},
+    {nullptr, nullptr, "StopMessage1", "Stop Message", "Ctrl+S", false},
+    {"Logging", "Logging1", "ClearLogLine1", "Clear Log Line", "Ctrl+W", false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false},
+    {nullptr, nullptr, "IdentifyFOCMembers1", "Show FOC Members", "", true},
+    {nullptr, nullptr, "IdentifyCWOpsMembers1", "Show CWOps Members", "", true},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false},
+    {nullptr, nullptr, "SetupLocalLogFile2", "Setup Local Log File", "", false},
+    {nullptr, nullptr, "ExportLogasADIF1", "Export Log as ADIF...", "", false},
+    {nullptr, nullptr, "PerformSerialIOLogging1", "Perform Serial I/O Logging", "", true},
+    {nullptr, nullptr, "AcceptContactsFromOtherPrograms1", "Accept Contacts from Other Programs", "", true},
+    {"Help", "Help1", "UserNotes1", "User Notes", "", false},
+    {nullptr, nullptr, "CheckUpdates1", "Check Updates", "", false},
+    {nullptr, nullptr, "K3Manual1", "K3 Manual", "", false},
+    {nullptr, nullptr, "ElecraftSite1", "Elecraft Site", "", false},
+    {nullptr, nullptr, "FrequencyAllocations1", "US Frequency Allocations", "", false},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, false},
+    {nullptr, nullptr, "About1", "About", "", false},
 };
 
 struct TKeyRow {
@@ -155,8 +155,7 @@ TfmCorvaltMain::~TfmCorvaltMain()
 
 QAction* TfmCorvaltMain::Item(const char* name) const
 {
-    const auto found = items.find(name);
-    return found == items.end() ? nullptr : found->second;
+    return items.at(name);
 }
 
 void TfmCorvaltMain::BuildMenu()
@@ -175,11 +174,12 @@ void TfmCorvaltMain::BuildMenu()
         QAction* action = menu->addAction(row.caption);
         action->setObjectName(row.name);
         action->setCheckable(row.checkable);
-        action->setEnabled(!row.startsDisabled);
         if (*row.shortcut)
             action->setShortcut(QKeySequence(row.shortcut));
         items[row.name] = action;
     }
+    for (const TMenuSettingRow& row : MenuSettingRows)
+        Item(row.Item)->setEnabled(!row.NeedsRadio);
     Radio1 = menuBar()->findChild<QMenu*>("Radio1");
     Radio1->setEnabled(false);
     Radio1->menuAction()->setEnabled(false);
@@ -191,12 +191,12 @@ void TfmCorvaltMain::BuildMenu()
         close();
         exitChosen = false;
     });
-    on("CenterFormsinMain1", [this] { Toggle("CenterFormsinMain1", app.Settings.WantCenteredForms); });
+    on("CenterFormsinMain1", [this] { Toggle("CenterFormsinMain1"); });
     on("DisableScreenSaver1", [this] {
-        Toggle("DisableScreenSaver1", app.Settings.DisableScreenSaver);
+        Toggle("DisableScreenSaver1");
         screenSaver->Block(app.Settings.DisableScreenSaver);
     });
-    on("DisableAltF41", [this] { Toggle("DisableAltF41", app.Settings.DisableAltF4); });
+    on("DisableAltF41", [this] { Toggle("DisableAltF41"); });
     on("ShowTitleBarsOnK3Panels1", [this] {
         const bool show = Item("ShowTitleBarsOnK3Panels1")->isChecked();
         app.ShowTitleBars(RadioNumber, show);
@@ -205,7 +205,7 @@ void TfmCorvaltMain::BuildMenu()
     // Kept as the operator's wish even when the port cannot open now: every connect tries again.
     on("ShareRadioOnNetworkPort1", [this] { app.SetRadioSharing(Item("ShareRadioOnNetworkPort1")->isChecked()); });
     on("EnableControlSubset2", [this] {
-        Toggle("EnableControlSubset2", app.Settings.ControlSubsetEnabled);
+        Toggle("EnableControlSubset2");
         app.Radios.ForRadios(RadioNumber, false, [this](TRadio& radio) {
             app.Settings.ControlSubsetEnabled ? radio.ShowSmallPanel() : radio.HideSmallPanel();
         });
@@ -220,8 +220,8 @@ void TfmCorvaltMain::BuildMenu()
     on("AutoCQ1", &TfmCorvaltMain::ToggleAutoCq);
     on("StopMessage1", &TfmCorvaltMain::StopMessage);
     on("ClearLogLine1", &TfmCorvaltMain::ClearLogLine);
-    on("IdentifyFOCMembers1", [this] { Toggle("IdentifyFOCMembers1", app.Settings.ShowFocMembers); });
-    on("IdentifyCWOpsMembers1", [this] { Toggle("IdentifyCWOpsMembers1", app.Settings.ShowCwoMembers); });
+    on("IdentifyFOCMembers1", [this] { Toggle("IdentifyFOCMembers1"); });
+    on("IdentifyCWOpsMembers1", [this] { Toggle("IdentifyCWOpsMembers1"); });
     on("PerformSerialIOLogging1", &TfmCorvaltMain::PerformSerialIOLogging1Click);
     on("AcceptContactsFromOtherPrograms1", &TfmCorvaltMain::AcceptContactsFromOtherPrograms1Click);
     on("UserNotes1", [this] { OpenHelp(app.Paths.UserHelpFile); });
@@ -271,15 +271,10 @@ void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
 void TfmCorvaltMain::FormCreate()
 {
     const TRestartSettings& s = app.Settings;
-    const std::pair<const char*, bool> checks[] = {
-        {"CenterFormsinMain1", s.WantCenteredForms},      {"DisableAltF41", s.DisableAltF4},
-        {"DisableScreenSaver1", s.DisableScreenSaver},    {"EnableControlSubset2", s.ControlSubsetEnabled},
-        {"IdentifyFOCMembers1", s.ShowFocMembers},        {"IdentifyCWOpsMembers1", s.ShowCwoMembers},
-        {"ShowTitleBarsOnK3Panels1", s.WantsTitleBars},   {"ShareRadioOnNetworkPort1", s.WantsRadioSharing},
-        {"AcceptContactsFromOtherPrograms1", s.WantsLoggerUdp},
-    };
-    for (const auto& [name, checked] : checks)
-        Item(name)->setChecked(checked);
+    // The items that need the radio take their check marks when it connects.
+    for (const TMenuSettingRow& row : MenuSettingRows)
+        if (row.Setting && !row.NeedsRadio)
+            Item(row.Item)->setChecked(s.*row.Setting);
     if (s.WantsLoggerUdp)
         OpenLoggerUdp();
     screenSaver->Block(s.DisableScreenSaver);
@@ -326,13 +321,8 @@ void TfmCorvaltMain::FormActivate()
     app.Settings.WantsKeyboard = fmResume->ckbShowKeyboard->isChecked();
     app.Settings.WantsAutoCq = fmResume->ckbResumeAutoCQ->isChecked();
     app.Settings.WantsTitleBars = fmResume->ckbShowTitleBars->isChecked();
-    if (app.Radios.IsConnected(RadioNumber)) {
-        Radio1->setEnabled(true);
-        Radio1->menuAction()->setEnabled(true);
-        for (const char* name : {"SetParameters1", "Keyboard1", "ShowMessageButtons1", "StopMessage1"})
-            Item(name)->setEnabled(true);
-        pnKeys->setEnabled(true);
-    }
+    if (app.Radios.IsConnected(RadioNumber))
+        OfferRadioItems();
 }
 
 void TfmCorvaltMain::closeEvent(QCloseEvent* event)
@@ -386,9 +376,9 @@ bool TfmCorvaltMain::HandleKey(int key, bool released)
     return false;
 }
 
-void TfmCorvaltMain::Toggle(const char* item, bool& setting)
+void TfmCorvaltMain::Toggle(const char* item)
 {
-    setting = Item(item)->isChecked();
+    app.Settings.*MenuSetting(item).Setting = Item(item)->isChecked();
 }
 
 void TfmCorvaltMain::OpenHelp(const std::string& target)

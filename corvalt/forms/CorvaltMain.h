@@ -23,6 +23,8 @@ class TKeyPanel;
 class TK3PanelPicture;
 class TLogGrid;
 class TLoggerUdpListener;
+struct TRadioEvents;
+struct TSessionResult;
 class TfmRadioParms;
 class TfmRadioPort;
 class TfmResume;
@@ -39,6 +41,7 @@ public:
     explicit TfmCorvaltMain(TCorvaltApp& app, QWidget* parent = nullptr);
     ~TfmCorvaltMain() override;
 
+    // Throws on a name the menu does not have.
     QAction* Item(const char* name) const;
 
     // The flows the menu, the keys and the first activation start.
@@ -70,14 +73,12 @@ private:
     bool HandleKey(int key, bool released);
 
     // Connecting.
-    bool ConnectRadio(const std::string& baud, const std::string& port);
-    void AfterConnect(const std::string& baud, const std::string& port);
-    void PrepareLineAndMessages();
-    void ShowDriverPanels();
-    void HandOverEvents();
+    TRadioEvents Events() const;
+    void ShowResult(const TSessionResult& result);
+    // The Radio menu, the items that need the radio and the message keys.
+    void OfferRadioItems();
     void SetStatus(const QString& text, const std::string& reason = "");
     void ShowConnectedLayout();
-    void DisconnectRadio();
 
     // Listeners.
     void StartListener(TListener& listener, std::function<void()> action);
@@ -91,6 +92,7 @@ private:
     // Messages.
     void ExpandAndSendMessages();
     void RefreshKeyHints();
+    void ShowLineCleared();
     void ToggleKeyboard();
     void ToggleMsgButtons();
     void ToggleAutoCq();
@@ -107,7 +109,8 @@ private:
     void EnterCell(int column);
     void EditCell(int column, const std::string& text);
 
-    void Toggle(const char* item, bool& setting);
+    // The item's setting follows its check mark.
+    void Toggle(const char* item);
     void OpenHelp(const std::string& target);
     void CenterDialog(QWidget* dialog, bool onlyHorizontally);
 

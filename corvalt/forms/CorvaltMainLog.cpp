@@ -35,6 +35,11 @@ void TfmCorvaltMain::EditCell(int column, const std::string& text)
 void TfmCorvaltMain::ClearLogLine()
 {
     logLine.Clear();
+    ShowLineCleared();
+}
+
+void TfmCorvaltMain::ShowLineCleared()
+{
     sgLog->ShowCellsAndSelect(logLine.Cells, TLogLine::Station);
     EnterCell(TLogLine::Station);
     sgLog->setFocus();
@@ -67,8 +72,7 @@ void TfmCorvaltMain::ShowSerialIoLogLost()
 
 void TfmCorvaltMain::ExpandAndSendMessages()
 {
-    ExpandMessages(app, logLine.CurrentStation, logLine.CurrentReport, logLine.CurrentName);
-    if (!SendMessages(app))
+    if (!app.PrepareMessages(logLine))
         platform::WarnYesNo("Radio not connected - connect now?", "Warning no radio");
 }
 

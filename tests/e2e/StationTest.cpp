@@ -12,7 +12,7 @@
 
 #include "Command.h"
 #include "Desktop.h"
-#include "NullModemCable.h"
+#include "NullModem.h"
 #include "ProgramProcess.h"
 #include "StationScreen.h"
 #include "SimFixture.h"
@@ -60,7 +60,7 @@ protected:
     void PowerUpTheRadio()
     {
         sim = std::make_unique<velmora::test::TSimFixture>();
-        cable = std::make_unique<TNullModemCable>(sim->PortsDir(), "COM2", "COM3");
+        cable = std::make_unique<TNullModem>(sim->PortsDir(), "COM2", "COM3");
         ASSERT_TRUE(cable->Ready());
         ::setenv("VELMORA_PORTS", sim->PortsDir().c_str(), 1);
     }
@@ -126,7 +126,7 @@ protected:
     TTempFolder station;
     std::string runtime = station.Path + "run";
     std::unique_ptr<velmora::test::TSimFixture> sim;
-    std::unique_ptr<TNullModemCable> cable;
+    std::unique_ptr<TNullModem> cable;
     std::unique_ptr<TProgramProcess> hollisk;
     std::unique_ptr<TProgramProcess> corvalt;
 };

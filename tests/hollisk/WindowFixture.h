@@ -23,6 +23,7 @@
 #include "NullModem.h"
 #include "QsoLogData.h"
 #include "TempFolder.h"
+#include "TestApplication.h"
 #include "Serve.h"
 
 inline std::string ReadText(const std::string& path)
@@ -44,12 +45,7 @@ class HolliskWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "hollisk_window_tests";
-        static char* argv[] = {name, nullptr};
-        // Left to the end of the process: Qt's own statics outlive any orderly teardown.
-        if (!qApp)
-            new QApplication(argc, argv);
+        StartTestApplication();
         platform::InstallQtUiDispatcher();
     }
 

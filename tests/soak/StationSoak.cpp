@@ -28,7 +28,7 @@
 #include "Desktop.h"
 #include "HamlibPoller.h"
 #include "NetClients.h"
-#include "NullModemCable.h"
+#include "NullModem.h"
 #include "ProcessFigures.h"
 #include "ProgramProcess.h"
 #include "StationScreen.h"
@@ -122,7 +122,7 @@ private:
     TDesktop desktop;
     TTempFolder station;
     std::unique_ptr<velmora::test::TSimFixture> sim;
-    std::unique_ptr<TNullModemCable> cable;
+    std::unique_ptr<TNullModem> cable;
     std::unique_ptr<TProgramProcess> hollisk, corvalt;
     std::unique_ptr<TSimLogTail> simLog;
     std::vector<std::unique_ptr<THamlibPoller>> clients;
@@ -176,7 +176,7 @@ bool TSoak::SetUpStation()
 
     sim = std::make_unique<velmora::test::TSimFixture>();
     sim->Do("set vfoa 14025000");
-    cable = std::make_unique<TNullModemCable>(sim->PortsDir(), "COM2", "COM3");
+    cable = std::make_unique<TNullModem>(sim->PortsDir(), "COM2", "COM3");
     if (!cable->Ready())
         return false;
     ::setenv("VELMORA_PORTS", sim->PortsDir().c_str(), 1);

@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include "DateHelpers.h"
+#include "TempFolder.h"
 
 namespace {
-
-struct TTempFolder {
-    std::string path;
-    TTempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-dates-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TTempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 // Sets the file's last write to a local time, as the operator's clock shows it.
 void SetLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute, int second)
@@ -55,8 +39,7 @@ TEST(UtcNow, IsTheCurrentTimeInWholeSeconds)
 TEST(FileDateTime, KeepsTwoSecondSteps)
 {
     TTempFolder folder;
-    const std::string file = folder.path + "/Velmora_DEFAULTLOG.txt";
-    std::ofstream(file) << "W1AW\n";
+    const std::string file = folder.Write("Velmora_DEFAULTLOG.txt", "W1AW\n");
     struct TCase {
         int year, month, day, hour, minute, second;
         platform::TDateTime expected;
@@ -72,8 +55,8 @@ TEST(FileDateTime, KeepsTwoSecondSteps)
         SetLocalWriteTime(file, c.year, c.month, c.day, c.hour, c.minute, c.second);
         EXPECT_DOUBLE_EQ(FileDateTime(file), c.expected);
     }
-    EXPECT_EQ(FileDateTime(folder.path + "/missing.txt"), 0);
-    EXPECT_EQ(FileDateTime(folder.path), 0);
+    EXPECT_EQ(FileDateTime(folder.File("missing.txt")), 0);
+    EXPECT_EQ(FileDateTime(folder.Path), 0);
 }
 
 } // namespace

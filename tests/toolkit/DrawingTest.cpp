@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "Drawing.h"
+#include "TestApplication.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ protected:
 struct TOutlineTest : testing::Test {
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "toolkit_drawing_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        StartTestApplication();
     }
 };
 

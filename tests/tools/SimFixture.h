@@ -158,6 +158,16 @@ public:
     return lines;
   }
 
+  // The characters the radio's keyer has started to send, in order.
+  std::string Keyed() const
+  {
+    std::string text;
+    for (const TSimLogLine& l : LogLines())
+      if (l.kind == "key")
+        text += l.text;
+    return text;
+  }
+
   // Every command the radio received, exact bytes, in order.
   std::vector<std::string> Commands() const
   {

@@ -19,17 +19,13 @@
 
 #include "CorvaltApp.h"
 #include "TempFolder.h"
+#include "TestApplication.h"
 
 class DialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "corvalt_dialog_tests";
-        static char* argv[] = {name, nullptr};
-        // Left to the end of the process: Qt's own statics outlive any orderly teardown.
-        if (!qApp)
-            new QApplication(argc, argv);
+        StartTestApplication();
     }
 
     void SetUp() override

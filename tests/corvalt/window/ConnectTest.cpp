@@ -49,10 +49,7 @@ TEST_F(MainWindow, ResumesTheRadioAtTheFirstActivation)
 
 TEST_F(MainWindow, AtAFirstStartTheFrontPanelOpensBesideTheWindowWithinTheScreen)
 {
-    platform::SetModalRunner([](QDialog& dialog) {
-        dialog.findChild<QAbstractButton*>("bnResume")->click();
-        return dialog.result();
-    });
+    AnswerResumeWith("bnResume");
     Start(std::string("RADIO_COM_PORT=") + RadioPort +
           "\nRADIO_BAUD=38400\nWANTS_KEYBOARD=YES\nWANTS_MSG_BUTTONS=YES\n");
     platform::SetModalRunner(nullptr);
@@ -94,10 +91,7 @@ TEST_F(MainWindow, WhileAltF4IsDisabledTheWindowManagersCloseRequestAsksAndExitD
 
 TEST_F(MainWindow, CancellingTheResumeDialogResumesNothing)
 {
-    platform::SetModalRunner([&](QDialog& dialog) {
-        dialog.findChild<QAbstractButton*>("bnCancel")->click();
-        return dialog.result();
-    });
+    AnswerResumeWith("bnCancel");
     Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_KEYBOARD=YES\n");
     EXPECT_EQ(Panel("pnConnecting")->text(), "");
     EXPECT_FALSE(app->Radios.IsConnected(1));
@@ -165,10 +159,7 @@ namespace {
 
 TEST_F(MainWindow, APortThatIsGoneOrHeldIsAFailedConnectThatSaysWhy)
 {
-    platform::SetModalRunner([](QDialog& dialog) {
-        dialog.findChild<QAbstractButton*>("bnResume")->click();
-        return dialog.result();
-    });
+    AnswerResumeWith("bnResume");
     // A stored port that is gone is not offered for resuming: nothing is tried.
     Start("RADIO_COM_PORT=COM9\nRADIO_BAUD=38400\nWANTS_AUTO_CQ=YES\n");
     EXPECT_EQ(Panel("pnConnecting")->text(), "");

@@ -31,6 +31,7 @@
 #include "SimFixture.h"
 #include "Serve.h"
 #include "TempFolder.h"
+#include "TestApplication.h"
 
 using namespace std::chrono_literals;
 
@@ -40,12 +41,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "corvalt_window_tests";
-        static char* argv[] = {name, nullptr};
-        // Left to the end of the process: Qt's own statics outlive any orderly teardown.
-        if (!qApp)
-            new QApplication(argc, argv);
+        StartTestApplication();
         platform::InstallQtUiDispatcher();
     }
 
@@ -80,6 +76,15 @@ protected:
         fmMain->show();
         fmMain->activateWindow();
         ASSERT_TRUE(Serve([&] { return !app->FirstActivation; }));
+    }
+
+    // Answers the resume dialog of the first activation with one of its buttons.
+    static void AnswerResumeWith(const char* button)
+    {
+        platform::SetModalRunner([button](QDialog& dialog) {
+            dialog.findChild<QAbstractButton*>(button)->click();
+            return dialog.result();
+        });
     }
 
     // Answers the radio port dialog with the simulated radio's port.

@@ -3,16 +3,6 @@
 
 namespace {
 
-// The characters the simulated radio's keyer has started to send, in order.
-std::string Keyed(const velmora::test::TSimFixture& sim)
-{
-    std::string text;
-    for (const velmora::test::TSimLogLine& line : sim.LogLines())
-        if (line.kind == "key")
-            text += line.text;
-    return text;
-}
-
 TEST_F(MainWindow, F1KeysTheExpandedCqAndTheSendingPanelFollowsIt)
 {
     sim.Do("set keyspeed 50");
@@ -24,11 +14,11 @@ TEST_F(MainWindow, F1KeysTheExpandedCqAndTheSendingPanelFollowsIt)
     Type(10, "Ann");
     EXPECT_EQ(Panel("pnF1")->toolTip(), "CQ CQ TEST K1ABC 579 ANN K");
     PressKey(Qt::Key_F1);
-    ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text() == "Sending CQ"; })) << Keyed(sim);
+    ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text() == "Sending CQ"; })) << sim.Keyed();
     EXPECT_EQ(Panel("pnSending")->toolTip(), "CQ CQ TEST K1ABC 579 ANN K");
     ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text().isEmpty(); }, 30000ms));
     // The word gaps between the driver's chunks are the driver's; the characters are the message's.
-    std::string keyed = Keyed(sim);
+    std::string keyed = sim.Keyed();
     std::erase(keyed, ' ');
     EXPECT_EQ(keyed, "CQCQTESTK1ABC579ANNK");
 }
@@ -56,29 +46,20 @@ TEST_F(MainWindow, AutoCqKeysCqAgainAfterItsDelayUntilSwitchedOff)
     fmMain->Item("AutoCQ1")->trigger();
     EXPECT_TRUE(app->Settings.WantsAutoCq);
     PressKey(Qt::Key_F1);
-    ASSERT_TRUE(Serve([&] { return Keyed(sim).size() >= 3; }, 30000ms)) << Keyed(sim);
+    ASSERT_TRUE(Serve([&] { return sim.Keyed().size() >= 3; }, 30000ms)) << sim.Keyed();
     fmMain->Item("AutoCQ1")->trigger();
     EXPECT_FALSE(app->Settings.WantsAutoCq);
     Serve([] { return false; }, 500ms);
-    const size_t keyed = Keyed(sim).size();
+    const size_t keyed = sim.Keyed().size();
     Serve([] { return false; }, 3000ms);
-    EXPECT_EQ(Keyed(sim).size(), keyed) << "no CQ after Auto CQ was switched off";
-}
-
-// Resumes the radio port with the choices of the shipped restart file: no message buttons.
-void ResumeWithTheShippedChoices()
-{
-    platform::SetModalRunner([](QDialog& dialog) {
-        dialog.findChild<QAbstractButton*>("bnResume")->click();
-        return dialog.result();
-    });
+    EXPECT_EQ(sim.Keyed().size(), keyed) << "no CQ after Auto CQ was switched off";
 }
 
 TEST_F(MainWindow, AResumedConnectHandsTheMessagesToTheDriverAndPutsTheCaretInTheStationCell)
 {
     sim.Do("set keyspeed 50");
     install.Write("Velmora_MSGTEMPLATE.txt", "MSG=CQ,CQ TEST\nMSG=MSG1,\n");
-    ResumeWithTheShippedChoices();
+    AnswerResumeWith("bnResume");   // the shipped restart file's choices: no message buttons
     Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_MSG_BUTTONS=NO\n");
     platform::SetModalRunner(nullptr);
     ASSERT_EQ(Panel("pnConnecting")->text(), "Connected");
@@ -92,10 +73,10 @@ TEST_F(MainWindow, AResumedConnectHandsTheMessagesToTheDriverAndPutsTheCaretInTh
 
     PressKey(Qt::Key_F1);
     ASSERT_TRUE(Serve([&] {
-        std::string keyed = Keyed(sim);
+        std::string keyed = sim.Keyed();
         std::erase(keyed, ' ');
         return keyed == "CQTEST";
-    }, 30000ms)) << Keyed(sim);
+    }, 30000ms)) << sim.Keyed();
     ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text().isEmpty(); }, 30000ms));
 
     const size_t before = sim.Commands().size();

@@ -8,10 +8,7 @@ TEST_F(MainWindow, ShareRadioOnNetworkPortFollowsTheResumedConnectAndTheMenu)
 {
     const int port = tarnwick::test::FreePort();
     install.Write("Velmora_INI.txt", "SHARE_RADIO_ADDRESS=127.0.0.1\nSHARE_RADIO_PORT=" + std::to_string(port) + "\n");
-    platform::SetModalRunner([&](QDialog& dialog) {
-        dialog.findChild<QAbstractButton*>("bnResume")->click();
-        return dialog.result();
-    });
+    AnswerResumeWith("bnResume");
     Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_RADIO_SHARING=YES\n");
     QAction* item = fmMain->Item("ShareRadioOnNetworkPort1");
     EXPECT_EQ(item->text(), "Share Radio on Network Port");
