@@ -32,15 +32,19 @@ TEST_F(K3PanelTest, EachKnobBoxHoldsItsRowsRangeAndTheRadioTakesItsEnds)
         auto* box = Find<QLineEdit>(std::string(row.objectName).c_str());
         ASSERT_TRUE(box);
         EXPECT_EQ(box->accessibleName(), Name(row.caption));
-        for (const auto& [start, key, end] : {std::tuple{row.high - 1, Qt::Key_Up, row.high},
-                                               std::tuple{row.low + 1, Qt::Key_Down, row.low}}) {
-            box->setText(QString::number(start));
-            QTest::keyClick(box, key);
-            QTest::keyClick(box, key);
-            EXPECT_EQ(box->text(), QString::number(end));
+        struct TArrow {
+            int start;
+            Qt::Key key;
+            int end;
+        };
+        for (const TArrow& arrow : {TArrow{row.high - 1, Qt::Key_Up, row.high}, TArrow{row.low + 1, Qt::Key_Down, row.low}}) {
+            box->setText(QString::number(arrow.start));
+            QTest::keyClick(box, arrow.key);
+            QTest::keyClick(box, arrow.key);
+            EXPECT_EQ(box->text(), QString::number(arrow.end));
             if (SimFields[level]) {
-                EXPECT_TRUE(Pump([&] { return SimValue(SimFields[level]) == "ok " + std::to_string(end); }))
-                    << SimValue(SimFields[level]);
+                const std::string expected = "ok " + std::to_string(arrow.end);
+                EXPECT_TRUE(Pump([&] { return SimValue(SimFields[level]) == expected; })) << SimValue(SimFields[level]);
             }
         }
     }
