@@ -118,6 +118,7 @@ TAboutInfo AboutInfo(const TElecraftRadio& radio, const std::string& directory)
     info.webSite = WebSiteAddress;
     info.manualFile = ModelFile(radio, "K3.pdf", "K2.pdf");
     info.picturePath = platform::FindFileIgnoringCase(directory + "/" + ModelFile(radio, "K3_Large.bmp", "K2.bmp"));
+    info.folder = directory;
     return info;
 }
 
@@ -207,7 +208,7 @@ void SHOWABOUT()
 
 void CONNECTRADIO(const char* portName, uintptr_t radioEvent, const char* portSettings, int32_t radioId)
 {
-    InstallPanelsWhenApplicationRuns();
+    InstallPanelsWhenApplicationRuns(TDriverLibrary::PanelHost());
     Library().ConnectRadio(Text(portName), radioEvent, Text(portSettings), radioId);
 }
 
@@ -488,10 +489,7 @@ void UPDATEMORECONTROLS(int32_t)
 
 void SHOWSMALLMORECONTROLS(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) {
-        if (radio.model == ModelK3 && !radio.smallPanelShowing)
-            radio.openSmallRequest = true;
-    });
+    WithRadio(radioId, [](TElecraftRadio& radio) { radio.panels.RequestSmall(); });
 }
 
 void SHOWCONFIG()
@@ -563,7 +561,7 @@ namespace {
 void SetTitleBars(bool shown, int32_t radioId)
 {
     Library().titleBarFlag = shown;
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.recreateLargePanel = true; });
+    WithRadio(radioId, [](TElecraftRadio& radio) { radio.panels.RequestReopenLarge(); });
 }
 } // namespace
 
@@ -585,7 +583,7 @@ void RADIOISPAGING(uint8_t* paging, int32_t radioId)
 void SETRADIOFOCUSTOPAGING(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) {
-        if (radio.largePanelShowing)
+        if (radio.panels.LargeShown())
             WithWindows([&](IDriverWindows& windows) { windows.FocusVfoAKnob(radio); });
     });
 }

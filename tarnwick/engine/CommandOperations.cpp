@@ -1,5 +1,6 @@
 // The commands the driver gives the radio: texts, the pause after each, and the values
 // the driver takes over at once instead of waiting for the reply.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -235,7 +236,8 @@ void TElecraftRadio::SetKeyerSpeed(int value)
 
 void TElecraftRadio::SetKeyerSpeedLimited(int value)
 {
-    int speed = value < 10 ? 10 : value > 50 ? 50 : value;
+    const TPanelControlRow& row = ControlRow(TPanelControl::KeySpeed);
+    const int speed = std::clamp(value, row.low, row.high);
     Send(TCommandText().Text("KS0").Digits(speed, 2).Text(";").View(), 100);
 }
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "EnumTables.h"
+#include "PanelControls.h"
+
 namespace tarnwick {
 
 enum class TQuery : uint8_t {
@@ -42,16 +45,6 @@ inline constexpr TQuerySpec Queries[] = {
     {TQuery::ReadFrontPanelRev, "RVF;", 0},  {TQuery::ReadDataMode, "DT;", 100},
 };
 
-// Rows indexed by their enum must stand in its order.
-template <class TRow, size_t N, class TKey>
-constexpr bool InEnumOrder(const TRow (&rows)[N], TKey TRow::*key)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (static_cast<size_t>(rows[i].*key) != i)
-            return false;
-    return true;
-}
-
 static_assert(InEnumOrder(Queries, &TQuerySpec::query), "the query table is indexed by TQuery");
 
 constexpr const TQuerySpec& QuerySpec(TQuery query) { return Queries[static_cast<int>(query)]; }
@@ -83,8 +76,9 @@ struct TSwitchSpec {
 
 // Index = TSwitch value.
 inline constexpr TSwitchSpec Switches[] = {
-    {TSwitch::VfoAB, "11", false},     {TSwitch::Tune, "16", true},   {TSwitch::AtuBypass, "19", true},
-    {TSwitch::AtuTune, "19", false},   {TSwitch::AgcOff, "27", true}, {TSwitch::CwTuningAid, "40", false},
+    {TSwitch::VfoAB, K3Switch(TPanelKey::VfoAB), false},      {TSwitch::Tune, K3Switch(TPanelKey::Transmit), true},
+    {TSwitch::AtuBypass, K3Switch(TPanelKey::AtuTune), true}, {TSwitch::AtuTune, K3Switch(TPanelKey::AtuTune), false},
+    {TSwitch::AgcOff, K3Switch(TPanelKey::Agc), true},        {TSwitch::CwTuningAid, K3Switch(TPanelKey::CwTune), false},
 };
 
 static_assert(InEnumOrder(Switches, &TSwitchSpec::switchId), "the switch table is indexed by TSwitch");

@@ -119,6 +119,17 @@ TCenteringInfo TDriverLibrary::CenteringInfo() const
     return centering;
 }
 
+TPanelHost TDriverLibrary::PanelHost()
+{
+    TPanelHost host;
+    host.session = [] {
+        const TDriverLibrary& library = Instance();
+        return TSessionTimes{library.sessionStart, library.sessionEndA, library.sessionEndB};
+    };
+    host.radioInSlot = [](int slot) -> std::shared_ptr<IPanelActions> { return Instance().Radio(slot); };
+    return host;
+}
+
 bool TDriverLibrary::DisplayManagerRunning() const
 {
     std::lock_guard<std::mutex> guard(connectLock);
@@ -134,27 +145,23 @@ void CloseLargePanel(TElecraftRadio& radio, IDriverWindows& windows)
     radio.SetLargePanelShowing(false);
 }
 
-void K2Tick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& directory)
+// The K2 panel and the small K3 panel are refreshed once a second; the K3's front panel
+// after every reply instead.
+void PanelTick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& directory)
 {
-    if (radio.openLargeRequest.exchange(false))
+    TPanelLifecycle& panels = radio.panels;
+    if (panels.TakeLargeRequest())
         OpenLargePanel(radio, directory);
-    if (radio.largePanelShowing)
-        windows.RefreshSmallPanel(radio, radio.Snapshot());
-}
-
-void K3Tick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& directory)
-{
-    if (radio.smallPanelShowing)
-        windows.RefreshSmallPanel(radio, radio.Snapshot());
-    if (radio.openLargeRequest.exchange(false))
-        OpenLargePanel(radio, directory);
-    else if (radio.openSmallRequest.exchange(false))
+    else if (panels.TakeSmallRequest())
         OpenSmallPanel(radio, directory);
     // A changed title-bar choice takes effect on a new window.
-    if (radio.recreateLargePanel.exchange(false)) {
+    if (radio.model == ModelK3 && panels.TakeReopenRequest()) {
         CloseLargePanel(radio, windows);
         OpenLargePanel(radio, directory);
     }
+    const TPanelShown shown = panels.Shown();
+    if (shown == TPanelShown::K2 || shown == TPanelShown::Small)
+        windows.RefreshSmallPanel(radio, radio.Snapshot());
 }
 
 } // namespace
@@ -167,24 +174,20 @@ void TDriverLibrary::DisplayTick()
     std::string directory = SettingsDirectory();
     for (int radioId = 1; radioId <= 2; ++radioId) {
         std::shared_ptr<TElecraftRadio> radio = Radio(radioId);
-        if (!radio)
-            continue;
-        if (radio->model == ModelK2)
-            K2Tick(*radio, *windows, directory);
-        else if (radio->model == ModelK3)
-            K3Tick(*radio, *windows, directory);
+        if (radio && (radio->model == ModelK2 || radio->model == ModelK3))
+            PanelTick(*radio, *windows, directory);
     }
 }
 
 void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory)
 {
     IDriverWindows* windows = WindowsOnUiThread();
-    if (!windows || radio.largePanelShowing)
+    if (!windows || radio.panels.LargeShown())
         return;
     radio.SetSettingsPaths(radioDirectory);
-    if (radio.model == ModelK3 && radio.smallPanelShowing) {
+    if (radio.panels.SmallShown()) {
         windows->CloseSmallPanel(radio);
-        radio.smallPanelShowing = false;
+        radio.panels.SmallClosed();
     }
     windows->OpenLargePanel(radio, TDriverLibrary::Instance().titleBarFlag);
     if (radio.model == ModelK3)
@@ -196,14 +199,14 @@ void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory)
 void OpenSmallPanel(TElecraftRadio& radio, const std::string& radioDirectory)
 {
     IDriverWindows* windows = WindowsOnUiThread();
-    if (!windows || radio.model != ModelK3 || radio.smallPanelShowing)
+    if (!windows || radio.model != ModelK3 || radio.panels.SmallShown())
         return;
-    if (radio.largePanelShowing)
+    if (radio.panels.LargeShown())
         CloseLargePanel(radio, *windows);
     radio.SetSettingsPaths(radioDirectory);
-    windows->OpenSmallPanel(radio);
+    windows->OpenSmallPanel(radio, TDriverLibrary::Instance().titleBarFlag);
     radio.processingEnabled = true;
-    radio.smallPanelShowing = true;
+    radio.panels.SmallOpened();
 }
 
 } // namespace tarnwick

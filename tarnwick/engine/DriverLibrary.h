@@ -13,6 +13,7 @@
 #include <velmora/DateTime.h>
 
 #include "ElecraftRadio.h"
+#include "PanelHost.h"
 #include "PollingThread.h"
 
 namespace tarnwick {
@@ -27,6 +28,8 @@ public:
     static TDriverLibrary& Instance();
     // nullptr goes back to the process-wide library. The one put in place must outlive its use.
     static void UseInstead(TDriverLibrary* library);
+    // What the windows are handed: the session and the slots of the library in use at each call.
+    static TPanelHost PanelHost();
 
     // nullptr for an empty slot or a radioId other than 1 and 2.
     std::shared_ptr<TElecraftRadio> Radio(int radioId) const;

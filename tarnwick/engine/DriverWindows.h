@@ -9,8 +9,10 @@
 // through snapshots and acts on it through IPanelActions.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "ConfigDialogResult.h"
 #include "DriverSettings.h"
 #include "PanelActions.h"
 #include "PanelSnapshot.h"
@@ -26,6 +28,7 @@ struct TAboutInfo {
     std::string webSite;
     std::string manualFile;
     std::string picturePath;    // the radio's picture, read by the window
+    std::string folder;         // where the manual is looked for
 };
 
 enum class TSwrReadoutClose { Normal, AskAtuTune };
@@ -39,7 +42,7 @@ public:
     // (IPanelActions::LargePanelClosed) or the engine closes it.
     virtual void OpenLargePanel(IPanelActions& radio, bool titleBars) = 0;
     virtual void CloseLargePanel(IPanelActions& radio) = 0;
-    virtual void OpenSmallPanel(IPanelActions& radio) = 0;
+    virtual void OpenSmallPanel(IPanelActions& radio, bool titleBars) = 0;
     virtual void CloseSmallPanel(IPanelActions& radio) = 0;
     virtual void RefreshLargePanel(IPanelActions& radio, const TPanelSnapshot& snapshot) = 0;
     // Once a second while the small K3 panel or the K2 panel is open.
@@ -47,9 +50,10 @@ public:
     // The radio is about to be destroyed: close its windows, drop every reference.
     virtual void ReleaseRadio(IPanelActions& radio) = 0;
 
-    // Modal; fills the dialog from values and the radio's lists, stores the operator's
-    // choices back into both and returns true when the dialog was accepted.
-    virtual bool EditSettings(IPanelActions& radio, TDriverSettings& values, TRadioLists& lists) = 0;
+    // Modal; fills the dialog from values and the radio's lists and returns the operator's
+    // choices when the dialog was accepted, for the engine to apply.
+    virtual std::optional<TConfigDialogResult> EditSettings(IPanelActions& radio, const TDriverSettings& values,
+                                                            const TRadioLists& lists) = 0;
     virtual void ShowAbout(IPanelActions& radio, const TAboutInfo& info) = 0;
     // Modal SWR window of a timed tune with no panel open.
     virtual TSwrReadoutClose ShowSwrReadout(IPanelActions& radio, const std::string& text) = 0;

@@ -23,6 +23,7 @@
 #include "DriverSettings.h"
 #include "RadioState.h"
 #include "PanelActions.h"
+#include "PanelLifecycle.h"
 #include "ReplyParser.h"
 #include "RigControl.h"
 
@@ -259,8 +260,7 @@ public:
     std::atomic<bool> msgSending{false};
 
     // Panels.
-    std::atomic<bool> largePanelShowing{false}, smallPanelShowing{false};
-    std::atomic<bool> openLargeRequest{false}, openSmallRequest{false}, recreateLargePanel{false};
+    TPanelLifecycle panels{model == ModelK2};
     std::atomic<bool> hideConfigPanel{false}, hideClosePanel{false}, hideSmallPanel{false}, removeCaption{false};
     std::atomic<bool> escCloses{true}, showClock{true};
     std::atomic<bool> showKeyboard{false}, showMsgButtons{false};

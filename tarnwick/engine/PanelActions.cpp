@@ -135,21 +135,19 @@ void TElecraftRadio::ApplyTabOrder(const std::vector<std::string>& tickedCaption
 
 void TElecraftRadio::RequestSmallPanel()
 {
-    if (!smallPanelShowing)
-        openSmallRequest = true;
+    panels.RequestSmall();
 }
 
 void TElecraftRadio::RequestLargePanel()
 {
-    if (!largePanelShowing)
-        openLargeRequest = true;
+    panels.RequestLarge();
 }
 
 void TElecraftRadio::LargePanelClosed(const TPanelBounds& rectangle)
 {
     StoreLargePanelBounds(rectangle);
     SaveSettings();
-    largePanelShowing = false;
+    panels.LargeClosed();
     UnbindLargePanel();
 }
 
@@ -179,7 +177,7 @@ void TElecraftRadio::SmallPanelClosed(const TPanelBounds& rectangle)
 {
     StoreSmallPanelBounds(rectangle);
     SaveSmallSettings();
-    smallPanelShowing = false;
+    panels.SmallClosed();
 }
 
 std::vector<TQuickMemory> TElecraftRadio::QuickMemories() const

@@ -87,7 +87,7 @@ public:
     virtual bool SetVfoAFromText(const std::string& text) = 0;
     virtual void SetRit(bool on) = 0;
     virtual void SetXit(bool on) = 0;
-    // Held within 10 to 50 words a minute.
+    // Held within the keyer speed's range (PanelControls.h).
     virtual void SetKeyerSpeedLimited(int wordsPerMinute) = 0;
     // The filter width in tens of hertz.
     virtual void SetBandwidth(int value) = 0;

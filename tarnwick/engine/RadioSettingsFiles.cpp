@@ -33,7 +33,7 @@ void TElecraftRadio::MirrorSettings()
 
 void TElecraftRadio::LoadSettings()
 {
-    LoadSettings(largePanelShowing);
+    LoadSettings(panels.LargeShown());
 }
 
 void TElecraftRadio::LoadSettings(bool full)
@@ -57,7 +57,7 @@ void TElecraftRadio::SaveSettings()
 void TElecraftRadio::LoadSmallSettings()
 {
     std::lock_guard<std::mutex> guard(settingsLock);
-    ::LoadSmallSettings(paths, largePanelShowing, settings, lists);
+    ::LoadSmallSettings(paths, panels.LargeShown(), settings, lists);
     MirrorSettings();
 }
 
@@ -79,10 +79,11 @@ void TElecraftRadio::EditSettings()
         return;
     LoadSettings(true);
     TDriverSettings values = Settings();
-    bool accepted = false;
-    WithWindows([&](IDriverWindows& windows) { accepted = windows.EditSettings(*this, values, lists); });
-    if (!accepted)
+    std::optional<TConfigDialogResult> chosen;
+    WithWindows([&](IDriverWindows& windows) { chosen = windows.EditSettings(*this, values, lists); });
+    if (!chosen)
         return;
+    ApplyConfigDialogResult(*chosen, values, lists);
     {
         std::lock_guard<std::mutex> guard(settingsLock);
         settings = values;
@@ -106,9 +107,12 @@ void TElecraftRadio::StoreSmallPanelBounds(const TPanelBounds& bounds)
 
 void TElecraftRadio::SetLargePanelShowing(bool showing)
 {
-    largePanelShowing = showing;
-    if (showing)
-        LoadSettings();
+    if (!showing) {
+        panels.LargeClosed();
+        return;
+    }
+    panels.LargeOpened();
+    LoadSettings();
 }
 
 void TElecraftRadio::SetKeyboardOption(bool on)

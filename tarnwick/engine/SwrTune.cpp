@@ -47,7 +47,7 @@ void TElecraftRadio::KeyTune()
 void TElecraftRadio::StartSwrTune()
 {
     // With the large panel open the operator watches the reading there and stops the tune.
-    if (largePanelShowing)
+    if (panels.LargeShown())
         swrTuning = false;
     else
         BeginTimedTune();
@@ -91,7 +91,7 @@ void TElecraftRadio::StartSwrCheck()
 void TElecraftRadio::TickSwrCheck()
 {
     // A radio that stops answering must not leave the transmitter tuning.
-    if (swrTuneActive && swrTuning && largePanelShowing)
+    if (swrTuneActive && swrTuning && panels.LargeShown())
         EndTimedCheckIfDue();
 }
 
@@ -110,8 +110,8 @@ void TElecraftRadio::WatchSwrTune()
     IDriverWindows* windows = WindowsOnUiThread();
     bool active = swrTuneActive;
     bool timed = swrTuning;
-    bool large = largePanelShowing;
-    bool small = smallPanelShowing;
+    bool large = panels.LargeShown();
+    bool small = panels.SmallShown();
     if (!active || (!timed && !large && !small))
         return;
     // The radio shows the SWR as "1.3-1"; anything without the dash is not a reading.

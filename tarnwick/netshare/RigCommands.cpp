@@ -7,6 +7,7 @@
 
 #include <velmora/Thread.h>
 
+#include "PanelControls.h"
 #include "RigCapabilities.h"
 
 namespace tarnwick::netshare {
@@ -15,8 +16,12 @@ namespace {
 
 constexpr int32_t FrequencyToleranceHz = 10;   // the radio drops the hertz digit unless FINE is on
 constexpr int MaxRitOffsetHz = 9999;
-constexpr int LowestKeyerSpeed = 8, HighestKeyerSpeed = 50;
-constexpr double FullPowerWatts = 100.0, FullAfGain = 255.0, FullRfGain = 250.0;
+constexpr int LowestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).low;
+constexpr int HighestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).high;
+// Hamlib's full scale of RFPOWER is the K3's rated 100 W, not the power box's reach.
+constexpr double FullPowerWatts = 100.0;
+constexpr double FullAfGain = ControlRow(TPanelControl::AfGain).high;
+constexpr double FullRfGain = ControlRow(TPanelControl::RfGain).high;
 constexpr int64_t DataModeRefreshMs = 1000;
 
 bool ParseNumber(const std::string& text, double& value)

@@ -6,7 +6,7 @@
 
 namespace tarnwick {
 
-TCompactPanels::TCompactPanels() = default;
+TCompactPanels::TCompactPanels(const TPanelHost& host) : host(host) {}
 TCompactPanels::~TCompactPanels() = default;
 
 TSliderPanel* TCompactPanels::PanelOf(const IPanelActions& radio) const
@@ -15,12 +15,12 @@ TSliderPanel* TCompactPanels::PanelOf(const IPanelActions& radio) const
     return found == panels.end() ? nullptr : found->second.get();
 }
 
-void TCompactPanels::OpenSmallPanel(IPanelActions& radio)
+void TCompactPanels::OpenSmallPanel(IPanelActions& radio, bool titleBars)
 {
     if (radio.Snapshot().model != ModelK3)
         return;
     // The panel reads its own settings file and finds its place as it is shown.
-    auto panel = std::make_unique<TfmSmallMoreK3>(radio);
+    auto panel = std::make_unique<TfmSmallMoreK3>(radio, host, titleBars);
     ShowBesideTheActiveWindow(*panel, true);
     panels[&radio] = std::move(panel);
 }
@@ -30,7 +30,7 @@ void TCompactPanels::OpenK2Panel(IPanelActions& radio)
     if (radio.Snapshot().model != ModelK2)
         return;
     radio.ReloadSettings();
-    auto panel = std::make_unique<TfmMoreK2>(radio);
+    auto panel = std::make_unique<TfmMoreK2>(radio, host);
     const TPanelBounds bounds = radio.Snapshot().largePanelBounds;
     if (bounds.top > 0)
         panel->setGeometry(bounds.left, bounds.top, panel->width(), panel->height());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "PanelActions.h"
+#include "PanelHost.h"
 
 namespace tarnwick {
 
@@ -12,10 +13,10 @@ class TSliderPanel;
 
 class TCompactPanels {
 public:
-    TCompactPanels();
+    explicit TCompactPanels(const TPanelHost& host);
     ~TCompactPanels();
 
-    void OpenSmallPanel(IPanelActions& radio);
+    void OpenSmallPanel(IPanelActions& radio, bool titleBars);
     void OpenK2Panel(IPanelActions& radio);
     // The radio's one compact panel: its small K3 panel or its K2 panel.
     void Close(IPanelActions& radio);
@@ -26,6 +27,7 @@ public:
     TSliderPanel* PanelOf(const IPanelActions& radio) const;
 
 private:
+    const TPanelHost host;
     std::map<const IPanelActions*, std::unique_ptr<TSliderPanel>> panels;
 };
 

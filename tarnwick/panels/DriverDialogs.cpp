@@ -2,8 +2,6 @@
 
 #include <velmora/ModalRunner.h>
 
-#include "ConfigDialogResult.h"
-#include "DriverLibrary.h"
 #include "TfmAbout.h"
 #include "TfmNumPad.h"
 #include "TfmSWR.h"
@@ -11,27 +9,26 @@
 
 namespace tarnwick {
 
-TDriverDialogs::TDriverDialogs() = default;
+TDriverDialogs::TDriverDialogs(const TPanelHost& host) : host(host) {}
 
 TDriverDialogs::~TDriverDialogs()
 {
     WaitForRecall();
 }
 
-bool TDriverDialogs::EditSettings(TDriverSettings& values, TRadioLists& lists)
+std::optional<TConfigDialogResult> TDriverDialogs::EditSettings(const TDriverSettings& values, const TRadioLists& lists)
 {
     TfmSetTabs fmSetTabs;
     fmSetTabs.Fill(values, lists);
     platform::RunModal(fmSetTabs);
     if (!fmSetTabs.Applied())
-        return false;
-    ApplyConfigDialogResult(fmSetTabs.Result(), values, lists);
-    return true;
+        return std::nullopt;
+    return fmSetTabs.Result();
 }
 
-void TDriverDialogs::ShowAbout(const TAboutInfo& info, const std::string& radioDirectory)
+void TDriverDialogs::ShowAbout(const TAboutInfo& info)
 {
-    TfmAbout fmAbout(info, radioDirectory);
+    TfmAbout fmAbout(info, info.folder);
     platform::RunModal(fmAbout);
 }
 
@@ -52,7 +49,7 @@ void TDriverDialogs::ShowNumPad(IPanelActions& radio, const QWidget& panel)
     platform::RunModal(fmNumPad);
     const std::string id = fmNumPad.ChosenId();
     // The radio is held while it recalls, even if the host disconnects it meanwhile.
-    std::shared_ptr<IPanelActions> held = TDriverLibrary::Instance().Radio(radio.Snapshot().slot);
+    std::shared_ptr<IPanelActions> held = host.RadioInSlot(radio.Snapshot().slot);
     if (id.empty() || held.get() != &radio)
         return;
     WaitForRecall();

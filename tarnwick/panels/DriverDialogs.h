@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "DriverWindows.h"
+#include "PanelHost.h"
 
 class QWidget;
 
@@ -17,13 +18,12 @@ class TfmSWR;
 
 class TDriverDialogs {
 public:
-    TDriverDialogs();
+    explicit TDriverDialogs(const TPanelHost& host);
     ~TDriverDialogs();
 
-    // Fills the dialog from values and the radio's lists; on Apply stores the operator's
-    // choices into both and returns true.
-    bool EditSettings(TDriverSettings& values, TRadioLists& lists);
-    void ShowAbout(const TAboutInfo& info, const std::string& radioDirectory);
+    // Fills the dialog from values and the radio's lists; on Apply returns the operator's choices.
+    std::optional<TConfigDialogResult> EditSettings(const TDriverSettings& values, const TRadioLists& lists);
+    void ShowAbout(const TAboutInfo& info);
     TSwrReadoutClose ShowSwrReadout(const IPanelActions& radio, const std::string& text);
     // The pad over the radio's quick memories, centred on the top of the panel it was asked
     // from; the memory picked is recalled off this thread, as the radio needs half a second
@@ -34,6 +34,8 @@ public:
 
 private:
     void WaitForRecall();
+
+    const TPanelHost host;
 
     std::map<const IPanelActions*, std::unique_ptr<TfmSWR>> readouts;
     std::mutex recallLock;

@@ -6,7 +6,6 @@
 
 #include <velmora/UiThread.h>
 
-#include "DriverLibrary.h"
 #include "TfmMoreK3.h"
 
 namespace tarnwick {
@@ -25,7 +24,10 @@ bool IsK2(const IPanelActions& radio)
 
 } // namespace
 
-TDriverPanels::TDriverPanels(QObject* parent) : QObject(parent) {}
+TDriverPanels::TDriverPanels(QObject* parent, const TPanelHost& host)
+    : QObject(parent), compactPanels(host), dialogs(host)
+{
+}
 
 TDriverPanels::~TDriverPanels()
 {
@@ -70,10 +72,10 @@ void TDriverPanels::CloseLargePanel(IPanelActions& radio)
         panel->close();
 }
 
-void TDriverPanels::OpenSmallPanel(IPanelActions& radio)
+void TDriverPanels::OpenSmallPanel(IPanelActions& radio, bool titleBars)
 {
     CheckUiThread();
-    compactPanels.OpenSmallPanel(radio);
+    compactPanels.OpenSmallPanel(radio, titleBars);
 }
 
 void TDriverPanels::CloseSmallPanel(IPanelActions& radio)
@@ -105,7 +107,8 @@ void TDriverPanels::ReleaseRadio(IPanelActions& radio)
     dialogs.ReleaseRadio(radio);
 }
 
-bool TDriverPanels::EditSettings(IPanelActions&, TDriverSettings& values, TRadioLists& lists)
+std::optional<TConfigDialogResult> TDriverPanels::EditSettings(IPanelActions&, const TDriverSettings& values,
+                                                              const TRadioLists& lists)
 {
     CheckUiThread();
     return dialogs.EditSettings(values, lists);
@@ -114,7 +117,7 @@ bool TDriverPanels::EditSettings(IPanelActions&, TDriverSettings& values, TRadio
 void TDriverPanels::ShowAbout(IPanelActions&, const TAboutInfo& info)
 {
     CheckUiThread();
-    dialogs.ShowAbout(info, TDriverLibrary::Instance().SettingsDirectory());
+    dialogs.ShowAbout(info);
 }
 
 TSwrReadoutClose TDriverPanels::ShowSwrReadout(IPanelActions& radio, const std::string& text)

@@ -10,6 +10,7 @@
 #include "CompactPanels.h"
 #include "DriverDialogs.h"
 #include "DriverWindows.h"
+#include "PanelHost.h"
 
 namespace tarnwick {
 
@@ -18,18 +19,19 @@ class TfmMoreK3;
 class TDriverPanels : public QObject, public IDriverWindows {
     Q_OBJECT
 public:
-    explicit TDriverPanels(QObject* parent);
+    explicit TDriverPanels(QObject* parent, const TPanelHost& host = {});
     ~TDriverPanels() override;
 
     void OpenLargePanel(IPanelActions& radio, bool titleBars) override;
     void CloseLargePanel(IPanelActions& radio) override;
-    void OpenSmallPanel(IPanelActions& radio) override;
+    void OpenSmallPanel(IPanelActions& radio, bool titleBars) override;
     void CloseSmallPanel(IPanelActions& radio) override;
     void RefreshLargePanel(IPanelActions& radio, const TPanelSnapshot& snapshot) override;
     void RefreshSmallPanel(IPanelActions& radio, const TPanelSnapshot& snapshot) override;
     void ReleaseRadio(IPanelActions& radio) override;
 
-    bool EditSettings(IPanelActions& radio, TDriverSettings& values, TRadioLists& lists) override;
+    std::optional<TConfigDialogResult> EditSettings(IPanelActions& radio, const TDriverSettings& values,
+                                                    const TRadioLists& lists) override;
     void ShowAbout(IPanelActions& radio, const TAboutInfo& info) override;
     TSwrReadoutClose ShowSwrReadout(IPanelActions& radio, const std::string& text) override;
     void ShowSwrStrip(IPanelActions& radio, const std::string& caption, bool enable) override;

@@ -24,16 +24,9 @@ inline constexpr TPanelKnob K3Knobs[] = {
 };
 
 // Knob edit boxes, the level boxes in the order of TPanelLevel, then the RIT box.
-struct TKnobBox {
-    std::string_view name;
-    TPanelRect place;
-};
-
-inline constexpr TKnobBox K3KnobBoxes[] = {
-    {"ebAFGain", {14, 168, 30, 18}},     {"ebAFGainSub", {48, 168, 30, 18}},
-    {"ebRFGain", {98, 168, 30, 18}},     {"ebRFGainSub", {132, 168, 30, 18}},
-    {"ebKeySpeed", {196, 150, 30, 18}},  {"ebPower", {288, 150, 36, 18}},
-    {"ebMicGain", {230, 150, 30, 18}},   {"ebRit", {668, 252, 50, 18}},
+inline constexpr TPanelRect K3KnobBoxes[] = {
+    {14, 168, 30, 18},  {48, 168, 30, 18},  {98, 168, 30, 18},  {132, 168, 30, 18},
+    {196, 150, 30, 18}, {288, 150, 36, 18}, {230, 150, 30, 18}, {668, 252, 50, 18},
 };
 
 inline constexpr TPanelRect K3FreqAKnobBox{334, 152, 160, 30};

@@ -8,15 +8,15 @@
 
 namespace tarnwick {
 
-void InstallPanelsWhenApplicationRuns()
+void InstallPanelsWhenApplicationRuns(const TPanelHost& host)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || DriverWindows())
         return;
     // Windows live on the application's thread, so the driver's hand-overs go there too.
     platform::InstallQtUiDispatcher();
-    platform::RunOnUiThreadAndWait([] {
+    platform::RunOnUiThreadAndWait([&host] {
         if (!DriverWindows())
-            InstallDriverWindows(new TDriverPanels(qApp));
+            InstallDriverWindows(new TDriverPanels(qApp, host));
     });
 }
 

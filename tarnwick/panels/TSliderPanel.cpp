@@ -16,7 +16,6 @@
 
 #include "BandHelpers.h"
 #include "DecimalText.h"
-#include "DriverLibrary.h"
 #include "SessionClock.h"
 #include "TPictureButton.h"
 #include "TextHelpers.h"
@@ -92,7 +91,8 @@ int Number(const QLineEdit* box)
 
 } // namespace
 
-TSliderPanel::TSliderPanel(IPanelActions& r, bool isK2, QWidget* parent) : QWidget(parent), radio(r), k2(isK2)
+TSliderPanel::TSliderPanel(IPanelActions& r, const TPanelHost& h, bool isK2, QWidget* parent)
+    : QWidget(parent), radio(r), host(h), k2(isK2)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     bbFreq = new TPictureButton("A", "bbFreq", this);
@@ -181,24 +181,24 @@ TSliderPanel::TSliderPanel(IPanelActions& r, bool isK2, QWidget* parent) : QWidg
     connect(bnRelease, &QPushButton::clicked, this, [this] { Release(); });
     connect(bbRitOn, &QAbstractButton::clicked, this, [this] { RitOff(); });
     const auto pair = [this](TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TRadioState::*shown,
-                             const char* code, bool hold) {
+                             TPanelKey key, bool hold) {
         for (TPictureButton* button : {on, off})
             connect(button, &QAbstractButton::clicked, this,
-                    [this, on, off, mirror, shown, code, hold] { TogglePair(on, off, mirror, shown, code, hold); });
+                    [this, on, off, mirror, shown, key, hold] { TogglePair(on, off, mirror, shown, key, hold); });
     };
-    pair(bbPreOn, bbPreOff, TPanelMirror::Preamp, &TRadioState::preamp, k2 ? "11" : "24", false);
-    pair(bbAttOn, bbAttOff, TPanelMirror::Attenuator, &TRadioState::attenuator, k2 ? "11" : "24", true);
-    pair(bbNBOn, bbNBOff, TPanelMirror::NoiseBlanker, &TRadioState::noiseBlanker, k2 ? "06" : "33", false);
-    connect(bnBandUp, &QPushButton::clicked, this, [this] { SendKey(k2 ? "01" : "10"); });
-    connect(bnBandDown, &QPushButton::clicked, this, [this] { SendKey(k2 ? "03" : "09"); });
-    connect(bbCopyA2B, &QAbstractButton::clicked, this, [this] { SendKey(k2 ? "10" : "13"); });
+    pair(bbPreOn, bbPreOff, TPanelMirror::Preamp, &TRadioState::preamp, TPanelKey::PreampAttenuator, false);
+    pair(bbAttOn, bbAttOff, TPanelMirror::Attenuator, &TRadioState::attenuator, TPanelKey::PreampAttenuator, true);
+    pair(bbNBOn, bbNBOff, TPanelMirror::NoiseBlanker, &TRadioState::noiseBlanker, TPanelKey::NoiseBlanker, false);
+    connect(bnBandUp, &QPushButton::clicked, this, [this] { SendKey(TPanelKey::BandUp); });
+    connect(bnBandDown, &QPushButton::clicked, this, [this] { SendKey(TPanelKey::BandDown); });
+    connect(bbCopyA2B, &QAbstractButton::clicked, this, [this] { SendKey(TPanelKey::VfoAToB); });
     connect(bbExchAB, &QAbstractButton::clicked, this, [this] {
-        SendKey(k2 ? "09" : "11");
+        SendKey(TPanelKey::VfoAB);
         // The locks travel with the frequencies: A's lock becomes B's.
         if (!k2)
             radio.ToggleMirror(TPanelMirror::SwapVfoLocks);
     });
-    connect(bnCLR, &QPushButton::clicked, this, [this] { ClearRit(k2 ? "14" : "53"); });
+    connect(bnCLR, &QPushButton::clicked, this, [this] { ClearRit(); });
 }
 
 QLineEdit* TSliderPanel::Box(TBox box, const char* name, const QString& accessible)
@@ -221,17 +221,22 @@ QPushButton* TSliderPanel::Key(const QString& name, const QString& caption, cons
     return key;
 }
 
-void TSliderPanel::SendKey(const char* code, bool hold)
+void TSliderPanel::SendKey(TPanelKey key, bool hold)
 {
     if (k2)
-        radio.SendK2Switch(code);
+        radio.SendK2Switch(K2Switch(key));
     else
-        radio.SendSwitch(hold, code);
+        radio.SendSwitch(hold, K3Switch(key));
 }
 
 bool TSliderPanel::Selectable(int value) const
 {
     return boxes[InfoOf(value)->box] != nullptr;
+}
+
+void TSliderPanel::SetupSliderFor(const TPanelControlRow& row, int position, int line)
+{
+    SetupSlider(row.low, row.high, row.slider.page, line > 0 ? line : row.slider.line, position);
 }
 
 void TSliderPanel::SetupSlider(int minimum, int maximum, int page, int line, int position)
@@ -269,17 +274,17 @@ void TSliderPanel::Select(int value)
     const TPanelSnapshot shown = radio.Snapshot();
     switch (value) {
     case AfGain:
-        SetupSlider(0, 255, 20, 5, Number(boxes[BoxAfGain]));
+        SetupSliderFor(ControlRow(TPanelControl::AfGain), Number(boxes[BoxAfGain]));
         break;
     case RfGain:
-        SetupSlider(0, 255, 20, 5, shown.Level(TPanelLevel::RfGain));
+        SetupSliderFor(ControlRow(TPanelControl::RfGain), shown.Level(TPanelLevel::RfGain));
         break;
     case Speed:
-        SetupSlider(10, 50, 5, 1, shown.Level(TPanelLevel::KeySpeed));
+        SetupSliderFor(ControlRow(TPanelControl::KeySpeed), shown.Level(TPanelLevel::KeySpeed));
         break;
     case Xfil:
         boxes[BoxBandwidth]->setText(QString::fromStdString(shown.radio.bandwidthText));
-        SetupSlider(0, 2800, 100, 50, Number(boxes[BoxBandwidth]));
+        SetupSliderFor(ControlRow(TPanelControl::Bandwidth), Number(boxes[BoxBandwidth]));
         editMode[BoxVfoB] = true;
         break;
     case VfoA:
@@ -289,7 +294,7 @@ void TSliderPanel::Select(int value)
     case Rit:
         radio.SetXit(false);
         radio.SetRit(true);
-        SetupSlider(-1000, 1000, 100, RitLine(), Number(boxes[BoxRit]));
+        SetupSliderFor(ControlRow(TPanelControl::RitOffset), Number(boxes[BoxRit]), RitLine());
         radio.SetXit(false);
         radio.SetRit(true);
         break;
@@ -425,8 +430,8 @@ void TSliderPanel::Commit(TBox box, bool tellWhy)
     const int value = minus ? -DecimalValue(digits) : DecimalValue(digits);
     // Beyond the radio's range a value goes as the range's end.
     switch (box) {
-    case BoxAfGain: radio.SetLevel(TPanelLevel::AfGain, std::min(value, 255)); break;
-    case BoxRfGain: radio.SetLevel(TPanelLevel::RfGain, std::min(value, 255)); break;
+    case BoxAfGain: radio.SetLevel(TPanelLevel::AfGain, std::min(value, ControlRow(TPanelLevel::AfGain).high)); break;
+    case BoxRfGain: radio.SetLevel(TPanelLevel::RfGain, std::min(value, ControlRow(TPanelLevel::RfGain).high)); break;
     case BoxSpeed: radio.SetKeyerSpeedLimited(value); break;
     case BoxRit: radio.SetRitOffsetHz(std::clamp(value, -9999, 9999)); break;
     // The K3's box shows hertz, the K2's the radio's own figure; FW takes tens of hertz.
@@ -485,16 +490,16 @@ void TSliderPanel::ShowPair(QWidget* on, QWidget* off, bool showOn)
 }
 
 void TSliderPanel::TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror,
-                              bool TRadioState::*shown, const char* code, bool hold)
+                              bool TRadioState::*shown, TPanelKey key, bool hold)
 {
-    SendKey(code, hold);
+    SendKey(key, hold);
     radio.ToggleMirror(mirror);
     ShowPair(on, off, radio.Snapshot().radio.*shown);
 }
 
-void TSliderPanel::ClearRit(const char* code)
+void TSliderPanel::ClearRit()
 {
-    SendKey(code);
+    SendKey(TPanelKey::Clear);
     radio.ClearRit();
     radio.SetRit(false);
     ShowPair(bbRitOn, bbRitOff, false);
@@ -515,9 +520,8 @@ void TSliderPanel::RefreshClock(const TPanelSnapshot& shown)
     if (shown.showClock) {
         const platform::TDateTime now = platform::NowUtc();
         if (rbSessionClock->isChecked()) {
-            const TDriverLibrary& library = TDriverLibrary::Instance();
-            const TClockReading reading =
-                SessionCountdown(now, library.sessionStart, library.sessionEndA, library.sessionEndB);
+            const TSessionTimes session = host.Session();
+            const TClockReading reading = SessionCountdown(now, session.start, session.endA, session.endB);
             ebClock->setText(QString::fromStdString(reading.text));
             colour = reading.colour == TClockColour::Red      ? QColor(Qt::red)
                      : reading.colour == TClockColour::Yellow ? QColor(Qt::yellow)

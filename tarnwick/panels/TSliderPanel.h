@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "PanelActions.h"
+#include "PanelControls.h"
+#include "PanelHost.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +25,7 @@ public:
     enum TSelection { NoSelection = -1, AfGain = 6, RfGain = 9, Xfil = 14, Speed = 22, VfoA = 24, VfoB = 34, Rit = 41 };
     enum TBox { BoxAfGain, BoxRfGain, BoxRit, BoxSpeed, BoxVfoA, BoxVfoB, BoxBandwidth, BoxCount };
 
-    TSliderPanel(IPanelActions& radio, bool k2, QWidget* parent);
+    TSliderPanel(IPanelActions& radio, const TPanelHost& host, bool k2, QWidget* parent);
 
     IPanelActions& Radio() const { return radio; }
     // One display-manager tick, painted from the radio as it was then.
@@ -38,7 +40,7 @@ public:
 
 protected:
     // The radio's key, by its K3 code or its K2 code.
-    void SendKey(const char* code, bool hold = false);
+    void SendKey(TPanelKey key, bool hold = false);
     QLineEdit* Box(TBox box, const char* name, const QString& accessible);
     QPushButton* Key(const QString& name, const QString& caption, const QString& hint = {});
     void ShowPair(QWidget* on, QWidget* off, bool showOn);
@@ -50,8 +52,8 @@ protected:
     void RefreshPictures(const TPanelSnapshot& shown);
     // The pressed key's mirror flips at once; the pair shows the flipped state.
     void TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TRadioState::*shown,
-                    const char* code, bool hold);
-    void ClearRit(const char* code);
+                    TPanelKey key, bool hold);
+    void ClearRit();
     void RitOff();
     // Between the two: the K3 panel's own keys; the K2's differ.
     virtual int RitLine() const = 0;
@@ -62,6 +64,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
     IPanelActions& radio;
+    const TPanelHost host;
     const bool k2;
     QLineEdit * boxes[BoxCount] = {};
     bool editMode[BoxCount] = {};
@@ -83,6 +86,8 @@ protected:
 
 private:
     void SetupSlider(int minimum, int maximum, int page, int line, int position);
+    // The control's range and steps; a line above 0 replaces the row's.
+    void SetupSliderFor(const TPanelControlRow& row, int position, int line = 0);
     bool SetupVfoSlider(int vfo);
     void ApplySliderValue(int position);
     void SliderEnd(bool upper);

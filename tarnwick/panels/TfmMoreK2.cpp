@@ -37,7 +37,7 @@ int TensOfHertz(const TPanelSnapshot& shown)
 
 } // namespace
 
-TfmMoreK2::TfmMoreK2(IPanelActions& r, QWidget* parent) : TSliderPanel(r, true, parent)
+TfmMoreK2::TfmMoreK2(IPanelActions& r, const TPanelHost& host, QWidget* parent) : TSliderPanel(r, host, true, parent)
 {
     setObjectName(r.Snapshot().slot == 2 ? "fmMoreRightK2" : "fmMoreLeftK2");
     setWindowTitle("K2 More Controls");
@@ -84,24 +84,26 @@ TfmMoreK2::TfmMoreK2(IPanelActions& r, QWidget* parent) : TSliderPanel(r, true, 
         agc->setGeometry(x, 124, 56, 24);
     bnRelease->setGeometry(x + 60, 124, 339 - x - 60, 24);
 
-    static constexpr const char* MessageCodes[] = {"08", "09", "10", "11", "12", "13", "14", "15"};
+    static constexpr TPanelKey MessageKeys[] = {TPanelKey::Message1, TPanelKey::Message2, TPanelKey::Message3,
+                                                TPanelKey::Message4, TPanelKey::Message5, TPanelKey::Message6,
+                                                TPanelKey::Message7, TPanelKey::Message8};
     for (int i = 0; i < 8; ++i) {
         const QString caption = QString("M%1").arg(i + 1);
         QPushButton* key = Key("bn" + caption, caption);
         key->setGeometry(4 + i * 42, 156, 38, 24);
-        const char* code = MessageCodes[i];
-        connect(key, &QPushButton::clicked, this, [this, code] {
-            SendKey("16");
+        const TPanelKey message = MessageKeys[i];
+        connect(key, &QPushButton::clicked, this, [this, message] {
+            SendKey(TPanelKey::MessageBank);
             // The wait runs on a timer, so the window stays live meanwhile.
-            QTimer::singleShot(MessageKeyGapMs, this, [this, code] { SendKey(code); });
+            QTimer::singleShot(MessageKeyGapMs, this, [this, message] { SendKey(message); });
         });
     }
     ebClock->setGeometry(4, 192, 90, 26);
     rbNormClock->setGeometry(100, 186, 80, 18);
     rbSessionClock->setGeometry(100, 204, 80, 18);
 
-    connect(bnLock, &QPushButton::clicked, this, [this] { SendKey("23"); });
-    connect(bnXfil, &QPushButton::clicked, this, [this] { SendKey("13"); });
+    connect(bnLock, &QPushButton::clicked, this, [this] { SendKey(TPanelKey::Lock); });
+    connect(bnXfil, &QPushButton::clicked, this, [this] { SendKey(TPanelKey::Xfil); });
     for (TPictureButton* agc : {bbAGC_Slow, bbAGC_Fast})
         connect(agc, &QAbstractButton::clicked, this, [this] { radio.CycleAgc(); });
     connect(bbRitOn, &QAbstractButton::clicked, this, [this] { RitOff(); });

@@ -11,7 +11,7 @@ public:
     // The radio needs this long between MSG and the message number.
     static constexpr int MessageKeyGapMs = 200;
 
-    explicit TfmMoreK2(IPanelActions& radio, QWidget* parent = nullptr);
+    explicit TfmMoreK2(IPanelActions& radio, const TPanelHost& host = {}, QWidget* parent = nullptr);
 
     void Refresh(const TPanelSnapshot& shown) override;
 

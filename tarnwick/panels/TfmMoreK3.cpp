@@ -16,6 +16,8 @@
 #include "K3PanelLayout.h"
 #include "KnobEdit.h"
 #include "PaintBox.h"
+#include "PanelControls.h"
+#include "ReleasedRadio.h"
 
 namespace tarnwick {
 
@@ -66,10 +68,7 @@ TfmMoreK3::TfmMoreK3(IPanelActions& radio, bool titleBars) : radio(&radio)
     infoWait.setSingleShot(true);
     infoWait.setInterval(1000);
     connect(&tmTestMode, &QTimer::timeout, this, [this] { Housekeeping(); });
-    connect(&tmTune, &QTimer::timeout, this, [this] {
-        if (this->radio)
-            this->radio->TickSwrCheck();
-    });
+    connect(&tmTune, &QTimer::timeout, this, [this] { this->radio->TickSwrCheck(); });
     connect(&activationWait, &QTimer::timeout, this, [this] { FinishActivation(); });
     connect(&infoWait, &QTimer::timeout, this, [this] { FillInfo(); });
 
@@ -190,20 +189,21 @@ void TfmMoreK3::BuildKnobBoxes()
 {
     const QString boxStyle = "background: #6a6d72; color: white; font: bold 11px; border: none;";
     for (int i = 0; i < PanelLevelCount; ++i) {
-        const TKnobBox& spec = K3KnobBoxes[i];
-        std::string name(spec.name);
+        const TPanelRect& place = K3KnobBoxes[i];
+        const TPanelControlRow& row = ControlRow(static_cast<TPanelLevel>(i));
+        const std::string name(row.objectName);
         auto* outline = new QWidget(Panel1);
         outline->setObjectName(QString::fromStdString("pb" + name.substr(2) + "Outline"));
-        outline->setGeometry(spec.place.x - 2, spec.place.y - 2, spec.place.width + 4, spec.place.height + 4);
+        outline->setGeometry(place.x - 2, place.y - 2, place.width + 4, place.height + 4);
         outline->hide();
         levelOutlines[i] = outline;
-        auto* box = new TKnobEdit(Panel1, name.c_str(), Place(spec.place));
+        auto* box = new TKnobEdit(Panel1, name.c_str(), Place(place));
+        box->setAccessibleName(QString::fromLatin1(row.caption));
         box->setStyleSheet(boxStyle);
         box->setAlignment(Qt::AlignCenter);
         box->keyDown = [this, i](QKeyEvent* event) { return LevelKey(i, event); };
         box->keyUp = [this, i](QKeyEvent*) {
-            if (radio)
-                radio->EditingLevel(static_cast<TPanelLevel>(i), false);
+            radio->EditingLevel(static_cast<TPanelLevel>(i), false);
         };
         box->focusChanged = [outline](bool focused) {
             if (focused)
@@ -213,20 +213,17 @@ void TfmMoreK3::BuildKnobBoxes()
         };
         levelBoxes[i] = box;
     }
-    static const char* const levelCaptions[PanelLevelCount] = {"Main AF Gain", "Sub AF Gain", "Main RF Gain", "Sub RF Gain",
-                                                               "Key Speed",    "Power",       "Mic Gain"};
-    for (int i = 0; i < PanelLevelCount; ++i)
-        levelBoxes[i]->setAccessibleName(levelCaptions[i]);
 
-    const TKnobBox& ritSpec = K3KnobBoxes[PanelLevelCount];
+    const TPanelRect& ritPlace = K3KnobBoxes[PanelLevelCount];
+    const TPanelControlRow& ritRow = ControlRow(TPanelControl::RitOffset);
     pbRitOutline = new QWidget(Panel1);
     pbRitOutline->setObjectName("pbRitOutline");
-    pbRitOutline->setGeometry(Place(ritSpec.place).adjusted(-2, -2, 2, 2));
+    pbRitOutline->setGeometry(Place(ritPlace).adjusted(-2, -2, 2, 2));
     pbRitOutline->hide();
-    ebRit = new TKnobEdit(Panel1, "ebRit", Place(ritSpec.place));
+    ebRit = new TKnobEdit(Panel1, std::string(ritRow.objectName).c_str(), Place(ritPlace));
     ebRit->setStyleSheet(boxStyle);
     ebRit->setAlignment(Qt::AlignCenter);
-    ebRit->setAccessibleName("RIT/XIT Knob");
+    ebRit->setAccessibleName(QString::fromLatin1(ritRow.caption));
     ebRit->keyDown = [this](QKeyEvent* event) { return RitKey(event); };
     ebRit->focusChanged = [this](bool focused) {
         if (focused)
@@ -240,10 +237,11 @@ void TfmMoreK3::BuildKnobBoxes()
     pbFreqAKnobOutline->setObjectName("pbFreqAKnobOutline");
     pbFreqAKnobOutline->setGeometry(Place(K3FreqAKnobBox).adjusted(-2, -2, 2, 2));
     pbFreqAKnobOutline->hide();
-    ebFreqAKnob = new TKnobEdit(Panel1, "ebFreqAKnob", Place(K3FreqAKnobBox));
+    const TPanelControlRow& knobRow = ControlRow(TPanelControl::VfoAKnob);
+    ebFreqAKnob = new TKnobEdit(Panel1, std::string(knobRow.objectName).c_str(), Place(K3FreqAKnobBox));
     ebFreqAKnob->setStyleSheet("background: #6a6d72; color: white; font: bold 24px; border: 1px solid #222;");
     ebFreqAKnob->setAlignment(Qt::AlignCenter);
-    ebFreqAKnob->setAccessibleName("VFO A Knob");
+    ebFreqAKnob->setAccessibleName(QString::fromLatin1(knobRow.caption));
     ebFreqAKnob->keyDown = [this](QKeyEvent* event) { return FreqKnobKey(event); };
     ebFreqAKnob->focusChanged = [this](bool focused) {
         if (focused) {
@@ -251,8 +249,7 @@ void TfmMoreK3::BuildKnobBoxes()
             return;
         }
         pbFreqAKnobOutline->hide();
-        if (radio)
-            radio->SetPaging(false);
+        radio->SetPaging(false);
     };
 
     pbFreqIncrOutline = new QWidget(Panel1);
@@ -260,9 +257,10 @@ void TfmMoreK3::BuildKnobBoxes()
     pbFreqIncrOutline->setGeometry(Place(K3FreqStepBox).adjusted(-2, -2, 2, 2));
     pbFreqIncrOutline->hide();
     pnFreqStep = new QFrame(Panel1);
-    pnFreqStep->setObjectName("pnFreqStep");
+    const TPanelControlRow& stepRow = ControlRow(TPanelControl::FreqStep);
+    pnFreqStep->setObjectName(QString::fromLatin1(stepRow.objectName));
     pnFreqStep->setGeometry(Place(K3FreqStepBox));
-    pnFreqStep->setAccessibleName("Frequency Step");
+    pnFreqStep->setAccessibleName(QString::fromLatin1(stepRow.caption));
     pnFreqStep->setStyleSheet("QFrame#pnFreqStep { background: #6a6d72; } QRadioButton { color: white; font: bold 10px; }");
     pnFreqStep->setFocusPolicy(Qt::StrongFocus);
     pnFreqStep->installEventFilter(this);
@@ -278,8 +276,7 @@ void TfmMoreK3::BuildKnobBoxes()
         freqStepGroup->addButton(button, steps[i].hz);
     }
     connect(freqStepGroup, &QButtonGroup::idClicked, this, [this](int hz) {
-        if (radio)
-            radio->SetKnobStep(hz);
+        radio->SetKnobStep(hz);
     });
 
     pnPercentAFGain = new QLabel(Panel1);
@@ -319,16 +316,13 @@ void TfmMoreK3::BuildSmallButtons()
     pnClose = SmallButton(Panel1, "pnClose", "X", K3CloseButton, "Close the Velmora", QColor(0xc0, 0x10, 0x10));
     connect(pnMore, &QPushButton::clicked, this, [this] { ToggleInfo(); });
     connect(pnTabs, &QPushButton::clicked, this, [this] {
-        if (!radio)
-            return;
         radio->ReloadSettings();
         if (configRequested)
             configRequested();
     });
     connect(pnAntSwr, &QPushButton::clicked, this, [this] { StartSwrCheck(); });
     connect(pnSmall, &QPushButton::clicked, this, [this] {
-        if (radio)
-            radio->RequestSmallPanel();
+        radio->RequestSmallPanel();
         close();
     });
     connect(pnClose, &QPushButton::clicked, this, [this] { close(); });
@@ -364,7 +358,10 @@ void TfmMoreK3::ApplyHostOptions(const TPanelSnapshot& snapshot)
 
 void TfmMoreK3::Release()
 {
-    radio = nullptr;
+    radio = &ReleasedRadio();
+    // Both act on the radio that has gone.
+    configRequested = nullptr;
+    memoryPadRequested = nullptr;
     close();
 }
 
@@ -376,11 +373,9 @@ void TfmMoreK3::closeEvent(QCloseEvent* event)
         tmTestMode.stop();
         activationWait.stop();
         infoWait.stop();
-        if (radio) {
-            QRect frame = frameGeometry();
-            radio->LargePanelClosed({frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1});
-        }
-        radio = nullptr;
+        QRect frame = frameGeometry();
+        radio->LargePanelClosed({frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1});
+        radio = &ReleasedRadio();
     }
     event->accept();
 }
@@ -424,7 +419,7 @@ void TfmMoreK3::mouseReleaseEvent(QMouseEvent*)
 void TfmMoreK3::Activated()
 {
     // Shown and activated at once: one activation, already waiting for the radio's answer.
-    if (!radio || activationWait.isActive())
+    if (activationWait.isActive())
         return;
     radio->ReloadSettings();
     TPanelSnapshot snapshot = radio->Snapshot();
@@ -441,8 +436,6 @@ void TfmMoreK3::Activated()
 
 void TfmMoreK3::FinishActivation()
 {
-    if (!radio)
-        return;
     TPanelSnapshot snapshot = radio->Snapshot();
     pbTX->show();
     ShowLocks(snapshot.radio.lockState);

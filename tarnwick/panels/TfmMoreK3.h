@@ -126,6 +126,7 @@ private:
     void FinishActivation();
     void EscapePressed();
 
+    // Never null: the released radio once the real one has gone.
     IPanelActions* radio;
     TPanelSnapshot shown;
     int holdMs = 1000;

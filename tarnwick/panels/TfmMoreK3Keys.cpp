@@ -12,6 +12,7 @@
 #include "HotZoneBox.h"
 #include "KnobEdit.h"
 #include "PaintBox.h"
+#include "PanelControls.h"
 #include "TextHelpers.h"
 #include "TfmMoreK3.h"
 
@@ -20,11 +21,6 @@ namespace tarnwick {
 QString DottedText(int32_t frequencyHz);
 
 namespace {
-
-struct TLevelRange {
-    int low, high;
-};
-constexpr TLevelRange LevelRanges[PanelLevelCount] = {{0, 255}, {0, 100}, {0, 250}, {0, 100}, {8, 50}, {0, 120}, {0, 60}};
 
 bool IsArrow(int key)
 {
@@ -35,8 +31,6 @@ bool IsArrow(int key)
 
 void TfmMoreK3::ZoneReleased(const THotZone& zone, bool hold)
 {
-    if (!radio)
-        return;
     if (zone.tapStep == TZoneStep::PowerOffWarning) {
         OpenPowerOffWarning();
         return;
@@ -59,8 +53,6 @@ void TfmMoreK3::ZoneReleased(const THotZone& zone, bool hold)
 
 void TfmMoreK3::ZonePressed(const THotZone& zone, bool right)
 {
-    if (!radio)
-        return;
     if (zone.name == "pbFreqEnt") {
         if (!right)
             OpenFrequencyEntry();
@@ -91,7 +83,7 @@ void TfmMoreK3::RunStep(int stepValue, int mirror, const THotZone&)
         if (!shown.radio.testMode)
             pbTX->show();
         radio->SendPanelCommand("MD;");
-        ShowModes(radio->Snapshot().radio.vfoAMode);
+        ShowModes(radio->Snapshot().vfoAMode);
         break;
     case TZoneStep::MenuMode:
         ToggleMenuMode();
@@ -109,8 +101,8 @@ void TfmMoreK3::SplitHold()
     TPanelSnapshot s = radio->Snapshot();
     // On different bands the radio first needs A>B, or the split would cross bands.
     if (BandOfFrequency(s.radio.vfoAFrequency) != BandOfFrequency(s.radio.vfoBFrequency))
-        radio->SendSwitch(false, "13");
-    radio->SendSwitch(true, "13");
+        radio->SendSwitch(false, K3Switch(TPanelKey::VfoAToB));
+    radio->SendSwitch(true, K3Switch(TPanelKey::VfoAToB));
     radio->ToggleMirror(TPanelMirror::Split);
 }
 
@@ -125,8 +117,6 @@ bool TfmMoreK3::ReadNumber(const QString& text, int64_t& value) const
 
 bool TfmMoreK3::LevelKey(int level, QKeyEvent* event)
 {
-    if (!radio)
-        return false;
     radio->EditingLevel(static_cast<TPanelLevel>(level), true);
     TKnobEdit* box = levelBoxes[level];
     int64_t value = 0;
@@ -137,8 +127,9 @@ bool TfmMoreK3::LevelKey(int level, QKeyEvent* event)
         ++value;
     else if (key == Qt::Key_Down)
         --value;
+    const TPanelControlRow& row = ControlRow(static_cast<TPanelLevel>(level));
     if (IsArrow(key))
-        value = std::clamp<int64_t>(value, LevelRanges[level].low, LevelRanges[level].high);
+        value = std::clamp<int64_t>(value, row.low, row.high);
     // Rewriting an unchanged number would drop the operator's selection.
     if (box->text() != QString::number(value))
         box->setText(QString::number(value));
@@ -148,8 +139,6 @@ bool TfmMoreK3::LevelKey(int level, QKeyEvent* event)
 
 bool TfmMoreK3::FreqKnobKey(QKeyEvent* event)
 {
-    if (!radio)
-        return false;
     int64_t hz = 0;
     if (!ReadNumber(QString(ebFreqAKnob->text()).remove('.'), hz))
         return false;
@@ -174,8 +163,6 @@ bool TfmMoreK3::FreqKnobKey(QKeyEvent* event)
 
 bool TfmMoreK3::RitKey(QKeyEvent* event)
 {
-    if (!radio)
-        return false;
     int key = event->key();
     if (key == Qt::Key_Up) {
         radio->SendPanelCommand("RU;");
@@ -207,7 +194,7 @@ void TfmMoreK3::EnterFrequency()
     ebFreqA->hide();
     pbFreqA->SetText(ebFreqA->text());
     int64_t hz = 0;
-    if (!radio || !ReadNumber(QString(ebFreqA->text()).remove('.'), hz))
+    if (!ReadNumber(QString(ebFreqA->text()).remove('.'), hz))
         return;
     radio->SetVfoADirect(static_cast<int32_t>(std::clamp<int64_t>(hz, 0, 99999999)));
 }
@@ -220,20 +207,18 @@ void TfmMoreK3::FocusVfoAKnob()
 
 void TfmMoreK3::ApplyTabStops(const std::vector<TTabStop>& tabStops)
 {
-    const struct { const char* id; QWidget* control; } controls[] = {
-        {"ebK3AFGain", levelBoxes[0]},   {"ebK3AFGainSub", levelBoxes[1]}, {"ebK3RFGain", levelBoxes[2]},
-        {"ebK3RFGainSub", levelBoxes[3]}, {"ebK3KeySpeed", levelBoxes[4]}, {"ebK3Power", levelBoxes[5]},
-        {"ebK3MicGain", levelBoxes[6]},  {"pnK3FreqStep", pnFreqStep},     {"ebK3FreqAKnob", ebFreqAKnob},
-        {"ebK3RitOffset", ebRit}};
-    for (const auto& c : controls)
-        c.control->setFocusPolicy(Qt::ClickFocus);
+    const auto control = [this](const TPanelControlRow& row) {
+        return Panel1->findChild<QWidget*>(QString::fromLatin1(row.objectName));
+    };
+    for (const TPanelControlRow& row : PanelControls)
+        if (!row.tabStopId.empty())
+            control(row)->setFocusPolicy(Qt::ClickFocus);
     std::vector<std::pair<int, QWidget*>> order;
     for (const TTabStop& stop : tabStops)
-        for (const auto& c : controls)
-            if (SameText(stop.controlName, c.id) && stop.order >= 0) {
-                c.control->setFocusPolicy(Qt::StrongFocus);
-                order.emplace_back(stop.order, c.control);
-            }
+        if (const TPanelControlRow* row = ControlByTabStop(stop.controlName); row && stop.order >= 0) {
+            control(*row)->setFocusPolicy(Qt::StrongFocus);
+            order.emplace_back(stop.order, control(*row));
+        }
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1].second, order[i].second);
@@ -271,7 +256,7 @@ bool TfmMoreK3::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // Any key stops a message being sent, so the operator can break in.
-    if (radio && !key->isAutoRepeat())
+    if (!key->isAutoRepeat())
         radio->StopAllMessages();
     return false;
 }
@@ -281,10 +266,10 @@ void TfmMoreK3::EscapePressed()
     ebFreqAKnob->setFocus();
     tmTestMode.stop();
     tmTune.stop();
-    if (menuMode && radio) {
+    if (menuMode) {
         RestoreDisplayView();
         menuMode = false;
-        radio->SendSwitch(false, "14");
+        radio->SendSwitch(false, K3Switch(TPanelKey::Menu));
         radio->SetMenuMode(false);
     }
     close();

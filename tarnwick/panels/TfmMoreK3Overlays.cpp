@@ -229,8 +229,6 @@ void TfmMoreK3::RestoreDisplayView()
 
 void TfmMoreK3::MenuTypeChosen(const QString& menuType)
 {
-    if (!radio)
-        return;
     menu = ReadMenuEntries(radio->Snapshot().menuFile, menuType.toStdString());
     menuIndex = 0;
     ebTopMenu->clear();
@@ -245,7 +243,7 @@ void TfmMoreK3::MenuTypeChosen(const QString& menuType)
 
 void TfmMoreK3::StepMenuEntry(bool up)
 {
-    if (!radio || menu.ids.empty())
+    if (menu.ids.empty())
         return;
     int next = std::clamp(menuIndex + (up ? 1 : -1), 0, static_cast<int>(menu.ids.size()) - 1);
     radio->ClearDisplayText();
@@ -257,8 +255,6 @@ void TfmMoreK3::StepMenuEntry(bool up)
 
 void TfmMoreK3::StepMenuValue(bool up)
 {
-    if (!radio)
-        return;
     radio->ClearDisplayText();
     if (SameText(ebBotMenu->text().toStdString(), "RS232"))
         return;
@@ -287,8 +283,6 @@ void TfmMoreK3::ToggleMenuHelp()
 
 void TfmMoreK3::BuildMenuHelp()
 {
-    if (!radio)
-        return;
     std::string name = ebBotMenu->text().toStdString();
     std::string defaultValue = menuIndex < static_cast<int>(menu.defaults.size()) ? menu.defaults[menuIndex] : " ";
     moMenuHelp->setPlainText(Text(MenuHelpText(radio->Snapshot().menuHelpFile, name, defaultValue)));
@@ -296,7 +290,7 @@ void TfmMoreK3::BuildMenuHelp()
 
 void TfmMoreK3::ToggleInfo()
 {
-    if (!radio || pnWarning->isVisible() || infoWait.isActive())
+    if (pnWarning->isVisible() || infoWait.isActive())
         return;
     if (pnInfo->isVisible()) {
         pnInfo->hide();
@@ -311,8 +305,6 @@ void TfmMoreK3::ToggleInfo()
 
 void TfmMoreK3::FillInfo()
 {
-    if (!radio)
-        return;
     TPanelSnapshot s = radio->Snapshot();
     lblAutoInfo->setText(QString("Auto-info mode: %1").arg(std::clamp<int>(s.radio.autoInfoMode, 0, 3)));
     lblCmdMode->setText(s.radio.k3ExtendedMode ? "K3 Cmd Mode: Ext" : "K3 Cmd Mode: Nor");
@@ -367,7 +359,7 @@ void TfmMoreK3::OpenPowerOffWarning()
 
 void TfmMoreK3::CloseWarning(bool powerOff)
 {
-    if (powerOff && radio)
+    if (powerOff)
         radio->SendPanelCommand("PS0;");
     pnWarning->hide();
     if (displayWasVisible)
@@ -378,8 +370,6 @@ void TfmMoreK3::CloseWarning(bool powerOff)
 
 void TfmMoreK3::StartSwrCheck()
 {
-    if (!radio)
-        return;
     pnAntSwr->setEnabled(false);
     pnAntSwr->setText("");
     radio->StartSwrCheck();

@@ -93,8 +93,6 @@ void TfmMoreK3::BuildKeyboardBar()
 
 void TfmMoreK3::MessageKey(int slot, int pair, bool green)
 {
-    if (!radio)
-        return;
     radio->StartStoredMessage(slot);
     // The four message keys turn red once sent, until the contact is logged.
     if (green && slot >= 1 && slot <= 4) {
@@ -105,8 +103,6 @@ void TfmMoreK3::MessageKey(int slot, int pair, bool green)
 
 void TfmMoreK3::LogKey()
 {
-    if (!radio)
-        return;
     radio->SignalLogRequest();
     for (int i = 1; i <= 5; ++i) {
         greenKeys[i]->show();
@@ -116,8 +112,6 @@ void TfmMoreK3::LogKey()
 
 void TfmMoreK3::KeyboardTextEdited(const QString& text)
 {
-    if (!radio)
-        return;
     if (text.isEmpty()) {
         radio->ClearKeyboard();
         return;
@@ -146,8 +140,7 @@ void TfmMoreK3::NoteKeyboardCaret()
 void TfmMoreK3::EmptyKeyboard()
 {
     ebKeyboard->clear();
-    if (radio)
-        radio->ClearKeyboard();
+    radio->ClearKeyboard();
 }
 
 void TfmMoreK3::ClearKeyboard()
@@ -178,8 +171,6 @@ void TfmMoreK3::ApplyStripLayout(int layout)
 
 void TfmMoreK3::Housekeeping()
 {
-    if (!radio)
-        return;
     TPanelSnapshot s = radio->Snapshot();
     for (int i = 0; i < 6; ++i) {
         QString hint = QString::fromLatin1(radio->MessageText(i).c_str()).left(100);

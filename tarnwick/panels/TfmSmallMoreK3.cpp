@@ -10,7 +10,6 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "DriverLibrary.h"
 #include "TPictureButton.h"
 
 namespace tarnwick {
@@ -34,12 +33,13 @@ QIcon RedOnBlackIcon()
 
 } // namespace
 
-TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, QWidget* parent) : TSliderPanel(r, false, parent)
+TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, const TPanelHost& host, bool titleBars, QWidget* parent)
+    : TSliderPanel(r, host, false, parent)
 {
     setObjectName(r.Snapshot().slot == 2 ? "fmSmallMoreRightK3" : "fmSmallMoreLeftK3");
     setWindowTitle("Small K3 Control Subset");
     setWindowFlag(Qt::Window);
-    if (!TDriverLibrary::Instance().titleBarFlag)
+    if (!titleBars)
         setWindowFlag(Qt::FramelessWindowHint);
     setWindowIcon(RedOnBlackIcon());
     setFixedSize(PanelWidth, PanelHeight);
@@ -50,13 +50,13 @@ TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, QWidget* parent) : TSliderPanel
     Box(BoxRfGain, "ebRFG", "RFG");
     bbNROn = new TPictureButton("NR", "bbNROn", this, QColor(0x30, 0xE0, 0x30));
     bbNROff = new TPictureButton("NR", "bbNROff", this, QColor(0x60, 0x60, 0x60));
-    const char* messageCodes[] = {"21", "31", "35", "39"};
+    const TPanelKey messageKeyIds[] = {TPanelKey::Message1, TPanelKey::Message2, TPanelKey::Message3, TPanelKey::Message4};
     QPushButton* messageKeys[4];
     for (int i = 0; i < 4; ++i) {
         const QString caption = QString("M%1").arg(i + 1);
         messageKeys[i] = Key("bn" + caption, caption);
-        const char* code = messageCodes[i];
-        connect(messageKeys[i], &QPushButton::clicked, this, [this, code] { SendKey(code); });
+        const TPanelKey key = messageKeyIds[i];
+        connect(messageKeys[i], &QPushButton::clicked, this, [this, key] { SendKey(key); });
     }
     bnSWR = Key("bnSWR", "SWR");
     bnFull = Key("bnFull", "Full");
@@ -135,7 +135,7 @@ TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, QWidget* parent) : TSliderPanel
     }
     for (TPictureButton* nr : {bbNROn, bbNROff})
         connect(nr, &QAbstractButton::clicked, this, [this] {
-            TogglePair(bbNROn, bbNROff, TPanelMirror::NoiseReduction, &TRadioState::noiseReduction, "34", false);
+            TogglePair(bbNROn, bbNROff, TPanelMirror::NoiseReduction, &TRadioState::noiseReduction, TPanelKey::NoiseReduction, false);
         });
     for (TPictureButton* agc : {bbAGC_Off, bbAGC_Slow, bbAGC_Fast})
         connect(agc, &QAbstractButton::clicked, this, [this] { radio.CycleAgc(); });

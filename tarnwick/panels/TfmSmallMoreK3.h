@@ -14,7 +14,8 @@ class TfmSmallMoreK3 : public TSliderPanel {
 public:
     static constexpr int PanelWidth = 360, PanelHeight = 269;
 
-    explicit TfmSmallMoreK3(IPanelActions& radio, QWidget* parent = nullptr);
+    explicit TfmSmallMoreK3(IPanelActions& radio, const TPanelHost& host = {}, bool titleBars = false,
+                            QWidget* parent = nullptr);
 
     void Refresh(const TPanelSnapshot& shown) override;
     // The panel's own SWR check: tune power, TUNE, then everything back after the tune time.

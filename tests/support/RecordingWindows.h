@@ -32,16 +32,24 @@ public:
 
     void OpenLargePanel(IPanelActions&, bool) override { Note("OpenLargePanel"); }
     void CloseLargePanel(IPanelActions&) override { Note("CloseLargePanel"); }
-    void OpenSmallPanel(IPanelActions&) override { Note("OpenSmallPanel"); }
+    void OpenSmallPanel(IPanelActions&, bool) override { Note("OpenSmallPanel"); }
     void CloseSmallPanel(IPanelActions&) override { Note("CloseSmallPanel"); }
     void RefreshLargePanel(IPanelActions&, const TPanelSnapshot&) override {}
     void RefreshSmallPanel(IPanelActions&, const TPanelSnapshot&) override {}
     void ReleaseRadio(IPanelActions&) override { Note("ReleaseRadio"); }
-    bool EditSettings(IPanelActions&, TDriverSettings& values, TRadioLists&) override
+    // The dialog accepted as it was shown, but for maintain-mode.
+    std::optional<TConfigDialogResult> EditSettings(IPanelActions&, const TDriverSettings& values,
+                                                    const TRadioLists& lists) override
     {
         Note("EditSettings");
-        values.maintainMode = MaintainModeOnEdit;
-        return true;
+        TConfigDialogResult result;
+        result.maintainMode = MaintainModeOnEdit;
+        result.cwTuneAlwaysOn = values.cwTuneAlwaysOn;
+        result.prefPowerEnabled = values.prefPowerEnabled;
+        for (const TTabStop& stop : lists.TabStops())
+            if (stop.order >= 0)
+                result.tickedTabCaptions.push_back(stop.caption);
+        return result;
     }
     void ShowAbout(IPanelActions&, const TAboutInfo& info) override { Note("ShowAbout " + info.model); }
     TSwrReadoutClose ShowSwrReadout(IPanelActions&, const std::string& text) override

@@ -220,13 +220,13 @@ TEST_F(TwoRadiosWithoutAPort, KeyboardAndMessageKeysMakeThePanelLayout)
 TEST_F(TwoRadiosWithoutAPort, APanelAskedForWaitsForWindows)
 {
     SHOWSMALLMORECONTROLS(1);
-    EXPECT_FALSE(Left().openSmallRequest) << "a K2 has no small panel";
+    EXPECT_FALSE(Left().panels.SmallRequested()) << "a K2 has no small panel";
     SHOWMORECONTROLS(2);
     SHOWMORECONTROLS(2);
-    EXPECT_FALSE(WaitUntil([&] { return !Right().openLargeRequest; }, 1500ms));
+    EXPECT_FALSE(WaitUntil([&] { return !Right().panels.LargeRequested(); }, 1500ms));
 
     InstallDriverWindows(&windows);
-    EXPECT_TRUE(WaitUntil([&] { return Right().largePanelShowing.load(); }));
+    EXPECT_TRUE(WaitUntil([&] { return Right().panels.LargeShown(); }));
     EXPECT_EQ(windows.Count("OpenLargePanel"), 1u) << "two requests, one window";
 }
 
@@ -234,10 +234,10 @@ TEST_F(TwoRadiosWithoutAPort, TheSmallPanelTakesTheFrontPanelsPlace)
 {
     InstallDriverWindows(&windows);
     SHOWMORECONTROLS(2);
-    ASSERT_TRUE(WaitUntil([&] { return Right().largePanelShowing.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Right().panels.LargeShown(); }));
     SHOWSMALLMORECONTROLS(2);
-    EXPECT_TRUE(WaitUntil([&] { return Right().smallPanelShowing.load(); }));
-    EXPECT_FALSE(Right().largePanelShowing);
+    EXPECT_TRUE(WaitUntil([&] { return Right().panels.SmallShown(); }));
+    EXPECT_FALSE(Right().panels.LargeShown());
     EXPECT_EQ(windows.Count("CloseLargePanel"), 1u);
     EXPECT_EQ(windows.Count("OpenSmallPanel"), 1u);
 }
@@ -246,7 +246,7 @@ TEST_F(TwoRadiosWithoutAPort, ChangedTitleBarsMakeANewFrontPanel)
 {
     InstallDriverWindows(&windows);
     SHOWMORECONTROLS(2);
-    ASSERT_TRUE(WaitUntil([&] { return Right().largePanelShowing.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Right().panels.LargeShown(); }));
     HIDETITLEBARS(2);
     EXPECT_FALSE(library.titleBarFlag);
     EXPECT_TRUE(WaitUntil([&] { return windows.Count("OpenLargePanel") == 2; }));

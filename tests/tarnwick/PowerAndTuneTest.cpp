@@ -138,18 +138,18 @@ TEST_F(PowerAndTune, TheReadingGoesToTheWindowThatIsOpen)
     };
 
     // The large panel shows the reading in its strip and stops the tune itself.
-    radio->largePanelShowing = true;
+    radio->panels.LargeOpened();
     radio->StartSwrTune();
     EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrStrip 1.3-1 disabled"); })) << ::testing::PrintToString(windows.Calls());
     radio->StopSwrTune();
-    radio->largePanelShowing = false;
+    radio->panels.LargeClosed();
 
     // The small panel gets its SWR key back when the tune time is over.
-    radio->smallPanelShowing = true;
+    radio->panels.SmallOpened();
     radio->StartSwrTune();
     EXPECT_TRUE(WaitUntil([&] { return called("EnableSmallPanelSwrButton"); }, 10s));
     EXPECT_FALSE(radio->swrTuneActive);
-    radio->smallPanelShowing = false;
+    radio->panels.SmallClosed();
 
     // With no panel open the reading comes in a box; closing it for the ATU presses ATU TUNE.
     radio->StartSwrTune();
@@ -168,7 +168,7 @@ TEST_F(PowerAndTune, AFrontPanelCheckEndsByItselfAndGivesTheStripBack)
     radio->LoadSettings(true);
     TRecordingWindows windows;
     InstallDriverWindows(&windows);
-    radio->largePanelShowing = true;
+    radio->panels.LargeOpened();
     OnUiThread([&] {
         radio->StartSwrCheck();
         return true;
@@ -182,7 +182,7 @@ TEST_F(PowerAndTune, AFrontPanelCheckEndsByItselfAndGivesTheStripBack)
     });
     EXPECT_NE(reading, calls.end()) << ::testing::PrintToString(calls);
     ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC100;") == 1; }));
-    radio->largePanelShowing = false;
+    radio->panels.LargeClosed();
     InstallDriverWindows(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "../DriverTestSupport.h"
 #include "DriverLibrary.h"
 #include "NetClients.h"
+#include "PanelControls.h"
 #include "Tarnwick.h"
 
 using namespace tarnwick;
@@ -129,6 +130,25 @@ TEST_F(RadioSharing, RigctlCommandsAgainstTheRadio)
     for (const auto& reading : {std::pair{5, "-24\n"}, std::pair{12, "15\n"}}) {
         sim->Do("set smeter " + std::to_string(reading.first));
         EXPECT_TRUE(WaitUntil([&] { return Rigctl(port, "l STRENGTH") == reading.second; })) << reading.first;
+    }
+}
+
+TEST_F(RadioSharing, LevelsReachTheEndsOfTheControlRowsAndNoFurther)
+{
+    const TPanelControlRow& speed = ControlRow(TPanelControl::KeySpeed);
+    for (int wpm : {speed.low, speed.high}) {
+        EXPECT_EQ(Rigctl(port, "L KEYSPD " + std::to_string(wpm)), "") << wpm;
+        EXPECT_EQ(Sim("keyspeed"), std::to_string(wpm));
+    }
+    for (int wpm : {speed.low - 1, speed.high + 1}) {
+        EXPECT_NE(Rigctl(port, "L KEYSPD " + std::to_string(wpm)), "") << wpm << " is refused";
+        EXPECT_EQ(Sim("keyspeed"), std::to_string(speed.high));
+    }
+    // Hamlib's full scale is the top of the row.
+    for (const auto& [level, control, field] : {std::tuple{"AF", TPanelControl::AfGain, "afgain"},
+                                                std::tuple{"RF", TPanelControl::RfGain, "rfgain"}}) {
+        EXPECT_EQ(Rigctl(port, std::string("L ") + level + " 1.0"), "") << level;
+        EXPECT_EQ(Sim(field), std::to_string(ControlRow(control).high)) << level;
     }
 }
 

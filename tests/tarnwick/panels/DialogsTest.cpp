@@ -374,7 +374,7 @@ protected:
     TAboutInfo K2Info(const std::string& picture)
     {
         TAboutInfo info{"K2", "Tarnwick.dll", "05-Mar-2026 14:07:09", "4800", "8", "2", "NONE",
-                        "https://elecraft.com", "K2.pdf", picture};
+                        "https://elecraft.com", "K2.pdf", picture, ""};
         return info;
     }
     void SetUp() override

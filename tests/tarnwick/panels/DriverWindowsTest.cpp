@@ -55,7 +55,7 @@ protected:
     platform::TMessageRecorder messages;
     TTempFolder folder;
     TTestEvent radioEvent;
-    TDriverPanels windows{nullptr};
+    TDriverPanels windows{nullptr, TDriverLibrary::PanelHost()};
     std::shared_ptr<TElecraftRadio> radio;
 };
 
@@ -66,7 +66,7 @@ TEST_F(DriverWindows, EnableControlSubsetShowsTheSmallPanelThatFollowsTheRadio)
     ConnectTo(sim, K3Line);
     SHOWSMALLMORECONTROLS(1);
     ASSERT_TRUE(Serve([&] { return Panel() && Panel()->isVisible(); }));
-    EXPECT_TRUE(radio->smallPanelShowing);
+    EXPECT_TRUE(radio->panels.SmallShown());
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "21.025.000"; }));
     sim.Do("turn a 500");
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "21.025.500"; })) << "the next tick after the next poll";
@@ -74,11 +74,11 @@ TEST_F(DriverWindows, EnableControlSubsetShowsTheSmallPanelThatFollowsTheRadio)
     // Full: the front panel takes over on the next tick; asking for the subset brings it back.
     QTest::mouseClick(Panel()->findChild<QWidget*>("bnFull"), Qt::LeftButton);
     EXPECT_FALSE(Panel()->isVisible());
-    EXPECT_TRUE(Serve([&] { return radio->largePanelShowing.load(); }));
-    EXPECT_FALSE(radio->smallPanelShowing);
+    EXPECT_TRUE(Serve([&] { return radio->panels.LargeShown(); }));
+    EXPECT_FALSE(radio->panels.SmallShown());
     SHOWSMALLMORECONTROLS(1);
-    EXPECT_TRUE(Serve([&] { return Panel()->isVisible() && radio->smallPanelShowing; }));
-    EXPECT_FALSE(radio->largePanelShowing);
+    EXPECT_TRUE(Serve([&] { return Panel()->isVisible() && radio->panels.SmallShown(); }));
+    EXPECT_FALSE(radio->panels.LargeShown());
 }
 
 TEST_F(DriverWindows, ThePadRecallsAStoredMemoryOntoVfoA)
@@ -223,8 +223,8 @@ TEST_F(DriverWindows, AK2OnTheLineGetsItsOwnPanelAndNoSmallOne)
     SHOWMORECONTROLS(1);
     ASSERT_TRUE(Serve([&] { return Panel() && Panel()->isVisible(); }));
     EXPECT_EQ(Panel()->windowTitle(), "K2 More Controls");
-    EXPECT_TRUE(radio->largePanelShowing);
-    EXPECT_FALSE(radio->smallPanelShowing);
+    EXPECT_TRUE(radio->panels.LargeShown());
+    EXPECT_FALSE(radio->panels.SmallShown());
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "3.560.000"; }));
 }
 

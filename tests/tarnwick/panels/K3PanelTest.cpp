@@ -333,7 +333,7 @@ TEST_F(K3PanelTest, ClosingStoresTheRectangleAndStopsRefreshing)
     Panel()->move(120, 140);
     Find<QPushButton>("pnClose")->click();
     ASSERT_TRUE(Pump([&] { return !Panel(); }));
-    EXPECT_FALSE(radio->largePanelShowing);
+    EXPECT_FALSE(radio->panels.LargeShown());
     EXPECT_FALSE(radio->LargePanelBound());
     EXPECT_EQ(radio->Settings().largePanelBounds.top, 140);
     // Replies keep coming with no window to refresh.

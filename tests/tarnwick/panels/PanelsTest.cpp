@@ -12,6 +12,7 @@
 #include <velmora/Files.h>
 
 #include "DriverTestSupport.h"
+#include "PanelControls.h"
 #include "TfmMoreK2.h"
 #include "TfmSmallMoreK3.h"
 #include "WindowTestSupport.h"
@@ -176,6 +177,29 @@ TEST_F(SmallPanel, TheVfoSliderSpansTheBandSegmentInTheChosenStep)
     EXPECT_TRUE(Received("FB00014350000;"));
 }
 
+TEST_F(SmallPanel, TheSliderSpansTheControlRowOfEachSelection)
+{
+    const std::pair<const char*, TPanelControl> selections[] = {{"bnAFG", TPanelControl::AfGain},
+                                                                {"bnRFG", TPanelControl::RfGain},
+                                                                {"bnSpeed", TPanelControl::KeySpeed},
+                                                                {"bnXfil", TPanelControl::Bandwidth}};
+    for (const auto& [button, control] : selections) {
+        const TPanelControlRow& row = ControlRow(control);
+        Click(*panel, button);
+        EXPECT_EQ(Slider().minimum(), row.low) << button;
+        EXPECT_EQ(Slider().maximum(), row.high) << button;
+        EXPECT_EQ(Slider().pageStep(), row.slider.page) << button;
+        EXPECT_EQ(Find<QAbstractButton>(*panel, "bbSliderMin")->text(), QString::number(row.low)) << button;
+        EXPECT_EQ(Find<QAbstractButton>(*panel, "bbSliderMax")->text(), QString::number(row.high)) << button;
+        Click(*panel, "bnRelease");
+    }
+    // The K3 takes the lowest speed the slider offers.
+    Click(*panel, "bnSpeed");
+    Click(*panel, "bbSliderMin");
+    EXPECT_TRUE(Received("KS008;"));
+    EXPECT_TRUE(Serve([&] { return sim.Control("get keyspeed") == "ok 8"; }));
+}
+
 TEST_F(SmallPanel, SpeedAtItsTopStaysThereAndIsSentAgain)
 {
     Click(*panel, "bnSpeed");
@@ -290,8 +314,8 @@ TEST_F(SmallPanel, FullAsksForTheFrontPanelAndClosesRememberingWhereItWas)
 {
     panel->move(120, 80);
     Click(*panel, "bnFull");
-    EXPECT_TRUE(radio->openLargeRequest);
-    EXPECT_FALSE(radio->smallPanelShowing);
+    EXPECT_TRUE(radio->panels.LargeRequested());
+    EXPECT_FALSE(radio->panels.SmallShown());
     EXPECT_FALSE(panel->isVisible());
     const TPanelBounds bounds = radio->Settings().smallPanelBounds;
     EXPECT_EQ(bounds.left, 120);
@@ -369,11 +393,11 @@ TEST_F(K2Panel, LockedVfosTurnRedAndCannotBeSelected)
 TEST_F(K2Panel, EscAlwaysClosesAndRemembersThePlace)
 {
     radio->escCloses = false;
-    radio->largePanelShowing = true;
+    radio->panels.LargeOpened();
     panel->move(40, 60);
     QTest::keyClick(&Slider(), Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_FALSE(radio->largePanelShowing);
+    EXPECT_FALSE(radio->panels.LargeShown());
     EXPECT_EQ(radio->Settings().largePanelBounds.left, 40);
 }
 
