@@ -30,6 +30,9 @@ public:
 
     // Fills the port list from the system and selects the preset values.
     void FormActivate();
+    // The next opening offers Disconnect while the radio is connected, else Connect; the opener
+    // says so when the link changed without the dialog (a resumed start, a failed connect).
+    void OfferDisconnect(bool connected);
 
 private:
     void bnStartClick();

@@ -28,8 +28,7 @@ void TfmCorvaltMain::ConnectRadio1Click()
         if (!ConnectRadio(fmRadioPort->BaudRate, fmRadioPort->PortName)) {
             SetStatus("Connect failed", app.ConnectFailure);
             // Nothing is connected to drop: the operator's next try is another Connect.
-            fmRadioPort->bnStart->setEnabled(true);
-            fmRadioPort->bnStop->setEnabled(false);
+            fmRadioPort->OfferDisconnect(false);
             return;
         }
         AfterConnect(fmRadioPort->BaudRate, fmRadioPort->PortName);
@@ -69,6 +68,8 @@ void TfmCorvaltMain::ResumeConnection()
         return;
     }
     AfterConnect(baud, port);
+    // The operator's next port dialog drops this link before a new one is made.
+    fmRadioPort->OfferDisconnect(true);
     ShowDriverPanels();
 
     const bool keyboard = app.Resume.Keyboard;
