@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,6 @@ void TSimLogTail::Count(const std::vector<std::string>& lines)
         else if (kind == "key")
             keying.keyed += letters(text);
         else if (kind == "key-stop" || kind == "key-overflow")
-            keying.dropped += letters(text);
+            keying.dropped += std::atol(text.c_str());   // the radio notes how many, not which
     }
 }
