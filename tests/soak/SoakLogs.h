@@ -13,6 +13,9 @@ std::vector<std::string> AdifCalls(const std::string& text);
 // characters it threw away (emptied by RX; or @, or no room in its buffer).
 struct TKeyingCount {
     long asked = 0, keyed = 0, dropped = 0;
+    // Times the buffer was emptied; each may cut the character on the air, counted both as
+    // keyed and as dropped.
+    long stops = 0;
 };
 
 class TSimLogTail {

@@ -404,9 +404,13 @@ int TSoak::Report()
                 "(%zu identical records)\n",
                 contactsAsked, logged.size(), log.size(), adif.size(), received.size(), same);
     const TKeyingCount& keying = simLog->Keying();
-    std::printf("CW characters: asked %ld, keyed %ld, dropped %ld\n", keying.asked, keying.keyed, keying.dropped);
-    if (!counted || keying.asked != keying.keyed + keying.dropped)
+    const long cut = keying.keyed + keying.dropped - keying.asked;
+    std::printf("CW characters: asked %ld, keyed %ld, dropped %ld (%ld of them cut on the air by %ld stops)\n",
+                keying.asked, keying.keyed, keying.dropped, cut, keying.stops);
+    if (!counted || cut < 0)
         faults.push_back("CW characters asked for were neither keyed nor dropped by the radio");
+    if (cut > keying.stops)
+        faults.push_back("the radio keyed or dropped more CW characters than were asked for");
     std::printf("memory, descriptors, CPU:\n");
     for (const std::string& sample : samples)
         std::printf("%s", sample.c_str());
