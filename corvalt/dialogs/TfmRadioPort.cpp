@@ -76,11 +76,16 @@ void TfmRadioPort::Ask(const std::string& portName, const std::string& baudRate,
     platform::RunModal(*this);
 }
 
+void TfmRadioPort::OfferDisconnect(bool connected)
+{
+    bnStop->setEnabled(connected);
+    bnStart->setEnabled(!connected);
+}
+
 void TfmRadioPort::bnStartClick()
 {
     ConnectChosen = true;
-    bnStop->setEnabled(true);
-    bnStart->setEnabled(false);
+    OfferDisconnect(true);
     PortName = CutText(cbPort->currentText().toStdString(), 6);
     BaudRate = CutText(cbBaud->currentText().toStdString(), 10);
     accept();
@@ -89,12 +94,6 @@ void TfmRadioPort::bnStartClick()
 void TfmRadioPort::bnStopClick()
 {
     DisconnectChosen = true;
-    OfferConnect();
+    OfferDisconnect(false);
     accept();
-}
-
-void TfmRadioPort::OfferConnect()
-{
-    bnStart->setEnabled(true);
-    bnStop->setEnabled(false);
 }

@@ -28,11 +28,11 @@ public:
     bool ConnectChosen = false;
     bool DisconnectChosen = false;
 
-    // Connect is offered again, Disconnect not: nothing is connected to drop.
-    void OfferConnect();
-
     // Fills the port list from the system and selects the preset values.
     void FormActivate();
+    // The next opening offers Disconnect while the radio is connected, else Connect; the opener
+    // says so when the link changed without the dialog (a resumed start, a failed connect).
+    void OfferDisconnect(bool connected);
 
 private:
     void bnStartClick();

@@ -57,9 +57,12 @@ void TfmCorvaltMain::ShowResult(const TSessionResult& result)
     SetStatus(QString::fromStdString(result.Status), result.Failure);
     if (!result.Connected) {
         // Nothing is connected to drop: the operator's next try is another Connect.
-        fmRadioPort->OfferConnect();
+        fmRadioPort->OfferDisconnect(false);
         return;
     }
+    // The operator's next port dialog drops this link before a new one is made, however it
+    // was made (a resumed start never went through the dialog).
+    fmRadioPort->OfferDisconnect(true);
     ShowLineCleared();
     RefreshKeyHints();
     for (const TMenuSettingRow& row : MenuSettingRows)

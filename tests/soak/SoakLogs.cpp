@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -67,18 +68,21 @@ std::vector<std::string> TSimLogTail::NewLines()
 
 void TSimLogTail::Count(const std::vector<std::string>& lines)
 {
-    auto letters = [](const std::string& text) {
-        return static_cast<long>(std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }));
+    // Spaces are keyed (and thrown away) like letters; "<" and ">" only switch TX TEST.
+    const auto sent = [](const std::string& text) {
+        return static_cast<long>(std::count_if(text.begin(), text.end(), [](char c) { return c != '<' && c != '>'; }));
     };
     std::string kind, text;
     for (const std::string& line : lines) {
         if (!SimLogLine(line, kind, text))
             continue;
-        if (kind == "cmd" && text.rfind("KY", 0) == 0 && text.size() > 3)
-            keying.asked += letters(text.substr(text[2] == 'W' ? 3 : 2, text.size() - (text[2] == 'W' ? 4 : 3)));
+        if (kind == "cmd" && text.rfind("KY", 0) == 0 && text.size() > 4)
+            keying.asked += sent(text.substr(3, text.size() - 4));   // after KY and its form, before ";"
         else if (kind == "key")
-            keying.keyed += letters(text);
+            keying.keyed += static_cast<long>(text.size());
         else if (kind == "key-stop" || kind == "key-overflow")
-            keying.dropped += letters(text);
+            keying.dropped += std::atol(text.c_str());   // the radio notes how many, not which
+        if (kind == "key-stop")
+            ++keying.stops;
     }
 }

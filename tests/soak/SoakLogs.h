@@ -9,9 +9,13 @@ std::string FileText(const std::string& path);
 // The CALL fields of an ADIF log, in order.
 std::vector<std::string> AdifCalls(const std::string& text);
 
-// CW as the radio saw it: characters asked for with KY and characters its keyer started.
+// CW as the radio saw it: characters asked for with KY, characters its keyer started, and
+// characters it threw away (emptied by RX; or @, or no room in its buffer).
 struct TKeyingCount {
     long asked = 0, keyed = 0, dropped = 0;
+    // Times the buffer was emptied; each may cut the character on the air, counted both as
+    // keyed and as dropped.
+    long stops = 0;
 };
 
 class TSimLogTail {

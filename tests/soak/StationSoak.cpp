@@ -108,6 +108,7 @@ private:
     std::string PressContact();
     bool LogContact();
     void PullTheCable();
+    bool PortDialogReturn();
     bool KillAndResume();
     void Sample(const std::string& when);
     int Report();
@@ -242,7 +243,8 @@ bool TSoak::LogContact()
 }
 
 // The USB adapter pulled for five seconds; how long until the program talks to the radio again,
-// by itself within half a minute, or else after the operator connects it in the port dialog.
+// by itself within half a minute, or else after the operator drops the dead link and connects
+// again in the port dialog.
 void TSoak::PullTheCable()
 {
     const auto radioTalks = [&] {
@@ -262,15 +264,20 @@ void TSoak::PullTheCable()
         return;
     // The port dialog of a connected radio offers Disconnect first, then Connect.
     restored = steady_clock::now();
-    bool reconnected = false;
-    for (int step = 0; step < 2 && !reconnected; ++step) {
-        const std::string window = desktop.WaitForWindow(MainWindow);
-        const std::string dialog =
-            !window.empty() && desktop.Click(window, PictureX, PictureY) ? desktop.WaitForWindow(PortDialog, 10s) : "";
-        reconnected = !dialog.empty() && desktop.Type(dialog, "COM1") && desktop.Keys(dialog, {"Return"}) &&
-                      WaitUntil(radioTalks, 15s);
-    }
+    const bool reconnected = PortDialogReturn() && PortDialogReturn() && WaitUntil(radioTalks, 15s);
     operatorSeconds.push_back(reconnected ? duration<double>(steady_clock::now() - restored).count() : -1);
+}
+
+// Connections, Connect Radio, COM1 and Return in the port dialog; true once the dialog has gone.
+bool TSoak::PortDialogReturn()
+{
+    const std::string window = desktop.WaitForWindow(MainWindow);
+    const std::string dialog = !window.empty() && desktop.Click(window, ConnectionsMenuX, MenuBarY) &&
+                                       desktop.Click(window, ConnectionsMenuX + 20, ConnectRadioItemY)
+                                   ? desktop.WaitForWindow(PortDialog, 10s)
+                                   : "";
+    return !dialog.empty() && desktop.Type(dialog, "COM1") && desktop.Keys(dialog, {"Return"}) &&
+           WaitUntil([&] { return !desktop.WindowShown(PortDialog); }, 10s);
 }
 
 // SIGKILL at a random moment up to a second and a half after F7, then what must have survived,
@@ -366,8 +373,10 @@ int TSoak::Run()
 
 int TSoak::Report()
 {
-    // What the radio still has to key goes out before the characters are counted.
-    WaitUntil([&] { return sim->Control("get keyqueue").size() <= 3; }, Deadline);
+    // The characters are counted at a moment the radio's buffer is empty after reading its log,
+    // so every character asked for by then has been keyed or thrown away.
+    const auto bufferEmpty = [&] { return sim->Control("get keyqueue") == "ok 0"; };
+    const bool counted = WaitUntil([&] { return bufferEmpty() && (simLog->NewLines(), bufferEmpty()); }, Deadline);
     // Hollisk gets the last contacts over a 9600-baud line: give them time to arrive.
     WaitUntil([&] { return FileLines(HolliskLog()).size() >= FileLines(Log()).size(); }, 30s);
     const std::vector<std::string> log = FileLines(Log()), received = FileLines(HolliskLog());
@@ -394,9 +403,14 @@ int TSoak::Report()
     std::printf("contacts: asked %d, logged (F7 returned) %zu, default log %zu, ADIF user log %zu, Hollisk %zu "
                 "(%zu identical records)\n",
                 contactsAsked, logged.size(), log.size(), adif.size(), received.size(), same);
-    simLog->NewLines();
     const TKeyingCount& keying = simLog->Keying();
-    std::printf("CW characters: asked %ld, keyed %ld, dropped %ld\n", keying.asked, keying.keyed, keying.dropped);
+    const long cut = keying.keyed + keying.dropped - keying.asked;
+    std::printf("CW characters: asked %ld, keyed %ld, dropped %ld (%ld of them cut on the air by %ld stops)\n",
+                keying.asked, keying.keyed, keying.dropped, cut, keying.stops);
+    if (!counted || cut < 0)
+        faults.push_back("CW characters asked for were neither keyed nor dropped by the radio");
+    if (cut > keying.stops)
+        faults.push_back("the radio keyed or dropped more CW characters than were asked for");
     std::printf("memory, descriptors, CPU:\n");
     for (const std::string& sample : samples)
         std::printf("%s", sample.c_str());

@@ -132,6 +132,26 @@ TEST_F(MainWindow, ThePulledCableLeavesLoggingWorkingAndANewConnectWorks)
     EXPECT_TRUE(Serve([&] { return Cell(1) == "3525"; })) << Cell(1);
 }
 
+// A radio resumed at start is as connected as one connected by hand: after a pulled cable the
+// port dialog offers Disconnect, and then Connect brings the radio back.
+TEST_F(MainWindow, AfterAResumedStartThePortDialogOffersDisconnectAndThenConnect)
+{
+    platform::SetModalRunner([](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>("bnResume")->click();
+        return dialog.result();
+    });
+    Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_AUTO_CQ=YES\n");
+    ASSERT_EQ(Panel("pnConnecting")->text(), "Connected");
+    sim.Do("drop");
+    sim.Do("restore");
+    ConnectInteractively("bnStop");
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Disconnected");
+    ConnectInteractively("bnStart");
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Connected");
+    sim.Do("set vfoa 3525000");
+    EXPECT_TRUE(Serve([&] { return Cell(1) == "3525"; })) << Cell(1);
+}
+
 } // namespace
 
 namespace {
