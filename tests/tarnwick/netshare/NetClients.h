@@ -179,4 +179,39 @@ private:
     bool closedByPeer = false;
 };
 
+// A UDP socket of 127.0.0.1 that sends datagrams to one port and reads what comes back.
+class TUdpClient {
+public:
+    explicit TUdpClient(int port)
+    {
+        fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    }
+    ~TUdpClient() { close(fd); }
+    TUdpClient(const TUdpClient&) = delete;
+    TUdpClient& operator=(const TUdpClient&) = delete;
+
+    bool Send(const std::string& datagram)
+    {
+        return sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address) ==
+               static_cast<ssize_t>(datagram.size());
+    }
+    // One datagram, or "" when none came before the deadline.
+    std::string Receive(std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0)
+            return "";
+        char buffer[2048];
+        ssize_t count = recv(fd, buffer, sizeof buffer, 0);
+        return count > 0 ? std::string(buffer, static_cast<size_t>(count)) : "";
+    }
+
+private:
+    int fd = -1;
+    sockaddr_in address{};
+};
+
 } // namespace tarnwick::test

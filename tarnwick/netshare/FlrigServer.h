@@ -1,0 +1,39 @@
+// The port that flrig's clients speak to (fldigi, WaveLogGate, QLog, not1mm, Hamlib's FLRig
+// model): one HTTP POST of XML-RPC after another on a kept connection, each call carried out
+// on the port's worker. Malformed XML and unknown methods get a fault; a request above the
+// cap or not HTTP gets an HTTP error and the connection closes.
+#pragma once
+#include <string>
+
+#include "FlrigMethods.h"
+#include "RigKeying.h"
+#include "StreamServer.h"
+
+namespace tarnwick::netshare {
+
+class TFlrigServer : private IStreamProtocol {
+public:
+    static constexpr int MaxClients = 8;
+
+    explicit TFlrigServer(TRigSource rigSource);
+    ~TFlrigServer() override;
+
+    bool Start(const std::string& address, int port, TSharePeers peers, TFlrigOptions options);
+    void Stop() { server.Stop(); }
+    bool Running() const { return server.Running(); }
+    const std::string& Address() const { return server.Address(); }
+    int Port() const { return server.Port(); }
+    const std::string& Error() const { return server.Error(); }
+    int ClientCount() const { return server.ClientCount(); }
+
+private:
+    std::shared_ptr<IStreamSession> NewSession() override;
+    std::string Refusal() const override;
+    void ReturnToReceive() override;
+
+    TRigSource rigSource;
+    TFlrigOptions options;
+    TStreamServer server;
+};
+
+} // namespace tarnwick::netshare
