@@ -61,7 +61,13 @@ void TStreamServer::Serve()
     platform::NameThisThread(threadName);
     std::vector<platform::TWaitItem> items;
     while (!stopping) {
+        // Before waiting: a client whose answer overflowed just now would otherwise linger
+        // until some other client stirs.
         CollectDone();
+        CloseIdle();
+        for (size_t i = clients.size(); i-- > 0;)
+            if (clients[i].dead)
+                Drop(i);
         items.clear();
         items.push_back({wakeup.Handle(), true, false});
         items.push_back({bound.socket.Handle(), true, false});
@@ -88,10 +94,6 @@ void TStreamServer::Serve()
             if (finished && client.output.empty())
                 client.dead = true;
         }
-        CloseIdle();
-        for (size_t i = clients.size(); i-- > 0;)
-            if (clients[i].dead)
-                Drop(i);
         if (items[1].readable)
             Accept();
     }
