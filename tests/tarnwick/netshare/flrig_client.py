@@ -3,7 +3,7 @@
 helpers, WaveLogGate's bridge and many station scripts are. Prints one line a call,
 NAME=REPR or NAME=fault CODE TEXT, for the test to compare.
 
-    flrig_client.py PORT methods|faults|rate SECONDS
+    flrig_client.py PORT methods|faults|rate SECONDS|ptt SIMULATOR_LOG COUNT
 """
 import http.client
 import statistics
@@ -111,4 +111,27 @@ def rate(seconds):
           flush=True)
 
 
-{"methods": methods, "faults": faults, "rate": lambda: rate(float(sys.argv[3]))}[sys.argv[2]]()
+def transmit_delays(log_path, count):
+    """From the call of rig.set_ptt 1 to the "TX;" the simulator logs, in milliseconds."""
+    delays = []
+    with open(log_path) as log:
+        log.seek(0, 2)
+        for _ in range(count):
+            start = time.monotonic()
+            server.rig.set_ptt(1)
+            while "cmd TX;" not in log.readline():
+                if time.monotonic() - start > 10:
+                    raise SystemExit("no TX; at the simulator")
+            delays.append((time.monotonic() - start) * 1000)
+            server.rig.set_ptt(0)
+            time.sleep(0.3)
+            log.seek(0, 2)
+    print(f"rig.set_ptt 1 to TX; median ms={statistics.median(delays):.1f} longest ms={max(delays):.1f}", flush=True)
+
+
+{
+    "methods": methods,
+    "faults": faults,
+    "rate": lambda: rate(float(sys.argv[3])),
+    "ptt": lambda: transmit_delays(sys.argv[3], int(sys.argv[4])),
+}[sys.argv[2]]()
