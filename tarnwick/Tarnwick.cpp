@@ -236,7 +236,7 @@ void PORTCONNECTSTORADIO(uint8_t* connected)
     }
     radio->SendCommand("FA;");
     platform::SleepMs(500);
-    Write<uint8_t>(connected, radio->state.vfoAFrequency > 0 ? 1 : 0);
+    Write<uint8_t>(connected, radio->State().vfoAFrequency > 0 ? 1 : 0);
 }
 
 void GETSECSINCELASTRESPONSE(int32_t* seconds, int32_t radioId)
@@ -278,7 +278,7 @@ void CHANGEFREQUENCY(int32_t frequencyHz, int32_t radioId)
 
 void GETFREQUENCY(int32_t* frequencyHz, int32_t radioId)
 {
-    Get<int32_t>(frequencyHz, radioId, 0, [](TElecraftRadio& radio) { return radio.state.displayFrequency.load(); });
+    Get<int32_t>(frequencyHz, radioId, 0, [](TElecraftRadio& radio) { return radio.State().displayFrequency; });
 }
 
 void READFREQUENCY(int32_t radioId)
@@ -293,7 +293,7 @@ void CHANGEMODE(int32_t modeIndex, int32_t radioId)
 
 void GETMODE(int32_t* modeIndex, int32_t radioId)
 {
-    Get<int32_t>(modeIndex, radioId, 0, [](TElecraftRadio& radio) { return radio.state.modeIndex.load(); });
+    Get<int32_t>(modeIndex, radioId, 0, [](TElecraftRadio& radio) { return radio.State().modeIndex; });
 }
 
 void READMODE(int32_t radioId)
@@ -303,7 +303,7 @@ void READMODE(int32_t radioId)
 
 void GETOUTPUTPOWER(int32_t* watts, int32_t radioId)
 {
-    Get<int32_t>(watts, radioId, 0, [](TElecraftRadio& radio) { return radio.state.powerWatts.load(); });
+    Get<int32_t>(watts, radioId, 0, [](TElecraftRadio& radio) { return radio.State().powerWatts; });
 }
 
 void CHANGEAFGAIN(int32_t up, int32_t radioId)
@@ -315,22 +315,22 @@ void CHANGEAFGAIN(int32_t up, int32_t radioId)
 
 void GETRITFREQ(int32_t* offsetHz, int32_t radioId)
 {
-    Get<int32_t>(offsetHz, radioId, 0, [](TElecraftRadio& radio) { return radio.state.ritOffset.load(); });
+    Get<int32_t>(offsetHz, radioId, 0, [](TElecraftRadio& radio) { return radio.State().ritOffset; });
 }
 
 void GETXITFREQ(int32_t* offsetHz, int32_t radioId)
 {
-    Get<int32_t>(offsetHz, radioId, 0, [](TElecraftRadio& radio) { return radio.state.xitOffset.load(); });
+    Get<int32_t>(offsetHz, radioId, 0, [](TElecraftRadio& radio) { return radio.State().xitOffset; });
 }
 
 void GETRITISON(uint8_t* on, int32_t radioId)
 {
-    Get<uint8_t>(on, radioId, 0, [](TElecraftRadio& radio) { return radio.state.ritOn.load() ? 1 : 0; });
+    Get<uint8_t>(on, radioId, 0, [](TElecraftRadio& radio) { return radio.State().ritOn ? 1 : 0; });
 }
 
 void GETXITISON(uint8_t* on, int32_t radioId)
 {
-    Get<uint8_t>(on, radioId, 0, [](TElecraftRadio& radio) { return radio.state.xitOn.load() ? 1 : 0; });
+    Get<uint8_t>(on, radioId, 0, [](TElecraftRadio& radio) { return radio.State().xitOn ? 1 : 0; });
 }
 
 void CLEARRITFREQ(int32_t radioId)
@@ -372,7 +372,7 @@ void READXITSTATUS(int32_t radioId)
 
 void GETKEYERSPEED(int32_t* wordsPerMinute, int32_t radioId)
 {
-    Get<int32_t>(wordsPerMinute, radioId, 0, [](TElecraftRadio& radio) { return radio.state.keyerSpeed.load(); });
+    Get<int32_t>(wordsPerMinute, radioId, 0, [](TElecraftRadio& radio) { return radio.State().keyerSpeed; });
 }
 
 void CHANGEPADDLESPEED(int32_t wordsPerMinute, int32_t radioId)

@@ -1,6 +1,7 @@
 // The commands the driver gives the radio: texts, the pause after each, and the values
 // the driver takes over at once instead of waiting for the reply.
 #include <cstring>
+#include <utility>
 
 #include <velmora/Thread.h>
 
@@ -62,8 +63,9 @@ bool TElecraftRadio::SetVfoA(int32_t frequencyHz)
 {
     if (frequencyHz < 0 || frequencyHz > HighestFrequencyHz)
         return false;
-    int32_t oldFrequency = state.vfoAFrequency.exchange(frequencyHz);
-    int oldMode = state.vfoAMode;
+    auto [oldFrequency, oldMode] = ChangeState([&](TRadioState& state) {
+        return std::pair{std::exchange(state.vfoAFrequency, frequencyHz), state.vfoAMode};
+    });
     bool bandChanged = BandOfFrequency(oldFrequency) != BandOfFrequency(frequencyHz);
     Send(TCommandText().Text("FA").Digits(frequencyHz, 11).Text(";").View(), 100);
     QueryNoWait(TQuery::ReadVfoA);
@@ -83,7 +85,7 @@ bool TElecraftRadio::SetVfoB(int32_t frequencyHz)
     if (frequencyHz < 0 || frequencyHz > HighestFrequencyHz)
         return false;
     Send(TCommandText().Text("FB").Digits(frequencyHz, 11).Text(";").View(), 100);
-    state.vfoBFrequency = frequencyHz;
+    ChangeState([&](TRadioState& state) { state.vfoBFrequency = frequencyHz; });
     return true;
 }
 
@@ -99,7 +101,7 @@ void TElecraftRadio::SetVfoBDirect(int32_t frequencyHz)
 
 bool TElecraftRadio::SetVfoAFromText(const std::string& text)
 {
-    int32_t previous = state.vfoAFrequency;
+    int32_t previous = State().vfoAFrequency;
     if (SetVfoA(ParseDottedFrequency(text.c_str())))
         return true;
     SetVfoA(previous);
@@ -180,7 +182,7 @@ void TElecraftRadio::SetDataMode(int dataMode)
 void TElecraftRadio::ClearRit()
 {
     SendCommand("RC;");
-    state.ritOffset = 0;
+    ChangeState([](TRadioState& state) { state.ritOffset = 0; });
 }
 
 void TElecraftRadio::RitUp(int waitMs)
@@ -201,7 +203,7 @@ void TElecraftRadio::SetRitOffset(bool minus, int value)
 void TElecraftRadio::SetAfGain(int value)
 {
     Send(TCommandText().Text("AG").Digits(value, 3).Text(";").View(), GainSettleMs);
-    state.mainAfGain = static_cast<int16_t>(value);
+    ChangeState([&](TRadioState& state) { state.mainAfGain = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetSubAfGain(double value)
@@ -212,7 +214,7 @@ void TElecraftRadio::SetSubAfGain(double value)
 void TElecraftRadio::SetRfGain(int value)
 {
     Send(TCommandText().Text("RG").Digits(value, 3).Text(";").View(), GainSettleMs);
-    state.rfGain = static_cast<int16_t>(value);
+    ChangeState([&](TRadioState& state) { state.rfGain = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetSubRfGain(double value)
@@ -228,7 +230,7 @@ void TElecraftRadio::SetBandwidth(int value)
 void TElecraftRadio::SetKeyerSpeed(int value)
 {
     Send(TCommandText().Text("KS").Digits(value, 3).Text(";").View(), GainSettleMs);
-    state.keyerSpeed = static_cast<int16_t>(value);
+    ChangeState([&](TRadioState& state) { state.keyerSpeed = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetKeyerSpeedLimited(int value)
@@ -240,13 +242,13 @@ void TElecraftRadio::SetKeyerSpeedLimited(int value)
 void TElecraftRadio::SetPower(int value)
 {
     Send(TCommandText().Text("PC").Digits(value, 3).Text(";").View(), GainSettleMs);
-    state.powerWatts = static_cast<int16_t>(value);
+    ChangeState([&](TRadioState& state) { state.powerWatts = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetMicGain(int value)
 {
     Send(TCommandText().Text("MG").Digits(value, 3).Text(";").View(), GainSettleMs);
-    state.micGain = static_cast<int16_t>(value);
+    ChangeState([&](TRadioState& state) { state.micGain = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetMenu(std::string_view threeCharacters)
@@ -295,12 +297,13 @@ void TElecraftRadio::UnlockBothVfos()
         SendCommand("LK0;");
         Press(TSwitch::VfoAB);
     }
-    state.lockState = 0;
+    ChangeState([](TRadioState& state) { state.lockState = 0; });
 }
 
 void TElecraftRadio::CycleAgc()
 {
     SetK2Mode(2);
+    const TRadioState state = State();
     if (state.agcFast) {
         Send("GT004;", 100);
         if (state.agcOn)
@@ -316,7 +319,7 @@ void TElecraftRadio::CycleAgc()
 void TElecraftRadio::ChangeAfGainByOne(bool up)
 {
     // The radio's AF gain runs from 0 to 255; stepping past either end changes nothing.
-    int value = state.mainAfGain + (up ? 1 : -1);
+    int value = State().mainAfGain + (up ? 1 : -1);
     SetAfGain(value < 0 ? 0 : value > 255 ? 255 : value);
 }
 
@@ -327,7 +330,7 @@ int32_t TElecraftRadio::PageTarget(bool up) const
         std::lock_guard<std::mutex> guard(settingsLock);
         std::memcpy(step, settings.pageStep, sizeof step);
     }
-    int32_t frequency = state.vfoAFrequency;
+    int32_t frequency = State().vfoAFrequency;
     for (const TPageStep& page : PageSteps)
         if (SameText(step, page.text))
             return up ? frequency + page.hz : frequency - page.hz;

@@ -108,7 +108,7 @@ void TElecraftRadio::StopKeying()
     // "@" ends a K2's CW at once; the K3 leaves transmit on "RX;".
     SendCommand(model == ModelK2 ? "KY @;" : "RX;");
     MarkBufferReportsStale();
-    k2KeyerFreeMs = 0;
+    keyerFreeMs = 0;
 }
 
 void TElecraftRadio::StoreMessage(int index, const std::string& text)
@@ -167,13 +167,25 @@ void TElecraftRadio::PaceCw()
     }
     std::lock_guard<std::mutex> guard(messageLock);
     const int64_t now = SteadyClockMs();
-    if (now < k2KeyerFreeMs)
+    if (now < keyerFreeMs)
         return;
-    const int units = FeedIdleK2Keyer();
+    ExpectKeying(FeedIdleK2Keyer());
+}
+
+void TElecraftRadio::ExpectKeying(int units)
+{
+    if (units <= 0)
+        return;
     // A little longer than the keyer needs at its speed: the next piece never finds it still full.
-    const int dotMs = 1200 / std::max<int>(state.keyerSpeed, MinimumKeyerSpeed);
-    if (units > 0)
-        k2KeyerFreeMs = now + int64_t {units} * dotMs * 21 / 20;
+    const int dotMs = 1200 / std::max<int>(State().keyerSpeed, MinimumKeyerSpeed);
+    keyerFreeMs = std::max(SteadyClockMs(), keyerFreeMs) + int64_t {units} * dotMs * 21 / 20;
+}
+
+bool TElecraftRadio::CwBusy() const
+{
+    std::lock_guard<std::mutex> guard(messageLock);
+    return !cwTexts.empty() || msgSending || !keyboardRing.IsEmpty() || !keyboardRing.Outgoing().empty() ||
+           tbCount > 0 || SteadyClockMs() < keyerFreeMs;
 }
 
 int TElecraftRadio::FeedIdleK2Keyer()
@@ -210,7 +222,7 @@ int TElecraftRadio::NextPaceMs()
         if (cwTexts.empty() && !msgSending && msgIndex < 0)
             return -1;
         const bool pausing = cwTexts.empty() && !msgSending && msgPos == 0;
-        const int64_t due = pausing ? std::max(k2KeyerFreeMs, repeatStartMs) : k2KeyerFreeMs;
+        const int64_t due = pausing ? std::max(keyerFreeMs, repeatStartMs) : keyerFreeMs;
         return static_cast<int>(std::clamp<int64_t>(due - now, 0, 1000));
     }
     const bool textWaiting = !cwTexts.empty() || !keyboardRing.IsEmpty() || !keyboardRing.Outgoing().empty();
@@ -232,6 +244,8 @@ void TElecraftRadio::HandleTransmitBuffer(char countCharacter)
     }
     tbCount = count;
     typedSinceReport = 0;
+    if (count == 0)
+        keyerFreeMs = 0;
     if (countCharacter == '0')
         EndMessagePassIfKeyed();
     keyboardPending = !keyboardRing.IsEmpty() || !keyboardRing.Outgoing().empty();
@@ -240,7 +254,7 @@ void TElecraftRadio::HandleTransmitBuffer(char countCharacter)
     if (SendMessageChunk(count) > 0)
         return;
     if (!cwTexts.empty()) {
-        SendCwPiece();
+        ExpectKeying(SendCwPiece());
         MarkBufferReportsStale();
         return;
     }
@@ -336,7 +350,7 @@ void TElecraftRadio::ChangePaddleSpeed(int speed)
 
 void TElecraftRadio::IncrementPaddleSpeed(int step)
 {
-    int speed = state.keyerSpeed + step;
+    int speed = State().keyerSpeed + step;
     SetKeyerSpeed(speed);
     RefreshPanelFromAnyThread();
 }

@@ -184,7 +184,7 @@ void TElecraftRadio::RunStartupQueries(bool polled)
         Send(step.text, step.waitMs);
     }
     if (polled)
-        state.lockState = 0;   // the unlock sequence has run
+        ChangeState([](TRadioState& state) { state.lockState = 0; });   // the unlock sequence has run
 }
 
 void TElecraftRadio::SetBaudRate(const std::string& text)
@@ -221,6 +221,29 @@ void TElecraftRadio::GetPortDescription(char* buffer, int length) const
 int TElecraftRadio::SecondsSinceLastReply() const
 {
     return static_cast<int>((SteadyClockMs() - lastReplyMs.load()) / 1000);
+}
+
+TRadioState TElecraftRadio::State() const
+{
+    std::lock_guard<std::mutex> guard(stateLock);
+    return radioState;
+}
+
+TReplyWait TElecraftRadio::AwaitReply(int64_t sinceMs, int timeoutMs,
+                                      const std::function<bool(const TRadioState&)>& settled) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::unique_lock<std::mutex> guard(stateLock);
+    for (;;) {
+        const bool heard = lastReplyMs > sinceMs;
+        if (heard && settled(radioState))
+            return TReplyWait::Settled;
+        if (replyHeard.wait_until(guard, deadline) == std::cv_status::timeout) {
+            if (lastReplyMs <= sinceMs)
+                return TReplyWait::Silent;
+            return settled(radioState) ? TReplyWait::Settled : TReplyWait::Answered;
+        }
+    }
 }
 
 bool TElecraftRadio::PortOpen() const
@@ -286,8 +309,9 @@ void TElecraftRadio::FeedReplyByte(uint8_t byte)
 
 void TElecraftRadio::PollCycle()
 {
+    const bool hasSubReceiver = State().hasSubReceiver;
     for (const TPollStep& step : PollCycleSteps)
-        if (!step.needsSubReceiver || state.hasSubReceiver)
+        if (!step.needsSubReceiver || hasSubReceiver)
             Query(step.query);
 }
 

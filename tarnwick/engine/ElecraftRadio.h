@@ -8,6 +8,7 @@
 // the lists guard themselves; numbers and flags are atomic.
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "RadioState.h"
 #include "PanelActions.h"
 #include "ReplyParser.h"
+#include "RigControl.h"
 
 class TSIOThread;
 
@@ -50,14 +52,11 @@ struct TPortSettings {
 // 40 characters, else the first 41; zero bytes become '0'. Returns the length.
 int PrepareCommand(char* command, int size);
 
-// Milliseconds of a clock that never jumps, for the link-health figure and tune times.
-int64_t SteadyClockMs();
-
-class TElecraftRadio : public IPanelActions {
+class TElecraftRadio : public IPanelActions, public IRigControl {
 public:
     static constexpr int CommandCapacity = 41;
     static constexpr int MessageSlotCount = 6;
-    static constexpr int MessageCapacity = 100;
+    static constexpr int MessageCapacity = CwTextCapacity;
     static constexpr int ChunkSize = 20;
     // The radio keys at most this many characters from one KY command; a K2's keyer
     // buffer holds no more than one such packet.
@@ -77,10 +76,20 @@ public:
     int SecondsSinceLastReply() const;
     bool PortOpen() const;
     // Every command of the driver ends here.
-    void SendCommand(std::string_view text);
+    void SendCommand(std::string_view text) override;
     void Send(std::string_view text, int waitMs);
     void Query(TQuery query);
-    void QueryNoWait(TQuery query);
+    void QueryNoWait(TQuery query) override;
+
+    // --- what programs sharing the radio see (IRigControl) ---
+    int Model() const override { return model; }
+    bool LinkOpen() const override { return linkOpen; }
+    // The whole picture, copied under the state lock.
+    TRadioState State() const override;
+    int64_t LastReplyMs() const override { return lastReplyMs; }
+    TReplyWait AwaitReply(int64_t sinceMs, int timeoutMs,
+                          const std::function<bool(const TRadioState&)>& settled) const override;
+    bool CwBusy() const override;
 
     // --- replies (user-interface thread) ---
     void ReceiveBytes(const uint8_t* bytes, int count);
@@ -96,7 +105,7 @@ public:
     void SetVfoBDirect(int32_t frequencyHz);
     bool SetVfoAFromText(const std::string& text) override;
     bool SetVfoBFromText(const std::string& text);
-    void SetMode(int modeIndex);
+    void SetMode(int modeIndex) override;
     void SetModeDigit(char digit);
     void SetAntenna(char antenna);
     void SetAutoInfo(int mode);
@@ -105,23 +114,23 @@ public:
     void SetRit(bool on) override;
     void SetXit(bool on) override;
     // Keys the transmitter ("TX;") or returns it to receive ("RX;").
-    void SetTransmit(bool on);
+    void SetTransmit(bool on) override;
     // Transmits on VFO B while receiving on A.
-    void SetSplit(bool on);
+    void SetSplit(bool on) override;
     // 0 DATA A, 1 AFSK A, 2 FSK D, 3 PSK D, for DATA and DATA-REV.
-    void SetDataMode(int dataMode);
+    void SetDataMode(int dataMode) override;
     void ClearRit() override;
     void RitUp(int waitMs);
     void RitDown(int waitMs);
-    void SetRitOffset(bool minus, int value);
-    void SetAfGain(int value);
+    void SetRitOffset(bool minus, int value) override;
+    void SetAfGain(int value) override;
     void SetSubAfGain(double value);
-    void SetRfGain(int value);
+    void SetRfGain(int value) override;
     void SetSubRfGain(double value);
     void SetBandwidth(int value) override;
-    void SetKeyerSpeed(int value);
+    void SetKeyerSpeed(int value) override;
     void SetKeyerSpeedLimited(int value) override;
-    void SetPower(int value);
+    void SetPower(int value) override;
     void SetMicGain(int value);
     void SetMenu(std::string_view threeCharacters) override;
     void ExitMenu();
@@ -138,11 +147,11 @@ public:
     void RecallQuickMemory(const std::string& id) override;
 
     // --- CW ---
-    void SendCwText(const std::string& text);
+    void SendCwText(const std::string& text) override;
     void SendAutoRepeatMessage(const std::string& repeatText, const std::string& firstText);
     void StopAutoRepeatMessage();
     // Stops the radio's keyer and drops the text still waiting for it.
-    void StopCw();
+    void StopCw() override;
     void StoreMessage(int index, const std::string& text);
     void StartStoredMessage(int index) override;
     void StopAllMessages() override;
@@ -232,7 +241,6 @@ public:
     std::atomic<int64_t> lastReplyMs{0};
     std::atomic<bool> processingEnabled{true};
 
-    TRadioState state;
     TRadioLists lists;
 
     // Settings the reply handlers and host threads read without the settings lock.
@@ -278,13 +286,25 @@ private:
         int Number(int from, int count) const;
     };
     void ProcessReply(int kind, const TReply& reply);
-    // False when the reply carried nothing usable (the host is then not told).
-    bool HandleReply(const TReplyKind& kind, const TReply& reply);
-    bool HandleFrequency(const TReply& reply, bool vfoA);
-    void HandleInfo(const TReply& reply);
-    void HandleDisplay(const TReply& reply);
-    void HandleMode(const TReply& reply);
-    void HandleLock(const TReply& reply);
+    // What a reply changes in the picture of the radio (state lock held). False when the
+    // reply carried nothing usable (the host is then not told).
+    static bool ApplyReply(const TReplyKind& kind, const TReply& reply, int model, TRadioState& state);
+    static bool HandleFrequency(const TReply& reply, bool vfoA, TRadioState& state);
+    static void HandleInfo(const TReply& reply, TRadioState& state);
+    static void HandleDisplay(const TReply& reply, TRadioState& state);
+    static void HandleMode(const TReply& reply, TRadioState& state);
+    static void HandleLock(const TReply& reply, int model, TRadioState& state);
+    // What the radio does next because of a reply: the preferred power, the SWR watch, the
+    // CW tuning aid, a mode change waiting, the CW pacing (no lock held).
+    void FollowReply(const TReplyKind& kind, const TReply& reply);
+    void FollowModeReply();
+    // Changes the picture under the state lock; returns what `change` returns.
+    template <class Change>
+    auto ChangeState(Change change)
+    {
+        std::lock_guard<std::mutex> guard(stateLock);
+        return change(radioState);
+    }
     void RefreshPanel();
     // CW internals.
     void HandleTransmitBuffer(char countCharacter);
@@ -294,6 +314,8 @@ private:
     // The radio's buffer is empty: a stored message that was handed over whole is over.
     void EndMessagePassIfKeyed();
     void FlushKeyboard();
+    // The keyer is given `units` dot lengths more to key (message lock held).
+    void ExpectKeying(int units);
     void SignalEvent(TEventHandle event) const;
     // The pacer's side (message lock not held): ask the K3 how full its buffer is, or hand
     // a K2, which cannot be asked, its next piece once it has keyed the last one.
@@ -337,6 +359,11 @@ private:
 
     TReplyParser parser;
 
+    mutable std::mutex stateLock;
+    // Woken after each reply has changed the picture, for those awaiting an answer.
+    mutable std::condition_variable replyHeard;
+    TRadioState radioState;
+
     mutable std::mutex messageLock;
     char messageSlots[MessageSlotCount][MessageCapacity + 1] = {};
     std::atomic<int> msgIndex{-1};
@@ -354,8 +381,9 @@ private:
     std::atomic<int> bufferQuestions{0};
     int bufferReports = 0;
     int staleBufferReports = 0;
-    // When a K2 will have keyed everything it was given.
-    int64_t k2KeyerFreeMs = 0;
+    // When the radio's keyer will have keyed everything it was given: a K2's paces its
+    // pieces; a K3's one-off texts are reckoned from their length until it reports empty.
+    int64_t keyerFreeMs = 0;
     std::unique_ptr<TCwPacer> pacer;
 
     mutable std::mutex settingsLock;

@@ -1,6 +1,7 @@
 // What the panel windows do to the radio.
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "DriverWindows.h"
 #include "ElecraftRadio.h"
@@ -9,11 +10,6 @@
 namespace tarnwick {
 
 namespace {
-
-void Flip(std::atomic<bool>& flag)
-{
-    flag = !flag;
-}
 
 // The sub receiver's boxes show percent; the radio takes 0-255 (AF) and 0-250 (RF). The
 // product is taken in single precision first so that 100 % gives the full 255 and 250.
@@ -44,33 +40,26 @@ void TElecraftRadio::SendPanelCommand(std::string_view text)
 
 void TElecraftRadio::ToggleMirror(TPanelMirror mirror)
 {
-    switch (mirror) {
-    case TPanelMirror::Vox: Flip(state.voxOn); break;
-    case TPanelMirror::Qsk: Flip(state.qskOn); break;
-    case TPanelMirror::Atu: Flip(state.atuOn); break;
-    case TPanelMirror::Split: Flip(state.split); break;
-    case TPanelMirror::Preamp: Flip(state.preamp); break;
-    case TPanelMirror::Attenuator: Flip(state.attenuator); break;
-    case TPanelMirror::AgcOn: Flip(state.agcOn); break;
-    case TPanelMirror::AgcFast: Flip(state.agcFast); break;
-    case TPanelMirror::NoiseBlanker: Flip(state.noiseBlanker); break;
-    case TPanelMirror::NoiseReduction: Flip(state.noiseReduction); break;
-    case TPanelMirror::Notch: Flip(state.notch); break;
-    case TPanelMirror::ManualNotch: Flip(state.manualNotch); break;
-    case TPanelMirror::CwTune: Flip(state.cwtOn); break;
-    case TPanelMirror::Afx: Flip(state.afxOn); break;
-    case TPanelMirror::Rit: Flip(state.ritOn); break;
-    case TPanelMirror::Xit: Flip(state.xitOn); break;
-    case TPanelMirror::RxAntenna: Flip(state.rxAntenna); break;
-    case TPanelMirror::Antenna2: Flip(state.antenna2); break;
-    case TPanelMirror::VfoALock: state.lockState = static_cast<uint8_t>(state.lockState ^ 1); break;
-    case TPanelMirror::SwapVfoLocks: {
-        uint8_t lock = state.lockState;
-        if (lock == 1 || lock == 2)
-            state.lockState = static_cast<uint8_t>(3 - lock);
-        break;
-    }
-    }
+    // The flag each mirror flips, in the order of TPanelMirror up to the locks.
+    static constexpr bool TRadioState::*Flags[] = {
+        &TRadioState::voxOn, &TRadioState::qskOn, &TRadioState::atuOn, &TRadioState::split,
+        &TRadioState::preamp, &TRadioState::attenuator, &TRadioState::agcOn, &TRadioState::agcFast,
+        &TRadioState::noiseBlanker, &TRadioState::noiseReduction, &TRadioState::notch,
+        &TRadioState::manualNotch, &TRadioState::cwtOn, &TRadioState::afxOn, &TRadioState::ritOn,
+        &TRadioState::xitOn, &TRadioState::rxAntenna, &TRadioState::antenna2,
+    };
+    static_assert(std::size(Flags) == static_cast<size_t>(TPanelMirror::VfoALock));
+    ChangeState([mirror](TRadioState& state) {
+        if (mirror == TPanelMirror::VfoALock) {
+            state.lockState = static_cast<uint8_t>(state.lockState ^ 1);
+        } else if (mirror == TPanelMirror::SwapVfoLocks) {
+            if (state.lockState == 1 || state.lockState == 2)
+                state.lockState = static_cast<uint8_t>(3 - state.lockState);
+        } else {
+            bool& flag = state.*Flags[static_cast<int>(mirror)];
+            flag = !flag;
+        }
+    });
     RefreshPanel();
 }
 
@@ -109,7 +98,7 @@ void TElecraftRadio::SetPaging(bool paging)
 
 void TElecraftRadio::SetMenuMode(bool on)
 {
-    state.menuMode = on;
+    ChangeState([on](TRadioState& state) { state.menuMode = on; });
 }
 
 void TElecraftRadio::SetMenuDisplay(bool on)
@@ -119,7 +108,7 @@ void TElecraftRadio::SetMenuDisplay(bool on)
 
 void TElecraftRadio::ClearDisplayText()
 {
-    state.lcdText[0] = '\0';
+    ChangeState([](TRadioState& state) { state.lcdText.clear(); });
 }
 
 void TElecraftRadio::SignalLogRequest()

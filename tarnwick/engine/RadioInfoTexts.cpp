@@ -39,14 +39,14 @@ std::string FirmwareText(const char* unitLabel, const char* revision)
 TRadioInfoTexts RadioInfoTexts(const TRadioState& state)
 {
     TRadioInfoTexts texts;
-    texts.autoInfo = "Auto-info mode: " + std::to_string(state.autoInfoMode.load());
+    texts.autoInfo = "Auto-info mode: " + std::to_string(state.autoInfoMode);
     texts.commandMode = state.k3ExtendedMode ? "K3 Cmd Mode: Ext" : "K3 Cmd Mode: Nor";
-    texts.options = OptionsText(state.optionsText);
-    texts.mcuFirmware = FirmwareText("MCU", state.mcuRev);
-    texts.dspFirmware = FirmwareText("DSP", state.dspRev);
-    texts.auxDspFirmware = FirmwareText("AuxDSP", state.auxDspRev);
-    texts.dvrFirmware = FirmwareText("DVR", state.dvrRev);
-    texts.frontPanelFirmware = FirmwareText("Front Panel", state.frontPanelRev);
+    texts.options = OptionsText(state.optionsText.c_str());
+    texts.mcuFirmware = FirmwareText("MCU", state.mcuRev.c_str());
+    texts.dspFirmware = FirmwareText("DSP", state.dspRev.c_str());
+    texts.auxDspFirmware = FirmwareText("AuxDSP", state.auxDspRev.c_str());
+    texts.dvrFirmware = FirmwareText("DVR", state.dvrRev.c_str());
+    texts.frontPanelFirmware = FirmwareText("Front Panel", state.frontPanelRev.c_str());
     return texts;
 }
 

@@ -49,13 +49,13 @@ void SMeterText(int value, char* text)
     }
 }
 
-// Copies the reply's characters from..from+count-1, stopping at its ';'.
-void CopyField(const char* reply, int from, int count, char* destination)
+// The reply's characters from..from+count-1, stopping at its ';'.
+std::string Field(const char* reply, int from, int count)
 {
-    int i = 0;
-    for (; i < count && from + i < TReplyParser::Capacity && reply[from + i] != ';'; ++i)
-        destination[i] = reply[from + i];
-    destination[i] = '\0';
+    std::string field;
+    for (int i = 0; i < count && from + i < TReplyParser::Capacity && reply[from + i] != ';'; ++i)
+        field += reply[from + i];
+    return field;
 }
 
 } // namespace
@@ -86,17 +86,35 @@ int TElecraftRadio::TReply::Number(int from, int count) const
 void TElecraftRadio::ProcessReply(int kind, const TReply& reply)
 {
     lastReplyMs = SteadyClockMs();
-    if (!processingEnabled)
+    if (!processingEnabled) {
+        replyHeard.notify_all();
         return;
+    }
     if (modeChangePending)
         SetMode(pendingMode);
     const TReplyKind& replyKind = ReplyKinds[kind];
-    if (HandleReply(replyKind, reply) && replyKind.signalsHost)
-        SignalEvent(radioEvent);
+    bool used = ChangeState([&](TRadioState& state) { return ApplyReply(replyKind, reply, model, state); });
+    replyHeard.notify_all();
+    if (used) {
+        FollowReply(replyKind, reply);
+        if (replyKind.signalsHost)
+            SignalEvent(radioEvent);
+    }
     RefreshPanel();
 }
 
-bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
+void TElecraftRadio::FollowReply(const TReplyKind& kind, const TReply& reply)
+{
+    switch (kind.handler) {
+    case THandler::Antenna: ApplyPreferredPower(); break;
+    case THandler::Display: WatchSwrTune(); break;
+    case THandler::Mode: FollowModeReply(); break;
+    case THandler::TransmitBuffer: HandleTransmitBuffer(reply.At(2)); break;
+    default: break;
+    }
+}
+
+bool TElecraftRadio::ApplyReply(const TReplyKind& kind, const TReply& reply, int model, TRadioState& state)
 {
     if (kind.number)
         (state.*kind.number) = static_cast<int16_t>(reply.Number(kind.from, kind.count));
@@ -120,26 +138,26 @@ bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
             state.antenna2 = false;
         else if (reply.At(2) == '2')
             state.antenna2 = true;
-        ApplyPreferredPower();
         break;
     case THandler::VfoBText:
         if (reply.LettersAre("DB")) {
-            CopyField(reply.text, 2, 9, state.vfoBText);
-            state.menuMode = std::strstr(state.vfoBText, "MAIN") || std::strstr(state.vfoBText, "CONFIG");
+            state.vfoBText = Field(reply.text, 2, 9);
+            state.menuMode = state.vfoBText.find("MAIN") != std::string::npos ||
+                             state.vfoBText.find("CONFIG") != std::string::npos;
         }
         break;
     case THandler::Display:
         if (reply.LettersAre("DS"))
-            HandleDisplay(reply);
+            HandleDisplay(reply, state);
         break;
     case THandler::VfoA:
-        return HandleFrequency(reply, true);
+        return HandleFrequency(reply, true, state);
     case THandler::VfoB:
-        return HandleFrequency(reply, false);
+        return HandleFrequency(reply, false, state);
     case THandler::TransmitVfo:
         if (reply.At(2) == '0' || reply.At(2) == '1') {
             state.txOnVfoB = reply.At(2) == '1';
-            state.split = state.txOnVfoB.load();
+            state.split = state.txOnVfoB;
         }
         break;
     case THandler::Bandwidth:
@@ -148,10 +166,12 @@ bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
             std::memcpy(text, reply.text + 2, 4);
             text[4] = '0';
             text[5] = '\0';
+            char width[9];
             if (IsAllDigits(text))
-                StripLeadingZeros(text, state.bandwidthText, 8);
+                StripLeadingZeros(text, width, 8);
             else
-                CopyText(state.bandwidthText, text, 8);
+                CopyText(width, text, 8);
+            state.bandwidthText = width;
             state.bandwidthHz = IsAllDigits(text) ? DecimalValue(text) : 0;
         }
         break;
@@ -176,16 +196,16 @@ bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
     case THandler::Info:
         if (!reply.AllDigits(2, 11))
             return false;
-        HandleInfo(reply);
+        HandleInfo(reply, state);
         break;
     case THandler::K3Mode:
         state.k3ExtendedMode = reply.At(2) != '0';
         break;
     case THandler::Lock:
-        HandleLock(reply);
+        HandleLock(reply, model, state);
         break;
     case THandler::Mode:
-        HandleMode(reply);
+        HandleMode(reply, state);
         break;
     case THandler::SubMode:
         if (state.hasSubReceiver && reply.LettersAre("MD") && reply.At(2) == '$') {
@@ -195,8 +215,8 @@ bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
         }
         break;
     case THandler::Options:
-        CopyField(reply.text, 0, 21, state.optionsText);
-        state.hasSubReceiver = std::strchr(state.optionsText, 'S') != nullptr;
+        state.optionsText = Field(reply.text, 0, 21);
+        state.hasSubReceiver = state.optionsText.find('S') != std::string::npos;
         break;
     case THandler::Attenuator:
         // A K3 answers "RA00;" or "RA01;", older firmware one digit.
@@ -209,27 +229,28 @@ bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
         break;
     }
     case THandler::Firmware: {
-        char* revision = nullptr;
+        std::string* revision = nullptr;
         switch (reply.At(2)) {
-        case 'M': revision = state.mcuRev; break;
-        case 'D': revision = state.dspRev; break;
-        case 'A': revision = state.auxDspRev; break;
-        case 'R': revision = state.dvrRev; break;
-        case 'F': revision = state.frontPanelRev; break;
+        case 'M': revision = &state.mcuRev; break;
+        case 'D': revision = &state.dspRev; break;
+        case 'A': revision = &state.auxDspRev; break;
+        case 'R': revision = &state.dvrRev; break;
+        case 'F': revision = &state.frontPanelRev; break;
         default: break;
         }
         if (revision)
-            CopyField(reply.text, 3, 5, revision);
+            *revision = Field(reply.text, 3, 5);
         break;
     }
     case THandler::SMeter: {
         int value = reply.Number(2, 4);
         state.sMeter = static_cast<int16_t>(value);
-        SMeterText(value, state.sMeterText);
+        char text[6];
+        SMeterText(value, text);
+        state.sMeterText = text;
         break;
     }
     case THandler::TransmitBuffer:
-        HandleTransmitBuffer(reply.At(2));
         break;
     case THandler::DataMode:
         if (reply.At(2) >= '0' && reply.At(2) <= '3')
@@ -239,7 +260,7 @@ bool TElecraftRadio::HandleReply(const TReplyKind& kind, const TReply& reply)
     return true;
 }
 
-bool TElecraftRadio::HandleFrequency(const TReply& reply, bool vfoA)
+bool TElecraftRadio::HandleFrequency(const TReply& reply, bool vfoA, TRadioState& state)
 {
     // A frequency with anything but digits in it would be a meaningless number.
     if (!reply.AllDigits(2, 11))
@@ -258,7 +279,7 @@ bool TElecraftRadio::HandleFrequency(const TReply& reply, bool vfoA)
     return true;
 }
 
-void TElecraftRadio::HandleInfo(const TReply& reply)
+void TElecraftRadio::HandleInfo(const TReply& reply, TRadioState& state)
 {
     int64_t frequency = 0;
     for (int i = 2; i < 13; ++i)
@@ -279,7 +300,7 @@ void TElecraftRadio::HandleInfo(const TReply& reply)
     state.split = reply.At(32) == '1';
 }
 
-void TElecraftRadio::HandleDisplay(const TReply& reply)
+void TElecraftRadio::HandleDisplay(const TReply& reply, TRadioState& state)
 {
     char text[17];
     int length = 0;
@@ -290,8 +311,7 @@ void TElecraftRadio::HandleDisplay(const TReply& reply)
             text[length++] = piece[j];
     }
     text[length] = '\0';
-    std::memcpy(state.lcdText, text, static_cast<size_t>(length) + 1);
-    WatchSwrTune();
+    state.lcdText.assign(text, static_cast<size_t>(length));
     char icons = reply.At(10);
     state.noiseBlanker = Bit(icons, 6);
     state.antenna2 = Bit(icons, 5);
@@ -309,29 +329,37 @@ void TElecraftRadio::HandleDisplay(const TReply& reply)
     state.manualNotch = Bit(flash, 0);
 }
 
-void TElecraftRadio::HandleMode(const TReply& reply)
+void TElecraftRadio::HandleMode(const TReply& reply, TRadioState& state)
 {
     int index = ModeIndexOfDigit(reply.At(2));
     if (index >= 0) {
         state.modeIndex = index;
         state.vfoAMode = index;
     }
-    int current = state.modeIndex;
+}
+
+void TElecraftRadio::FollowModeReply()
+{
     // The CW tuning aid follows the operator into CW when the settings ask for it.
-    if ((current == ModeCW || current == ModeCWReverse) && cwTuneAlwaysOn && !state.cwtOn) {
-        Press(TSwitch::CwTuningAid);
+    bool pressTuningAid = ChangeState([&](TRadioState& state) {
+        bool cw = state.modeIndex == ModeCW || state.modeIndex == ModeCWReverse;
+        if (!cw || !cwTuneAlwaysOn || state.cwtOn)
+            return false;
         state.cwtOn = true;
-    }
+        return true;
+    });
+    if (pressTuningAid)
+        Press(TSwitch::CwTuningAid);
     ApplyPreferredPower();
     if (modeChangePending) {
-        if (state.modeIndex == pendingMode)
+        if (State().modeIndex == pendingMode)
             modeChangePending = false;
         else
             SetMode(pendingMode);
     }
 }
 
-void TElecraftRadio::HandleLock(const TReply& reply)
+void TElecraftRadio::HandleLock(const TReply& reply, int model, TRadioState& state)
 {
     bool locked = reply.At(2) == '1';
     if (model == ModelK2) {

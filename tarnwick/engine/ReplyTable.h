@@ -29,9 +29,9 @@ struct TReplyKind {
     bool signalsHost;   // the host's radio-state event is set after this reply
     THandler handler = THandler::None;
     // Or the one number it fills from its digit columns (0 when they are not all digits) ...
-    std::atomic<int16_t> TRadioState::*number = nullptr;
+    int16_t TRadioState::*number = nullptr;
     // ... or the one flag it sets, on when the column reads "1".
-    std::atomic<bool> TRadioState::*flag = nullptr;
+    bool TRadioState::*flag = nullptr;
     int8_t from = 2;
     int8_t count = 0;
 };
@@ -46,12 +46,12 @@ constexpr TReplyKind Ignored(std::string_view mnemonic, TTellsHost tells = Quiet
 {
     return {mnemonic, tells};
 }
-constexpr TReplyKind ReadsNumber(std::string_view mnemonic, std::atomic<int16_t> TRadioState::*number, int from,
+constexpr TReplyKind ReadsNumber(std::string_view mnemonic, int16_t TRadioState::*number, int from,
                             int count, TTellsHost tells = Quiet)
 {
     return {mnemonic, tells, THandler::None, number, nullptr, static_cast<int8_t>(from), static_cast<int8_t>(count)};
 }
-constexpr TReplyKind ReadsFlag(std::string_view mnemonic, std::atomic<bool> TRadioState::*flag, TTellsHost tells = Quiet)
+constexpr TReplyKind ReadsFlag(std::string_view mnemonic, bool TRadioState::*flag, TTellsHost tells = Quiet)
 {
     return {mnemonic, tells, THandler::None, nullptr, flag, 2, 1};
 }

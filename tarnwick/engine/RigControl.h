@@ -8,9 +8,14 @@
 #include <string_view>
 
 #include "CommandTable.h"
+#include "ReplyTable.h"
 #include "RadioState.h"
 
 namespace tarnwick {
+
+// Milliseconds of a clock that never jumps: the link-health figure, tune times and the
+// time base of LastReplyMs and AwaitReply.
+int64_t SteadyClockMs();
 
 // How a wait for the radio's answer ended.
 enum class TReplyWait {
@@ -21,6 +26,9 @@ enum class TReplyWait {
 
 class IRigControl {
 public:
+    // The longest text SendCwText keys whole.
+    static constexpr int CwTextCapacity = 100;
+
     virtual ~IRigControl() = default;
 
     virtual int Model() const = 0;   // ModelK2 or ModelK3

@@ -1,6 +1,7 @@
 // SWR checks through the radio's TUNE, and the power the operator prefers for each
 // antenna and mode.
 #include <cstring>
+#include <utility>
 #include <string>
 
 #include <velmora/Thread.h>
@@ -26,12 +27,13 @@ void TElecraftRadio::BeginTimedTune()
 
 void TElecraftRadio::SaveAndBypassAtu()
 {
-    savedPower = state.powerWatts.load();
-    savedAtu = state.atuOn.load();
-    if (state.atuOn) {
+    bool atuOn = ChangeState([&](TRadioState& state) {
+        savedPower = state.powerWatts;
+        savedAtu = state.atuOn;
+        return std::exchange(state.atuOn, false);
+    });
+    if (atuOn)
         Press(TSwitch::AtuBypass);
-        state.atuOn = false;
-    }
 }
 
 void TElecraftRadio::KeyTune()
@@ -113,8 +115,9 @@ void TElecraftRadio::WatchSwrTune()
     if (!active || (!timed && !large && !small))
         return;
     // The radio shows the SWR as "1.3-1"; anything without the dash is not a reading.
-    bool hasReading = std::strchr(state.lcdText, '-') != nullptr;
-    std::string reading = hasReading ? Trim(state.lcdText) : std::string();
+    const std::string display = State().lcdText;
+    bool hasReading = display.find('-') != std::string::npos;
+    std::string reading = hasReading ? Trim(display) : std::string();
     bool timedOut = timed && SteadyClockMs() - tuneStartMs >= tuneLengthMs;
     if (timed && !large && !small) {
         if (!windows) {
@@ -135,7 +138,7 @@ void TElecraftRadio::WatchSwrTune()
     }
     if (large) {
         if (hasReading && windows)
-            windows->ShowSwrStrip(*this, timed ? state.lcdText : reading, false);
+            windows->ShowSwrStrip(*this, timed ? display : reading, false);
         EndTimedCheckIfDue();
         return;
     }
@@ -150,6 +153,7 @@ void TElecraftRadio::ApplyPreferredPower()
 {
     if (!prefPowerEnabled)
         return;
+    const TRadioState state = State();
     int mode = state.modeIndex;
     if (mode < 0 || mode >= ModeCount)
         return;

@@ -41,11 +41,6 @@ int StrengthDb(int bars)
     return bars <= 9 ? (bars - 9) * 6 : (bars - 9) * 5;
 }
 
-int Passband(const TElecraftRadio& radio)
-{
-    return radio.state.bandwidthHz;
-}
-
 // Characters the radio's keyer sends; ';' would end the KY command and '@', '<', '>' act
 // on the keyer, so texts with anything else are refused.
 bool IsMorseText(const std::string& text)
@@ -59,14 +54,14 @@ bool IsMorseText(const std::string& text)
     return true;
 }
 
-bool VfoToken(const std::string& token, bool& vfoB, const TElecraftRadio* radio)
+bool VfoToken(const std::string& token, bool& vfoB, const IRigControl* radio)
 {
     if (token == "VFOA" || token == "Main" || token == "MainA" || token == "currVFO" || token == "VFO" || token == "RX")
         vfoB = false;
     else if (token == "VFOB" || token == "Sub" || token == "MainB" || token == "SubA")
         vfoB = true;
     else if (token == "TX")
-        vfoB = radio && radio->state.split;
+        vfoB = radio && radio->State().split;
     else
         return false;
     return true;
@@ -74,17 +69,9 @@ bool VfoToken(const std::string& token, bool& vfoB, const TElecraftRadio* radio)
 
 // Waits until a reply read after `since` and the state shows `settled`; a radio that
 // answered but shows something else (it kept the value within its range) is fine too.
-int AwaitReply(const TElecraftRadio& radio, int64_t since, const std::function<bool()>& settled)
+int AwaitReply(const IRigControl& radio, int64_t since, const std::function<bool(const TRadioState&)>& settled)
 {
-    int64_t deadline = SteadyClockMs() + TRigCommands::ReplyWaitMs;
-    for (;;) {
-        bool heard = radio.lastReplyMs.load() > since;
-        if (heard && settled())
-            return HamlibOk;
-        if (SteadyClockMs() >= deadline)
-            return heard ? HamlibOk : HamlibTimeout;
-        platform::SleepMs(5);
-    }
+    return radio.AwaitReply(since, TRigCommands::ReplyWaitMs, settled) == TReplyWait::Silent ? HamlibTimeout : HamlibOk;
 }
 
 TQuery RefreshQuery(const TRigRequest& request, const TRigSession& session)
@@ -177,7 +164,7 @@ TRigAnswer TRigCommands::Execute(const TRigRequest& request, TRigSession& sessio
         break;
     default: break;
     }
-    std::shared_ptr<TElecraftRadio> radio = radioSource ? radioSource() : nullptr;
+    std::shared_ptr<IRigControl> radio = radioSource ? radioSource() : nullptr;
     if (request.command == TRigCommand::SetVfo) {
         bool vfoB = false;
         if (!VfoToken(request.arguments[0], vfoB, radio.get()))
@@ -185,14 +172,14 @@ TRigAnswer TRigCommands::Execute(const TRigRequest& request, TRigSession& sessio
         session.onVfoB = vfoB;
         return Code(HamlibOk);
     }
-    if (!radio || !radio->linkOpen)
+    if (!radio || !radio->LinkOpen())
         return Code(HamlibIoError);
     if (IsGet(request.command)) {
         // Without fresh replies (no polling, or a silent radio) ask the radio first.
-        if (SteadyClockMs() - radio->lastReplyMs.load() > FreshReplyMs) {
+        if (SteadyClockMs() - radio->LastReplyMs() > FreshReplyMs) {
             int64_t since = SteadyClockMs();
             radio->QueryNoWait(RefreshQuery(request, session));
-            if (int code = AwaitReply(*radio, since, [] { return true; }))
+            if (int code = AwaitReply(*radio, since, [](const TRadioState&) { return true; }))
                 return Code(code);
         }
         return Get(request, *radio, session);
@@ -200,13 +187,13 @@ TRigAnswer TRigCommands::Execute(const TRigRequest& request, TRigSession& sessio
     return Code(Set(request, *radio, session));
 }
 
-TRigAnswer TRigCommands::Get(const TRigRequest& request, TElecraftRadio& radio, const TRigSession& session)
+TRigAnswer TRigCommands::Get(const TRigRequest& request, IRigControl& radio, const TRigSession& session)
 {
-    const TRadioState& state = radio.state;
+    const TRadioState state = radio.State();
     switch (request.command) {
     case TRigCommand::GetFreq:
-        return Values({std::to_string(session.onVfoB ? state.vfoBFrequency.load() : state.vfoAFrequency.load())});
-    case TRigCommand::GetSplitFreq: return Values({std::to_string(state.vfoBFrequency.load())});
+        return Values({std::to_string(session.onVfoB ? state.vfoBFrequency : state.vfoAFrequency)});
+    case TRigCommand::GetSplitFreq: return Values({std::to_string(state.vfoBFrequency)});
     case TRigCommand::GetMode:
     case TRigCommand::GetSplitMode: {
         int modeIndex = state.modeIndex;
@@ -216,12 +203,13 @@ TRigAnswer TRigCommands::Get(const TRigRequest& request, TElecraftRadio& radio, 
             int64_t since = SteadyClockMs();
             radio.QueryNoWait(TQuery::ReadDataMode);
             if (state.dataMode < 0)
-                AwaitReply(radio, since, [&] { return state.dataMode >= 0; });
+                AwaitReply(radio, since, [](const TRadioState& now) { return now.dataMode >= 0; });
         }
-        return Values({std::string(HamlibModeOf(modeIndex, state.dataMode).name), std::to_string(Passband(radio))});
+        const TRadioState now = radio.State();
+        return Values({std::string(HamlibModeOf(modeIndex, now.dataMode).name), std::to_string(now.bandwidthHz)});
     }
-    case TRigCommand::GetRit: return Values({std::to_string(state.ritOffset.load())});
-    case TRigCommand::GetXit: return Values({std::to_string(state.xitOffset.load())});
+    case TRigCommand::GetRit: return Values({std::to_string(state.ritOffset)});
+    case TRigCommand::GetXit: return Values({std::to_string(state.xitOffset)});
     case TRigCommand::GetPtt: return Values({state.transmitting ? "1" : "0"});
     case TRigCommand::GetSplitVfo: return Values({state.split ? "1" : "0", state.split ? "VFOB" : "VFOA"});
     case TRigCommand::GetFunc:
@@ -235,7 +223,7 @@ TRigAnswer TRigCommands::Get(const TRigRequest& request, TElecraftRadio& radio, 
         if (!level)
             return Code(HamlibInvalid);
         switch (level->level) {
-        case TLevel::KeyerSpeed: return Values({std::to_string(state.keyerSpeed.load())});
+        case TLevel::KeyerSpeed: return Values({std::to_string(state.keyerSpeed)});
         case TLevel::RfPower: return Values({FloatText(state.powerWatts / FullPowerWatts)});
         case TLevel::AfGain: return Values({FloatText(state.mainAfGain / FullAfGain)});
         case TLevel::RfGain: return Values({FloatText(state.rfGain / FullRfGain)});
@@ -243,15 +231,14 @@ TRigAnswer TRigCommands::Get(const TRigRequest& request, TElecraftRadio& radio, 
         }
         return Code(HamlibInvalid);
     }
-    case TRigCommand::GetInfo: return Values({radio.model == ModelK2 ? "Elecraft K2" : "Elecraft K3"});
+    case TRigCommand::GetInfo: return Values({radio.Model() == ModelK2 ? "Elecraft K2" : "Elecraft K3"});
     case TRigCommand::GetPowerstat: return Values({"1"});
     default: return Code(HamlibNotImplemented);
     }
 }
 
-int TRigCommands::Set(const TRigRequest& request, TElecraftRadio& radio, TRigSession& session)
+int TRigCommands::Set(const TRigRequest& request, IRigControl& radio, TRigSession& session)
 {
-    TRadioState& state = radio.state;
     const std::vector<std::string>& arguments = request.arguments;
     double number = 0;
     switch (request.command) {
@@ -265,8 +252,9 @@ int TRigCommands::Set(const TRigRequest& request, TElecraftRadio& radio, TRigSes
             return HamlibInvalid;
         int64_t since = SteadyClockMs();
         radio.QueryNoWait(vfoB ? TQuery::ReadVfoB : TQuery::ReadVfoA);
-        std::atomic<int32_t>& frequency = vfoB ? state.vfoBFrequency : state.vfoAFrequency;
-        return AwaitReply(radio, since, [&] { return std::abs(frequency - hz) < FrequencyToleranceHz; });
+        return AwaitReply(radio, since, [&](const TRadioState& state) {
+            return std::abs((vfoB ? state.vfoBFrequency : state.vfoAFrequency) - hz) < FrequencyToleranceHz;
+        });
     }
     case TRigCommand::SetMode:
     case TRigCommand::SetSplitMode:
@@ -279,8 +267,8 @@ int TRigCommands::Set(const TRigRequest& request, TElecraftRadio& radio, TRigSes
         int offset = static_cast<int>(std::lround(number));
         radio.SetRitOffset(offset < 0, offset);
         int64_t since = SteadyClockMs();
-        radio.Query(TQuery::ReadInfo);
-        return AwaitReply(radio, since, [&] { return state.ritOffset == offset; });
+        radio.QueryNoWait(TQuery::ReadInfo);
+        return AwaitReply(radio, since, [&](const TRadioState& state) { return state.ritOffset == offset; });
     }
     case TRigCommand::SetPtt: {
         if (!ParseNumber(arguments[0], number) || number < 0 || number > 3)
@@ -289,7 +277,7 @@ int TRigCommands::Set(const TRigRequest& request, TElecraftRadio& radio, TRigSes
         radio.SetTransmit(on);
         int64_t since = SteadyClockMs();
         radio.QueryNoWait(TQuery::ReadTransmitState);
-        return AwaitReply(radio, since, [&] { return state.transmitting == on; });
+        return AwaitReply(radio, since, [&](const TRadioState& state) { return state.transmitting == on; });
     }
     case TRigCommand::SetSplitVfo: {
         bool txOnB = false;
@@ -299,7 +287,7 @@ int TRigCommands::Set(const TRigRequest& request, TElecraftRadio& radio, TRigSes
         radio.SetSplit(on);
         int64_t since = SteadyClockMs();
         radio.QueryNoWait(TQuery::ReadInfo);
-        return AwaitReply(radio, since, [&] { return state.split == on; });
+        return AwaitReply(radio, since, [&](const TRadioState& state) { return state.split == on; });
     }
     case TRigCommand::SetLevel:
         return SetLevel(radio, arguments[0], arguments[1]);
@@ -311,12 +299,12 @@ int TRigCommands::Set(const TRigRequest& request, TElecraftRadio& radio, TRigSes
         rit ? radio.SetRit(on) : radio.SetXit(on);
         int64_t since = SteadyClockMs();
         radio.QueryNoWait(rit ? TQuery::ReadRit : TQuery::ReadXit);
-        return AwaitReply(radio, since, [&] { return (rit ? state.ritOn : state.xitOn) == on; });
+        return AwaitReply(radio, since, [&](const TRadioState& state) { return (rit ? state.ritOn : state.xitOn) == on; });
     }
     case TRigCommand::SendMorse: {
         std::string text = arguments[0];
         text.erase(text.find_last_not_of(' ') + 1);
-        if (text.size() > static_cast<size_t>(TElecraftRadio::MessageCapacity) || !IsMorseText(text))
+        if (text.size() > static_cast<size_t>(IRigControl::CwTextCapacity) || !IsMorseText(text))
             return HamlibInvalid;
         for (char& c : text)
             if (c >= 'a' && c <= 'z')
@@ -332,13 +320,12 @@ int TRigCommands::Set(const TRigRequest& request, TElecraftRadio& radio, TRigSes
     }
 }
 
-int TRigCommands::SetMode(TElecraftRadio& radio, const std::string& name, const std::string& passbandText)
+int TRigCommands::SetMode(IRigControl& radio, const std::string& name, const std::string& passbandText)
 {
     const THamlibMode* mode = FindHamlibMode(name);
     double width = 0;
     if (!mode || !ParseNumber(passbandText, width))
         return HamlibInvalid;
-    TRadioState& state = radio.state;
     int64_t since = SteadyClockMs();
     // Sent even when the state shows the mode already: a band change may bring another.
     radio.SetMode(mode->modeIndex);
@@ -351,13 +338,13 @@ int TRigCommands::SetMode(TElecraftRadio& radio, const std::string& name, const 
     }
     radio.QueryNoWait(TQuery::ReadMode);
     int passband = width > 0 ? static_cast<int>(std::lround(width / 10)) * 10 : -1;
-    return AwaitReply(radio, since, [&] {
+    return AwaitReply(radio, since, [&](const TRadioState& state) {
         return state.modeIndex == mode->modeIndex && (mode->dataMode < 0 || state.dataMode == mode->dataMode) &&
-               (passband < 0 || Passband(radio) == passband);
+               (passband < 0 || state.bandwidthHz == passband);
     });
 }
 
-int TRigCommands::SetLevel(TElecraftRadio& radio, const std::string& name, const std::string& value)
+int TRigCommands::SetLevel(IRigControl& radio, const std::string& name, const std::string& value)
 {
     const TLevelSpec* level = FindLevel(name);
     double number = 0;
@@ -367,37 +354,36 @@ int TRigCommands::SetLevel(TElecraftRadio& radio, const std::string& name, const
         return HamlibNotImplemented;
     if (level->isFloat && (number < 0 || number > 1))
         return HamlibInvalid;
-    TRadioState& state = radio.state;
     TQuery readBack = TQuery::ReadKeyerSpeed;
-    std::function<bool()> settled;
+    std::function<bool(const TRadioState&)> settled;
     switch (level->level) {
     case TLevel::KeyerSpeed: {
         int speed = static_cast<int>(std::lround(number));
         if (speed < LowestKeyerSpeed || speed > HighestKeyerSpeed)
             return HamlibInvalid;
         radio.SetKeyerSpeed(speed);
-        settled = [&state, speed] { return state.keyerSpeed == speed; };
+        settled = [speed](const TRadioState& state) { return state.keyerSpeed == speed; };
         break;
     }
     case TLevel::RfPower: {
         int watts = static_cast<int>(std::lround(number * FullPowerWatts));
         radio.SetPower(watts);
         readBack = TQuery::ReadPower;
-        settled = [&state, watts] { return state.powerWatts == watts; };
+        settled = [watts](const TRadioState& state) { return state.powerWatts == watts; };
         break;
     }
     case TLevel::AfGain: {
         int gain = static_cast<int>(std::lround(number * FullAfGain));
         radio.SetAfGain(gain);
         readBack = TQuery::ReadAfGain;
-        settled = [&state, gain] { return state.mainAfGain == gain; };
+        settled = [gain](const TRadioState& state) { return state.mainAfGain == gain; };
         break;
     }
     case TLevel::RfGain: {
         int gain = static_cast<int>(std::lround(number * FullRfGain));
         radio.SetRfGain(gain);
         readBack = TQuery::ReadRfGain;
-        settled = [&state, gain] { return state.rfGain == gain; };
+        settled = [gain](const TRadioState& state) { return state.rfGain == gain; };
         break;
     }
     case TLevel::Strength: return HamlibNotImplemented;

@@ -5,10 +5,11 @@
 // Hamlib's error within the engine's time for an answer.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "ElecraftRadio.h"
+#include "RigControl.h"
 #include "HamlibProtocol.h"
 
 namespace tarnwick::netshare {
@@ -18,7 +19,7 @@ struct TRigSession {
     bool onVfoB = false;   // "V VFOB": frequency commands act on VFO B
 };
 
-using TRadioSource = std::function<std::shared_ptr<TElecraftRadio>()>;
+using TRadioSource = std::function<std::shared_ptr<IRigControl>()>;
 
 class TRigCommands {
 public:
@@ -33,10 +34,10 @@ public:
     TRigAnswer Execute(const TRigRequest& request, TRigSession& session);
 
 private:
-    TRigAnswer Get(const TRigRequest& request, TElecraftRadio& radio, const TRigSession& session);
-    int Set(const TRigRequest& request, TElecraftRadio& radio, TRigSession& session);
-    int SetMode(TElecraftRadio& radio, const std::string& name, const std::string& passbandText);
-    int SetLevel(TElecraftRadio& radio, const std::string& name, const std::string& value);
+    TRigAnswer Get(const TRigRequest& request, IRigControl& radio, const TRigSession& session);
+    int Set(const TRigRequest& request, IRigControl& radio, TRigSession& session);
+    int SetMode(IRigControl& radio, const std::string& name, const std::string& passbandText);
+    int SetLevel(IRigControl& radio, const std::string& name, const std::string& value);
     TRadioSource radioSource;
     // "set_lock_mode 1": no client changes the mode (a skimmer keeps its mode) until unlocked.
     std::atomic<bool> modeLocked{false};

@@ -180,15 +180,15 @@ TSliderPanel::TSliderPanel(IPanelActions& r, bool isK2, QWidget* parent) : QWidg
     connect(bbSliderMax, &QAbstractButton::clicked, this, [this] { SliderEnd(true); });
     connect(bnRelease, &QPushButton::clicked, this, [this] { Release(); });
     connect(bbRitOn, &QAbstractButton::clicked, this, [this] { RitOff(); });
-    const auto pair = [this](TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TPanelSnapshot::*shown,
+    const auto pair = [this](TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TRadioState::*shown,
                              const char* code, bool hold) {
         for (TPictureButton* button : {on, off})
             connect(button, &QAbstractButton::clicked, this,
                     [this, on, off, mirror, shown, code, hold] { TogglePair(on, off, mirror, shown, code, hold); });
     };
-    pair(bbPreOn, bbPreOff, TPanelMirror::Preamp, &TPanelSnapshot::preamp, k2 ? "11" : "24", false);
-    pair(bbAttOn, bbAttOff, TPanelMirror::Attenuator, &TPanelSnapshot::attenuator, k2 ? "11" : "24", true);
-    pair(bbNBOn, bbNBOff, TPanelMirror::NoiseBlanker, &TPanelSnapshot::noiseBlanker, k2 ? "06" : "33", false);
+    pair(bbPreOn, bbPreOff, TPanelMirror::Preamp, &TRadioState::preamp, k2 ? "11" : "24", false);
+    pair(bbAttOn, bbAttOff, TPanelMirror::Attenuator, &TRadioState::attenuator, k2 ? "11" : "24", true);
+    pair(bbNBOn, bbNBOff, TPanelMirror::NoiseBlanker, &TRadioState::noiseBlanker, k2 ? "06" : "33", false);
     connect(bnBandUp, &QPushButton::clicked, this, [this] { SendKey(k2 ? "01" : "10"); });
     connect(bnBandDown, &QPushButton::clicked, this, [this] { SendKey(k2 ? "03" : "09"); });
     connect(bbCopyA2B, &QAbstractButton::clicked, this, [this] { SendKey(k2 ? "10" : "13"); });
@@ -248,9 +248,9 @@ void TSliderPanel::SetupSlider(int minimum, int maximum, int page, int line, int
 bool TSliderPanel::SetupVfoSlider(int vfo)
 {
     const TPanelSnapshot shown = radio.Snapshot();
-    const int32_t frequency = vfo == VfoB ? shown.vfoBFrequency : shown.displayFrequency;
-    const int32_t low = radio.BandLimitLow(frequency, shown.modeIndex);
-    const int32_t high = radio.BandLimitHigh(frequency, shown.modeIndex);
+    const int32_t frequency = vfo == VfoB ? shown.radio.vfoBFrequency : shown.radio.displayFrequency;
+    const int32_t low = radio.BandLimitLow(frequency, shown.radio.modeIndex);
+    const int32_t high = radio.BandLimitHigh(frequency, shown.radio.modeIndex);
     const TVfoSlider slider = VfoSliderFor(low, high, stepHz, frequency);
     if (!slider.usable)
         return false;
@@ -278,7 +278,7 @@ void TSliderPanel::Select(int value)
         SetupSlider(10, 50, 5, 1, shown.Level(TPanelLevel::KeySpeed));
         break;
     case Xfil:
-        boxes[BoxBandwidth]->setText(QString::fromStdString(shown.filterWidthText));
+        boxes[BoxBandwidth]->setText(QString::fromStdString(shown.radio.bandwidthText));
         SetupSlider(0, 2800, 100, 50, Number(boxes[BoxBandwidth]));
         editMode[BoxVfoB] = true;
         break;
@@ -485,11 +485,11 @@ void TSliderPanel::ShowPair(QWidget* on, QWidget* off, bool showOn)
 }
 
 void TSliderPanel::TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror,
-                              bool TPanelSnapshot::*shown, const char* code, bool hold)
+                              bool TRadioState::*shown, const char* code, bool hold)
 {
     SendKey(code, hold);
     radio.ToggleMirror(mirror);
-    ShowPair(on, off, radio.Snapshot().*shown);
+    ShowPair(on, off, radio.Snapshot().radio.*shown);
 }
 
 void TSliderPanel::ClearRit(const char* code)
@@ -526,8 +526,8 @@ void TSliderPanel::RefreshClock(const TPanelSnapshot& shown)
             ebClock->setText(QString::fromStdString(UtcClockText(now)));
         }
     } else if (shown.swrTuneActive) {
-        const bool reading = shown.displayText.find('-') != std::string::npos;
-        ebClock->setText(reading ? QString::fromStdString(Trim(shown.displayText)).left(10) : "...");
+        const bool reading = shown.radio.lcdText.find('-') != std::string::npos;
+        ebClock->setText(reading ? QString::fromStdString(Trim(shown.radio.lcdText)).left(10) : "...");
     }
     palette.setColor(QPalette::Base, colour);
     ebClock->setPalette(palette);
@@ -553,12 +553,12 @@ void TSliderPanel::RefreshValue(TBox box, const QString& text)
 
 void TSliderPanel::RefreshPictures(const TPanelSnapshot& shown)
 {
-    ShowPair(bbPreOn, bbPreOff, shown.preamp);
-    ShowPair(bbAttOn, bbAttOff, shown.attenuator);
-    ShowPair(bbNBOn, bbNBOff, shown.noiseBlanker);
-    bbAGC_Off->setVisible(!shown.agcOn);
-    bbAGC_Fast->setVisible(shown.agcOn && shown.agcFast);
-    bbAGC_Slow->setVisible(shown.agcOn && !shown.agcFast);
+    ShowPair(bbPreOn, bbPreOff, shown.radio.preamp);
+    ShowPair(bbAttOn, bbAttOff, shown.radio.attenuator);
+    ShowPair(bbNBOn, bbNBOff, shown.radio.noiseBlanker);
+    bbAGC_Off->setVisible(!shown.radio.agcOn);
+    bbAGC_Fast->setVisible(shown.radio.agcOn && shown.radio.agcFast);
+    bbAGC_Slow->setVisible(shown.radio.agcOn && !shown.radio.agcFast);
 }
 
 void TSliderPanel::mousePressEvent(QMouseEvent* event)

@@ -49,7 +49,7 @@ protected:
     void RefreshValue(TBox box, const QString& text);
     void RefreshPictures(const TPanelSnapshot& shown);
     // The pressed key's mirror flips at once; the pair shows the flipped state.
-    void TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TPanelSnapshot::*shown,
+    void TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TRadioState::*shown,
                     const char* code, bool hold);
     void ClearRit(const char* code);
     void RitOff();

@@ -26,13 +26,13 @@ void Paint(QLineEdit* box, const QColor& colour, const QString& hint)
 
 bool Locked(const TPanelSnapshot& shown)
 {
-    return shown.lockState == 3;
+    return shown.radio.lockState == 3;
 }
 
 // The bandwidth box shows the radio's width figure over ten.
 int TensOfHertz(const TPanelSnapshot& shown)
 {
-    return DecimalValue(shown.filterWidthText) / 10;
+    return DecimalValue(shown.radio.bandwidthText) / 10;
 }
 
 } // namespace
@@ -118,16 +118,16 @@ bool TfmMoreK2::Selectable(int value) const
 void TfmMoreK2::Refresh(const TPanelSnapshot& shown)
 {
     RefreshClock(shown);
-    if (RefreshVfo(BoxVfoA, shown.displayFrequency, pendingA))
+    if (RefreshVfo(BoxVfoA, shown.radio.displayFrequency, pendingA))
         Paint(boxes[BoxVfoA], QPalette().color(QPalette::Base), "Click to Adjust VFO-A");
-    if (RefreshVfo(BoxVfoB, shown.vfoBFrequency, pendingB))
+    if (RefreshVfo(BoxVfoB, shown.radio.vfoBFrequency, pendingB))
         Paint(boxes[BoxVfoB], QPalette().color(QPalette::Base), "Click to Adjust VFO-B");
     if (Locked(shown)) {
         Paint(boxes[BoxVfoA], Qt::red, "VFO-A is Locked");
         Paint(boxes[BoxVfoB], Qt::red, "VFO-B is Locked");
     }
     RefreshValue(BoxSpeed, QString::number(shown.Level(TPanelLevel::KeySpeed)));
-    RefreshValue(BoxRit, QString::number(shown.ritOffset));
+    RefreshValue(BoxRit, QString::number(shown.radio.ritOffset));
     RefreshPictures(shown);
     RefreshValue(BoxBandwidth, QString::number(TensOfHertz(shown)));
 }
@@ -139,15 +139,15 @@ void TfmMoreK2::showEvent(QShowEvent* event)
     bbSliderMax->setText("");
     boxes[BoxBandwidth]->setText(QString::number(TensOfHertz(shown)));
     boxes[BoxSpeed]->setText(QString::number(shown.Level(TPanelLevel::KeySpeed)));
-    boxes[BoxRit]->setText(QString::number(shown.ritOffset));
-    RefreshVfo(BoxVfoA, shown.displayFrequency, pendingA);
-    RefreshVfo(BoxVfoB, shown.vfoBFrequency, pendingB);
-    ShowPair(bbPreOn, bbPreOff, shown.preamp);
-    ShowPair(bbAttOn, bbAttOff, shown.attenuator);
-    ShowPair(bbNBOn, bbNBOff, shown.noiseBlanker);
+    boxes[BoxRit]->setText(QString::number(shown.radio.ritOffset));
+    RefreshVfo(BoxVfoA, shown.radio.displayFrequency, pendingA);
+    RefreshVfo(BoxVfoB, shown.radio.vfoBFrequency, pendingB);
+    ShowPair(bbPreOn, bbPreOff, shown.radio.preamp);
+    ShowPair(bbAttOn, bbAttOff, shown.radio.attenuator);
+    ShowPair(bbNBOn, bbNBOff, shown.radio.noiseBlanker);
     bbAGC_Off->hide();
-    ShowPair(bbAGC_Fast, bbAGC_Slow, shown.agcFast);
-    ShowPair(bbRitOn, bbRitOff, shown.ritOn);
+    ShowPair(bbAGC_Fast, bbAGC_Slow, shown.radio.agcFast);
+    ShowPair(bbRitOn, bbRitOff, shown.radio.ritOn);
     TSliderPanel::showEvent(event);
     tbAdjust->setFocus();
     editMode[BoxVfoA] = false;

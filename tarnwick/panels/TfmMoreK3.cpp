@@ -356,7 +356,7 @@ void TfmMoreK3::ApplyHostOptions(const TPanelSnapshot& snapshot)
     ShowControl(pnTabs, !snapshot.hideConfigPanel);
     ShowControl(pnClose, !snapshot.hideClosePanel);
     ShowControl(pnSmall, !snapshot.hideSmallPanel);
-    ShowControl(pnWarn, snapshot.testMode);
+    ShowControl(pnWarn, snapshot.radio.testMode);
     ShowControl(pnKeyboard, snapshot.showKeyboard);
     ShowControl(pnMsg, snapshot.showMsgButtons);
     ApplyStripLayout(snapshot.panelLayout);
@@ -445,9 +445,9 @@ void TfmMoreK3::FinishActivation()
         return;
     TPanelSnapshot snapshot = radio->Snapshot();
     pbTX->show();
-    ShowLocks(snapshot.lockState);
-    ShowControl(levelBoxes[1], snapshot.hasSubReceiver);
-    ShowControl(levelBoxes[3], snapshot.hasSubReceiver);
+    ShowLocks(snapshot.radio.lockState);
+    ShowControl(levelBoxes[1], snapshot.radio.hasSubReceiver);
+    ShowControl(levelBoxes[3], snapshot.radio.hasSubReceiver);
     levelBoxes[0]->setText(QString::number(snapshot.Level(TPanelLevel::AfGain)));
     tmTestMode.start();
     tmTune.start();

@@ -37,44 +37,44 @@ QString DottedText(int32_t frequencyHz)
 
 void TfmMoreK3::Refresh(const TPanelSnapshot& s)
 {
-    ShowVfoA(s.displayFrequency);
+    ShowVfoA(s.radio.displayFrequency);
     ShowSMeter(s);
 
-    ShowControl(pbSplit, s.split);
-    ShowControl(imTXBIndicator, s.split);
-    ShowControl(imTXAIndicator, !s.split);
-    shDeltaFreq->SetColour(s.split ? QColor(Qt::yellow) : Gray);
-    if (!s.testMode)
+    ShowControl(pbSplit, s.radio.split);
+    ShowControl(imTXBIndicator, s.radio.split);
+    ShowControl(imTXAIndicator, !s.radio.split);
+    shDeltaFreq->SetColour(s.radio.split ? QColor(Qt::yellow) : Gray);
+    if (!s.radio.testMode)
         ShowControl(pbTX, true);
-    ShowControl(pbDualPB, s.dualPassband);
-    shTX->SetColour(s.transmitting ? QColor(Qt::red) : Gray);
-    ShowModes(s.vfoAMode);
+    ShowControl(pbDualPB, s.radio.dualPassband);
+    shTX->SetColour(s.radio.transmitting ? QColor(Qt::red) : Gray);
+    ShowModes(s.radio.vfoAMode);
 
-    ShowControl(pbAtuDisp, s.atuOn);
-    ShowControl(pbNBicon, s.noiseBlanker);
-    ShowControl(pbANT2, s.antenna2);
-    ShowControl(pbANT1, !s.antenna2);
-    ShowControl(pbPRE, s.preamp);
-    ShowControl(pbATT, s.attenuator);
-    ShowControl(pbXitDisp, s.xitOn);
-    ShowControl(pbRitDisp, s.ritOn);
-    ShowControl(pbSubDisp, s.subOn);
-    ShowControl(pbRXicon, s.rxAntenna);
-    ShowControl(imCWT, s.cwtOn);
-    ShowControl(pbNRicon, s.noiseReduction);
-    ShowControl(imNTCH, s.notch);
+    ShowControl(pbAtuDisp, s.radio.atuOn);
+    ShowControl(pbNBicon, s.radio.noiseBlanker);
+    ShowControl(pbANT2, s.radio.antenna2);
+    ShowControl(pbANT1, !s.radio.antenna2);
+    ShowControl(pbPRE, s.radio.preamp);
+    ShowControl(pbATT, s.radio.attenuator);
+    ShowControl(pbXitDisp, s.radio.xitOn);
+    ShowControl(pbRitDisp, s.radio.ritOn);
+    ShowControl(pbSubDisp, s.radio.subOn);
+    ShowControl(pbRXicon, s.radio.rxAntenna);
+    ShowControl(imCWT, s.radio.cwtOn);
+    ShowControl(pbNRicon, s.radio.noiseReduction);
+    ShowControl(imNTCH, s.radio.notch);
     ShowControl(imMANNOTCH, false);
 
-    ShowControl(pbAgcOff, !s.agcOn);
-    ShowControl(pbAgcFast, s.agcOn && s.agcFast);
-    ShowControl(pbAgcSlow, s.agcOn && !s.agcFast);
-    ShowControl(pbQsk, s.qskOn);
-    ShowControl(pbVox, s.voxOn);
+    ShowControl(pbAgcOff, !s.radio.agcOn);
+    ShowControl(pbAgcFast, s.radio.agcOn && s.radio.agcFast);
+    ShowControl(pbAgcSlow, s.radio.agcOn && !s.radio.agcFast);
+    ShowControl(pbQsk, s.radio.qskOn);
+    ShowControl(pbVox, s.radio.voxOn);
     ShowRitXit(s);
-    ShowLocks(s.lockState);
+    ShowLocks(s.radio.lockState);
 
-    if (!s.vfoBText.empty()) {
-        pbFreqB->SetText(Text(s.vfoBText));
+    if (!s.radio.vfoBText.empty()) {
+        pbFreqB->SetText(Text(s.radio.vfoBText));
         ShowControl(pbFreqB, true);
     }
     if (!s.bandwidthText.empty() && s.bandwidthText != "BW-") {
@@ -83,7 +83,7 @@ void TfmMoreK3::Refresh(const TPanelSnapshot& s)
     }
     ShowLevels(s);
     // The radio's display is the menu value while the operator works the menu.
-    if (!s.displayText.empty())
+    if (!s.radio.lcdText.empty())
         SetEditText(ebTopMenu, Text(s.menuValueText));
     shown = s;
 }
@@ -101,11 +101,11 @@ void TfmMoreK3::ShowVfoA(int32_t frequencyHz)
 void TfmMoreK3::ShowSMeter(const TPanelSnapshot& s)
 {
     for (int i = 0; i < static_cast<int>(bars.size()); ++i)
-        ShowControl(bars[i], i < s.sMeter);
-    if (s.sMeterText.empty())
+        ShowControl(bars[i], i < s.radio.sMeter);
+    if (s.radio.sMeterText.empty())
         return;
-    pbSMValue->SetText(Text(s.sMeterText));
-    pbMainSMValue->SetText(Text(s.sMeterText));
+    pbSMValue->SetText(Text(s.radio.sMeterText));
+    pbMainSMValue->SetText(Text(s.radio.sMeterText));
     ShowControl(pbSMValue, true);
     ShowControl(pbMainSMValue, true);
 }
@@ -125,13 +125,13 @@ void TfmMoreK3::ShowModes(int mode)
 
 void TfmMoreK3::ShowRitXit(const TPanelSnapshot& s)
 {
-    bool on = s.ritOn || s.xitOn;
+    bool on = s.radio.ritOn || s.radio.xitOn;
     ShowControl(ebRit, on);
     if (on && !ebRit->hasFocus())
-        SetEditText(ebRit, QString::number(s.ritOffset));
-    shRitXitPlus->SetColour(on && s.ritOffset > 0 ? QColor(Qt::yellow) : Gray);
-    shRitXitMinus->SetColour(on && s.ritOffset < 0 ? QColor(Qt::yellow) : Gray);
-    shRitGreen->SetColour(on && s.ritOffset == 0 ? QColor(0x00, 0xff, 0x00) : Gray);
+        SetEditText(ebRit, QString::number(s.radio.ritOffset));
+    shRitXitPlus->SetColour(on && s.radio.ritOffset > 0 ? QColor(Qt::yellow) : Gray);
+    shRitXitMinus->SetColour(on && s.radio.ritOffset < 0 ? QColor(Qt::yellow) : Gray);
+    shRitGreen->SetColour(on && s.radio.ritOffset == 0 ? QColor(0x00, 0xff, 0x00) : Gray);
 }
 
 void TfmMoreK3::ShowLocks(uint8_t lockState)
@@ -146,7 +146,7 @@ void TfmMoreK3::ShowLevels(const TPanelSnapshot& s)
         auto level = static_cast<TPanelLevel>(i);
         bool sub = level == TPanelLevel::SubAfGain || level == TPanelLevel::SubRfGain;
         // A radio without the sub receiver has no sub gains to show.
-        if (!s.LevelShown(level) || (sub && !s.hasSubReceiver))
+        if (!s.LevelShown(level) || (sub && !s.radio.hasSubReceiver))
             continue;
         SetEditText(levelBoxes[i], QString::number(s.levels[i]));
     }

@@ -88,10 +88,10 @@ void TfmMoreK3::RunStep(int stepValue, int mirror, const THotZone&)
         radio->SendPanelCommand("MD;");
         break;
     case TZoneStep::ReadModeShowTx:
-        if (!shown.testMode)
+        if (!shown.radio.testMode)
             pbTX->show();
         radio->SendPanelCommand("MD;");
-        ShowModes(radio->Snapshot().vfoAMode);
+        ShowModes(radio->Snapshot().radio.vfoAMode);
         break;
     case TZoneStep::MenuMode:
         ToggleMenuMode();
@@ -108,7 +108,7 @@ void TfmMoreK3::SplitHold()
 {
     TPanelSnapshot s = radio->Snapshot();
     // On different bands the radio first needs A>B, or the split would cross bands.
-    if (BandOfFrequency(s.vfoAFrequency) != BandOfFrequency(s.vfoBFrequency))
+    if (BandOfFrequency(s.radio.vfoAFrequency) != BandOfFrequency(s.radio.vfoBFrequency))
         radio->SendSwitch(false, "13");
     radio->SendSwitch(true, "13");
     radio->ToggleMirror(TPanelMirror::Split);

@@ -314,24 +314,24 @@ void TfmMoreK3::FillInfo()
     if (!radio)
         return;
     TPanelSnapshot s = radio->Snapshot();
-    lblAutoInfo->setText(QString("Auto-info mode: %1").arg(std::clamp(s.autoInfoMode, 0, 3)));
-    lblCmdMode->setText(s.k3ExtendedMode ? "K3 Cmd Mode: Ext" : "K3 Cmd Mode: Nor");
+    lblAutoInfo->setText(QString("Auto-info mode: %1").arg(std::clamp<int>(s.radio.autoInfoMode, 0, 3)));
+    lblCmdMode->setText(s.radio.k3ExtendedMode ? "K3 Cmd Mode: Ext" : "K3 Cmd Mode: Nor");
     QString options = "Options:";
     const struct { char letter; const char* name; } optionNames[] = {
         {'A', "ATU-"}, {'P', "PA-"}, {'X', "XVTR-"}, {'S', "SUB-"}, {'D', "DVR-"}, {'F', "Main BPF-"}, {'f', "Sub BPF"}};
     for (const auto& option : optionNames)
-        if (s.optionsText.find(option.letter) != std::string::npos)
+        if (s.radio.optionsText.find(option.letter) != std::string::npos)
             options += option.name;
     lblOptions->setText(options.left(50));
     auto revision = [](const char* unit, const std::string& rev) {
         bool known = !rev.empty() && rev != "99.99";
         return (QString(unit) + (known ? Text(rev) : QString("n/a"))).left(34);
     };
-    lblMCUFW->setText(revision("MCU: Rev ", s.mcuRev));
-    lblDSPFW->setText(revision("DSP: Rev ", s.dspRev));
-    lblAuxDSPFW->setText(revision("AuxDSP: Rev ", s.auxDspRev));
-    lblDVRFW->setText(revision("DVR: Rev ", s.dvrRev));
-    lblFPanFW->setText(revision("Front Panel: Rev ", s.frontPanelRev));
+    lblMCUFW->setText(revision("MCU: Rev ", s.radio.mcuRev));
+    lblDSPFW->setText(revision("DSP: Rev ", s.radio.dspRev));
+    lblAuxDSPFW->setText(revision("AuxDSP: Rev ", s.radio.auxDspRev));
+    lblDVRFW->setText(revision("DVR: Rev ", s.radio.dvrRev));
+    lblFPanFW->setText(revision("Front Panel: Rev ", s.radio.frontPanelRev));
     pnInfo->show();
     pnInfo->raise();
 }

@@ -197,11 +197,11 @@ void TfmMoreK3::Housekeeping()
     ShowControl(pnMsg, s.showMsgButtons);
     pnMsg->setEnabled(s.showMsgButtons);
     ApplyStripLayout(s.panelLayout);
-    ShowControl(pnWarn, s.testMode);
+    ShowControl(pnWarn, s.radio.testMode);
     // In test mode the TX text blinks once a second: no RF goes out.
-    if (s.testMode)
+    if (s.radio.testMode)
         pbTX->setVisible(pbTX->isHidden());
-    shown.testMode = s.testMode;
+    shown.radio.testMode = s.radio.testMode;
 }
 
 } // namespace tarnwick

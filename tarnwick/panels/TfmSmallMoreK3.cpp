@@ -135,7 +135,7 @@ TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, QWidget* parent) : TSliderPanel
     }
     for (TPictureButton* nr : {bbNROn, bbNROff})
         connect(nr, &QAbstractButton::clicked, this, [this] {
-            TogglePair(bbNROn, bbNROff, TPanelMirror::NoiseReduction, &TPanelSnapshot::noiseReduction, "34", false);
+            TogglePair(bbNROn, bbNROff, TPanelMirror::NoiseReduction, &TRadioState::noiseReduction, "34", false);
         });
     for (TPictureButton* agc : {bbAGC_Off, bbAGC_Slow, bbAGC_Fast})
         connect(agc, &QAbstractButton::clicked, this, [this] { radio.CycleAgc(); });
@@ -159,16 +159,16 @@ int TfmSmallMoreK3::RitLine() const
 void TfmSmallMoreK3::Refresh(const TPanelSnapshot& shown)
 {
     RefreshPictures(shown);
-    ShowPair(bbNROn, bbNROff, shown.noiseReduction);
-    ShowPair(bbRitOn, bbRitOff, shown.ritOn);
+    ShowPair(bbNROn, bbNROff, shown.radio.noiseReduction);
+    ShowPair(bbRitOn, bbRitOff, shown.radio.ritOn);
     RefreshClock(shown);
-    RefreshVfo(BoxVfoA, shown.displayFrequency, pendingA);
-    RefreshVfo(BoxVfoB, shown.vfoBFrequency, pendingB);
+    RefreshVfo(BoxVfoA, shown.radio.displayFrequency, pendingA);
+    RefreshVfo(BoxVfoB, shown.radio.vfoBFrequency, pendingB);
     RefreshValue(BoxAfGain, QString::number(shown.Level(TPanelLevel::AfGain)));
     RefreshValue(BoxRfGain, QString::number(shown.Level(TPanelLevel::RfGain)));
-    RefreshValue(BoxRit, QString::number(shown.ritOffset));
+    RefreshValue(BoxRit, QString::number(shown.radio.ritOffset));
     RefreshValue(BoxSpeed, QString::number(shown.Level(TPanelLevel::KeySpeed)));
-    RefreshValue(BoxBandwidth, QString::fromStdString(shown.filterWidthText));
+    RefreshValue(BoxBandwidth, QString::fromStdString(shown.radio.bandwidthText));
 }
 
 void TfmSmallMoreK3::showEvent(QShowEvent* event)

@@ -104,7 +104,7 @@ struct TBench {
         radio->msgStartEvent = msgStart;
         radio->msgOverEvent = msgOver;
         radio->Connect(radioEvent, 2, folder);
-        WaitFor([&] { return radio->state.keyerSpeed == wpm; }, std::chrono::seconds(10));
+        WaitFor([&] { return radio->State().keyerSpeed == wpm; }, std::chrono::seconds(10));
     }
     ~TBench()
     {
@@ -164,10 +164,10 @@ void MeasureVfoFollowing()
 
     std::vector<double> latencies;
     for (int turn = 0; turn < 30; ++turn) {
-        const int32_t was = bench.radio->state.displayFrequency;
+        const int32_t was = bench.radio->State().displayFrequency;
         bench.sim.Do("turn a " + std::to_string(turn % 2 ? -1000 : 1000));
         const auto start = TClock::now();
-        WaitFor([&] { return bench.radio->state.displayFrequency != was; }, std::chrono::seconds(5));
+        WaitFor([&] { return bench.radio->State().displayFrequency != was; }, std::chrono::seconds(5));
         latencies.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(200 + 37 * (turn % 7)));
     }

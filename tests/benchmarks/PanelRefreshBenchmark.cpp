@@ -44,15 +44,15 @@ struct TPanelOnScreen {
 
 TPanelSnapshot Changed(TPanelSnapshot s, int i)
 {
-    s.displayFrequency = 14000000 + 10 * i;
-    s.vfoBText = i % 2 ? "14.060.00" : "14.061.00";
-    s.sMeter = i % 22;
-    s.sMeterText = "S" + std::to_string(i % 10);
-    s.vfoAMode = i % 8;
-    s.split = i % 2;
-    s.ritOn = i % 2;
-    s.ritOffset = i % 100;
-    s.noiseBlanker = s.preamp = s.attenuator = i % 2;
+    s.radio.displayFrequency = 14000000 + 10 * i;
+    s.radio.vfoBText = i % 2 ? "14.060.00" : "14.061.00";
+    s.radio.sMeter = i % 22;
+    s.radio.sMeterText = "S" + std::to_string(i % 10);
+    s.radio.vfoAMode = i % 8;
+    s.radio.split = i % 2;
+    s.radio.ritOn = i % 2;
+    s.radio.ritOffset = i % 100;
+    s.radio.noiseBlanker = s.radio.preamp = s.radio.attenuator = i % 2;
     s.levels = {i % 256, i % 100, i % 250, i % 100, 8 + i % 40, i % 100, i % 60};
     return s;
 }

@@ -39,11 +39,11 @@ TEST_F(Concurrency, GettersAndMessagesFromHostThreadsWhileRepliesStream)
     std::set<int32_t> seen;
     std::thread listener([&] {
         while (!stop) {
-            seen.insert(radio->state.displayFrequency);
-            (void)radio->state.modeIndex.load();
-            (void)radio->state.ritOffset.load();
-            (void)radio->state.keyerSpeed.load();
-            (void)radio->state.powerWatts.load();
+            seen.insert(radio->State().displayFrequency);
+            (void)radio->State().modeIndex;
+            (void)radio->State().ritOffset;
+            (void)radio->State().keyerSpeed;
+            (void)radio->State().powerWatts;
             (void)radio->MessageIndex();
             (void)radio->SecondsSinceLastReply();
             std::this_thread::sleep_for(5ms);
@@ -63,14 +63,14 @@ TEST_F(Concurrency, GettersAndMessagesFromHostThreadsWhileRepliesStream)
     listener.join();
     keys.join();
     EXPECT_GT(seen.size(), 3u) << "the frequency followed the radio";
-    EXPECT_TRUE(WaitUntil([&] { return radio->state.displayFrequency == last; }));
+    EXPECT_TRUE(WaitUntil([&] { return radio->State().displayFrequency == last; }));
     EXPECT_EQ(radio->MessageIndex(), -1);
 }
 
 TEST_F(Concurrency, SilenceAndNonsenseNeitherHangNorDerailTheDriver)
 {
     Connect();
-    ASSERT_TRUE(WaitUntil([&] { return radio->state.vfoAFrequency > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return radio->State().vfoAFrequency > 0; }));
     sim.Do("silent on");
     EXPECT_TRUE(WaitUntil([&] { return radio->SecondsSinceLastReply() >= 2; }, 5s));
     size_t sent = sim.Sent().size();
@@ -80,7 +80,7 @@ TEST_F(Concurrency, SilenceAndNonsenseNeitherHangNorDerailTheDriver)
                                   "inject raw FA0001;IF;;;\\r\\nXX;", "inject long IF;"})
         sim.Do(injection);
     sim.Do("set vfoa 7030000");
-    EXPECT_TRUE(WaitUntil([&] { return radio->state.vfoAFrequency == 7030000; }));
+    EXPECT_TRUE(WaitUntil([&] { return radio->State().vfoAFrequency == 7030000; }));
     EXPECT_LT(radio->SecondsSinceLastReply(), 2);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Concurrency, ClosingTheLinkWhileRepliesStream)
     std::thread radioSide([&] { StreamFrequencies(stop, last); });
     for (int round = 0; round < 3; ++round) {
         Connect();
-        EXPECT_TRUE(WaitUntil([&] { return radio->state.displayFrequency >= 14000000; }));
+        EXPECT_TRUE(WaitUntil([&] { return radio->State().displayFrequency >= 14000000; }));
         radio->CloseLink();
         radio.reset();
     }
@@ -102,7 +102,7 @@ TEST_F(Concurrency, ClosingTheLinkWhileRepliesStream)
 TEST_F(Concurrency, ACablePulledLeavesTheDriverClosable)
 {
     Connect();
-    ASSERT_TRUE(WaitUntil([&] { return radio->state.vfoAFrequency > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return radio->State().vfoAFrequency > 0; }));
     sim.Do("drop");
     radio->SendCommand("FA;");
     EXPECT_TRUE(WaitUntil([&] { return radio->SecondsSinceLastReply() >= 1; }, 5s));

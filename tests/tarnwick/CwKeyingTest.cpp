@@ -253,7 +253,7 @@ protected:
     {
         sim.Do("set keyspeed 50");
         Connect(true, "K2,x,4800,8,1,NONE");
-        ASSERT_TRUE(WaitUntil([&] { return radio->state.keyerSpeed == 50; }));
+        ASSERT_TRUE(WaitUntil([&] { return radio->State().keyerSpeed == 50; }));
     }
 };
 

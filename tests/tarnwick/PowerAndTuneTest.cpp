@@ -21,7 +21,7 @@ protected:
         sim.Do("set power 100");
         sim.Do("set atu on");
         Connect();
-        ASSERT_TRUE(WaitUntil([&] { return radio->state.powerWatts == 100 && radio->state.atuOn; }));
+        ASSERT_TRUE(WaitUntil([&] { return radio->State().powerWatts == 100 && radio->State().atuOn; }));
     }
     double SecondsOf(const std::string& command, size_t occurrence) const
     {
@@ -39,7 +39,7 @@ TEST_F(PowerAndTune, TuneTakesTheAtuOutAndLowersThePowerThenPutsBothBack)
     size_t before = sim.Sent().size();
     radio->StartSwrTune();
     EXPECT_TRUE(radio->swrTuneActive);
-    EXPECT_FALSE(radio->state.atuOn);
+    EXPECT_FALSE(radio->State().atuOn);
     radio->StopSwrTune();
     EXPECT_FALSE(radio->swrTuneActive);
     ASSERT_TRUE(sim.WaitForCommand("PC100;"));
@@ -97,7 +97,7 @@ TEST_F(PowerAndTune, PreferredPowerFollowsModeAndAntenna)
 
     // CW reverse uses the CW entry.
     sim.Do("set power 100");
-    ASSERT_TRUE(WaitUntil([&] { return radio->state.powerWatts == 100; }));
+    ASSERT_TRUE(WaitUntil([&] { return radio->State().powerWatts == 100; }));
     sim.Do("mode CW-REV");
     ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC050;") > sent; }));
 
@@ -117,7 +117,7 @@ TEST_F(PowerAndTune, EveryMatchingPreferredPowerIsAppliedInOrder)
     sim.Do("mode CW");
     ASSERT_TRUE(sim.WaitForCommand("PC080;"));
     EXPECT_TRUE(sim.ReceivedInOrder({"PC050;", "PC080;"}, before));
-    EXPECT_TRUE(WaitUntil([&] { return radio->state.powerWatts == 80; }));
+    EXPECT_TRUE(WaitUntil([&] { return radio->State().powerWatts == 80; }));
 }
 
 // Where the SWR reading goes while tuning, by the panel the operator has open.

@@ -15,7 +15,7 @@ TRadioInfoTexts TextsAfter(const std::string& replies)
     TElecraftRadio radio("K3,x,38400,8,1,NONE,x,NRND", "NONE");
     for (char c : replies)
         radio.FeedReplyByte(static_cast<uint8_t>(c));
-    return RadioInfoTexts(radio.state);
+    return RadioInfoTexts(radio.State());
 }
 
 TEST(RadioInfoTexts, FollowTheRadiosReplies)

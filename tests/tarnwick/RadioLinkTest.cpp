@@ -39,7 +39,7 @@ TEST_F(RadioOnSimulator, StartupQueriesGoOutInOrderWithTheirWaitsBeforePolling)
     }
     // Polling begins after the start-up, with the icons.
     EXPECT_EQ(sim.Sent()[expected.size()], "IC;");
-    EXPECT_EQ(radio->state.lockState, 0);
+    EXPECT_EQ(radio->State().lockState, 0);
     EXPECT_TRUE(messages.Texts().empty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(RadioOnSimulator, EveryReplyKindFromTheLineSignalsOnlyWhenListed)
         ++marker;
         std::string markerReply = "MG" + std::string(marker < 10 ? "00" : "0") + std::to_string(marker) + ";";
         sim.Do("inject raw " + Escaped(row.reply + markerReply));
-        ASSERT_TRUE(WaitUntil([&] { return radio->state.micGain == marker; })) << row.reply;
+        ASSERT_TRUE(WaitUntil([&] { return radio->State().micGain == marker; })) << row.reply;
         EXPECT_EQ(radioEvent.Signalled(), ReplyKinds[kind].signalsHost) << row.reply;
     }
 }
@@ -154,13 +154,13 @@ TEST_F(RadioOnSimulator, BandChangeWithMaintainModeRestoresTheMode)
         sim.Do("set vfoa " + std::to_string(c.from));
         sim.Do(std::string("mode ") + c.simMode);
         ASSERT_TRUE(WaitUntil([&] {
-            return radio->state.vfoAFrequency == c.from && radio->state.vfoAMode == c.startMode;
+            return radio->State().vfoAFrequency == c.from && radio->State().vfoAMode == c.startMode;
         })) << c.simMode;
         size_t before = sim.Sent().size();
         ASSERT_TRUE(radio->SetVfoA(c.to));
         if (c.restore[0]) {
             ASSERT_TRUE(WaitUntil([&] { return IndexOf(c.restore, before) != std::string::npos; })) << c.restore;
-            EXPECT_TRUE(WaitUntil([&] { return !radio->modeChangePending && radio->state.modeIndex == c.mode; }))
+            EXPECT_TRUE(WaitUntil([&] { return !radio->modeChangePending && radio->State().modeIndex == c.mode; }))
                 << c.restore;
         } else {
             EXPECT_FALSE(radio->modeChangePending);

@@ -22,74 +22,76 @@ inline std::string Bytes(std::initializer_list<int> values)
 struct TReplyCase {
     std::string mnemonic;   // the reply kind this row stands for
     std::string reply;
-    std::function<bool(const TElecraftRadio&)> changed;
+    std::function<bool(const TRadioState&)> changed;
+    // What the reply changes outside the radio's state (the CW pacing).
+    std::function<bool(const TElecraftRadio&)> changedInDriver = nullptr;
 };
 
 inline const std::vector<TReplyCase>& ReplyCases()
 {
     static const std::vector<TReplyCase> cases = {
-        {"AG", "AG123;", [](auto& r) { return r.state.mainAfGain == 123; }},
-        {"AG$", "AG$200;", [](auto& r) { return r.state.subAfGain == 200 && r.state.subAfGainPercent == 79; }},
-        {"AI", "AI2;", [](auto& r) { return r.state.autoInfoMode == 2; }},
-        {"AN", "AN2;", [](auto& r) { return r.state.antenna2.load(); }},
+        {"AG", "AG123;", [](const TRadioState& s) { return s.mainAfGain == 123; }},
+        {"AG$", "AG$200;", [](const TRadioState& s) { return s.subAfGain == 200 && s.subAfGainPercent == 79; }},
+        {"AI", "AI2;", [](const TRadioState& s) { return s.autoInfoMode == 2; }},
+        {"AN", "AN2;", [](const TRadioState& s) { return s.antenna2; }},
         {"BG", "BG05R;", nullptr},
-        {"DB", "DBMAIN:ABC;", [](auto& r) { return std::string(r.state.vfoBText) == "MAIN:ABC" && r.state.menuMode; }},
+        {"DB", "DBMAIN:ABC;", [](const TRadioState& s) { return s.vfoBText == "MAIN:ABC" && s.menuMode; }},
         {"DM", "DM00;", nullptr},
         {"DS", "DS14" + Bytes({'0' | 0x80}) + "45@@@" + Bytes({0x80 | 0x40 | 0x02, 0x80 | 0x10}) + ";",
-         [](auto& r) {
-             return std::string(r.state.lcdText) == "14.045   " && r.state.noiseBlanker && r.state.ritOn &&
-                    !r.state.xitOn && r.state.atuOn && !r.state.cwtOn;
+         [](const TRadioState& s) {
+             return s.lcdText == "14.045   " && s.noiseBlanker && s.ritOn &&
+                    !s.xitOn && s.atuOn && !s.cwtOn;
          }},
-        {"DT", "DT2;", [](auto& r) { return r.state.dataMode == 2; }},
+        {"DT", "DT2;", [](const TRadioState& s) { return s.dataMode == 2; }},
         {"DV", "DV0;", nullptr},
         {"FA", "FA00014045000;",
-         [](auto& r) { return r.state.vfoAFrequency == 14045000 && r.state.displayFrequency == 14045000; }},
-        {"FB", "FB00007000000;", [](auto& r) { return r.state.vfoBFrequency == 7000000 && r.state.vfoAFrequency == 0; }},
+         [](const TRadioState& s) { return s.vfoAFrequency == 14045000 && s.displayFrequency == 14045000; }},
+        {"FB", "FB00007000000;", [](const TRadioState& s) { return s.vfoBFrequency == 7000000 && s.vfoAFrequency == 0; }},
         {"FI", "FI1234;", nullptr},
         {"FN", "FN0;", nullptr},
         {"FR", "FR0;", nullptr},
-        {"FT", "FT1;", [](auto& r) { return r.state.txOnVfoB && r.state.split; }},
-        {"FW", "FW0270;", [](auto& r) { return std::string(r.state.bandwidthText) == "2700"; }},
-        {"FW$", "FW$0270;", [](auto& r) { return r.state.bandwidthText[0] == '\0'; }},
-        {"GT", "GT0021;", [](auto& r) { return r.state.agcOn && r.state.agcFast; }},
+        {"FT", "FT1;", [](const TRadioState& s) { return s.txOnVfoB && s.split; }},
+        {"FW", "FW0270;", [](const TRadioState& s) { return s.bandwidthText == "2700"; }},
+        {"FW$", "FW$0270;", [](const TRadioState& s) { return s.bandwidthText.empty(); }},
+        {"GT", "GT0021;", [](const TRadioState& s) { return s.agcOn && s.agcFast; }},
         {"IC", "IC" + Bytes({0x80 | 0x20, 0x80, 0x80 | 0x40 | 0x20 | 0x10, 0x80, 0x80}) + ";",
-         [](auto& r) { return r.state.testMode && r.state.qskOn && r.state.dualPassband && r.state.voxOn; }},
+         [](const TRadioState& s) { return s.testMode && s.qskOn && s.dualPassband && s.voxOn; }},
         {"ID", "ID017;", nullptr},
         {"IF", "IF00014060000     -015010 0003001001 ;",
-         [](auto& r) {
-             return r.state.displayFrequency == 14060000 && r.state.ritOffset == -150 && r.state.xitOffset == -150 &&
-                    r.state.ritOn && !r.state.xitOn && r.state.split;
+         [](const TRadioState& s) {
+             return s.displayFrequency == 14060000 && s.ritOffset == -150 && s.xitOffset == -150 &&
+                    s.ritOn && !s.xitOn && s.split;
          }},
         {"IS", "IS 0000;", nullptr},
         {"K2", "K22;", nullptr},
-        {"K3", "K31;", [](auto& r) { return r.state.k3ExtendedMode.load(); }},
-        {"KS", "KS025;", [](auto& r) { return r.state.keyerSpeed == 25; }},
+        {"K3", "K31;", [](const TRadioState& s) { return s.k3ExtendedMode; }},
+        {"KS", "KS025;", [](const TRadioState& s) { return s.keyerSpeed == 25; }},
         {"KY", "KY0;", nullptr},
-        {"LK", "LK1;", [](auto& r) { return r.state.lockState == 1; }},
-        {"LK$", "LK$1;", [](auto& r) { return r.state.lockState == 0; }},
-        {"MD", "MD3;", [](auto& r) { return r.state.modeIndex == ModeCW && r.state.vfoAMode == ModeCW; }},
-        {"MD$", "MD$2;", [](auto& r) { return r.state.subMode == ModeUSB; }},
-        {"MG", "MG030;", [](auto& r) { return r.state.micGain == 30; }},
+        {"LK", "LK1;", [](const TRadioState& s) { return s.lockState == 1; }},
+        {"LK$", "LK$1;", [](const TRadioState& s) { return s.lockState == 0; }},
+        {"MD", "MD3;", [](const TRadioState& s) { return s.modeIndex == ModeCW && s.vfoAMode == ModeCW; }},
+        {"MD$", "MD$2;", [](const TRadioState& s) { return s.subMode == ModeUSB; }},
+        {"MG", "MG030;", [](const TRadioState& s) { return s.micGain == 30; }},
         {"MP", "MP010;", nullptr},
         {"NB", "NB1;", nullptr},
         {"OM", "OM ATX-S-----;",
-         [](auto& r) { return std::string(r.state.optionsText) == "OM ATX-S-----" && r.state.hasSubReceiver; }},
-        {"PA", "PA1;", [](auto& r) { return r.state.preamp.load(); }},
-        {"PA$", "PA$1;", [](auto& r) { return !r.state.preamp; }},
-        {"PC", "PC050;", [](auto& r) { return r.state.powerWatts == 50; }},
+         [](const TRadioState& s) { return s.optionsText == "OM ATX-S-----" && s.hasSubReceiver; }},
+        {"PA", "PA1;", [](const TRadioState& s) { return s.preamp; }},
+        {"PA$", "PA$1;", [](const TRadioState& s) { return !s.preamp; }},
+        {"PC", "PC050;", [](const TRadioState& s) { return s.powerWatts == 50; }},
         {"PS", "PS1;", nullptr},
-        {"RA", "RA01;", [](auto& r) { return r.state.attenuator.load(); }},
-        {"RA$", "RA$01;", [](auto& r) { return !r.state.attenuator; }},
-        {"RG", "RG200;", [](auto& r) { return r.state.rfGain == 200; }},
-        {"RG$", "RG$100;", [](auto& r) { return r.state.subRfGain == 100 && r.state.subRfGainPercent == 39; }},
-        {"RT", "RT1;", [](auto& r) { return r.state.ritOn.load(); }},
-        {"RV", "RVM02.37;", [](auto& r) { return std::string(r.state.mcuRev) == "02.37"; }},
-        {"SM", "SM0012;", [](auto& r) { return r.state.sMeter == 12 && std::string(r.state.sMeterText) == "S9+15"; }},
-        {"SM$", "SM$0005;", [](auto& r) { return r.state.sMeter == 0; }},
+        {"RA", "RA01;", [](const TRadioState& s) { return s.attenuator; }},
+        {"RA$", "RA$01;", [](const TRadioState& s) { return !s.attenuator; }},
+        {"RG", "RG200;", [](const TRadioState& s) { return s.rfGain == 200; }},
+        {"RG$", "RG$100;", [](const TRadioState& s) { return s.subRfGain == 100 && s.subRfGainPercent == 39; }},
+        {"RT", "RT1;", [](const TRadioState& s) { return s.ritOn; }},
+        {"RV", "RVM02.37;", [](const TRadioState& s) { return s.mcuRev == "02.37"; }},
+        {"SM", "SM0012;", [](const TRadioState& s) { return s.sMeter == 12 && s.sMeterText == "S9+15"; }},
+        {"SM$", "SM$0005;", [](const TRadioState& s) { return s.sMeter == 0; }},
         {"SQ", "SQ010;", nullptr},
-        {"TB", "TB300;", [](auto& r) { return r.tbCount == 3; }},
-        {"TQ", "TQ1;", [](auto& r) { return r.state.transmitting.load(); }},
-        {"XT", "XT1;", [](auto& r) { return r.state.xitOn.load(); }},
+        {"TB", "TB300;", nullptr, [](const TElecraftRadio& r) { return r.tbCount == 3; }},
+        {"TQ", "TQ1;", [](const TRadioState& s) { return s.transmitting; }},
+        {"XT", "XT1;", [](const TRadioState& s) { return s.xitOn; }},
     };
     return cases;
 }

@@ -90,7 +90,10 @@ TEST_F(ReplyHandling, EachReplyChangesItsStateAndSignalsOnlyTheListedKinds)
             fresh.FeedReplyByte(static_cast<uint8_t>(c));
         EXPECT_EQ(Signalled(), ReplyKinds[kind].signalsHost) << row.reply;
         if (row.changed) {
-            EXPECT_TRUE(row.changed(fresh)) << row.reply;
+            EXPECT_TRUE(row.changed(fresh.State())) << row.reply;
+        }
+        if (row.changedInDriver) {
+            EXPECT_TRUE(row.changedInDriver(fresh)) << row.reply;
         }
     }
 }
@@ -105,7 +108,7 @@ TEST_F(ReplyHandling, ModeDigitsFollowTheModeTable)
                  {"MD8;", ModeFSR}};   // 8 is no mode: the last one stays
     for (auto& c : cases) {
         Feed(c.reply);
-        EXPECT_EQ(radio.state.modeIndex, c.mode) << c.reply;
+        EXPECT_EQ(radio.State().modeIndex, c.mode) << c.reply;
         EXPECT_TRUE(Signalled()) << c.reply;
     }
 }
@@ -125,15 +128,15 @@ TEST_F(ReplyHandling, FieldsThatAreNotNumbersChangeNothing)
     };
     for (auto& c : cases) {
         Feed(c.reply);
-        EXPECT_EQ(radio.state.vfoAFrequency, 14045000) << c.why;
-        EXPECT_EQ(radio.state.vfoBFrequency, 0) << c.why;
-        EXPECT_EQ(radio.state.ritOffset, 0) << c.why;
+        EXPECT_EQ(radio.State().vfoAFrequency, 14045000) << c.why;
+        EXPECT_EQ(radio.State().vfoBFrequency, 0) << c.why;
+        EXPECT_EQ(radio.State().ritOffset, 0) << c.why;
         EXPECT_FALSE(Signalled()) << c.why;
     }
     Feed("AG0x5;");
-    EXPECT_EQ(radio.state.mainAfGain, 0);
+    EXPECT_EQ(radio.State().mainAfGain, 0);
     Feed("SM0025;");
-    EXPECT_STREQ(radio.state.sMeterText, "S0");
+    EXPECT_STREQ(radio.State().sMeterText.c_str(), "S0");
 }
 
 TEST_F(ReplyHandling, SMeterTexts)
@@ -145,36 +148,39 @@ TEST_F(ReplyHandling, SMeterTexts)
                  {"SM0011;", "S9+10"}, {"SM0021;", "S9+60"}, {"SM0022;", "S0"}};
     for (auto& c : cases) {
         Feed(c.reply);
-        EXPECT_STREQ(radio.state.sMeterText, c.text) << c.reply;
+        EXPECT_STREQ(radio.State().sMeterText.c_str(), c.text) << c.reply;
     }
 }
 
 TEST_F(ReplyHandling, LockRepliesOnAK3KeepVfoBsLock)
 {
-    radio.state.lockState = 2;
+    // VFO B locked from the panel: A's lock on, then A/B swaps which VFO is locked.
+    radio.ToggleMirror(TPanelMirror::VfoALock);
+    radio.ToggleMirror(TPanelMirror::SwapVfoLocks);
+    ASSERT_EQ(radio.State().lockState, 2);
     Feed("LK1;");
-    EXPECT_EQ(radio.state.lockState, 3);
+    EXPECT_EQ(radio.State().lockState, 3);
     Feed("LK0;");
-    EXPECT_EQ(radio.state.lockState, 2);
+    EXPECT_EQ(radio.State().lockState, 2);
     TElecraftRadio k2("K2,x,4800,8,1,NONE", "NONE");
     for (char c : std::string("LK1;"))
         k2.FeedReplyByte(static_cast<uint8_t>(c));
-    EXPECT_EQ(k2.state.lockState, 3);
+    EXPECT_EQ(k2.State().lockState, 3);
 }
 
 TEST_F(ReplyHandling, NoiseBetweenRepliesIsDropped)
 {
     Feed("XX;\r\n\x01?;FA00007025000;\n;;ZZ9;FB00014000000;");
-    EXPECT_EQ(radio.state.vfoAFrequency, 7025000);
-    EXPECT_EQ(radio.state.vfoBFrequency, 14000000);
+    EXPECT_EQ(radio.State().vfoAFrequency, 7025000);
+    EXPECT_EQ(radio.State().vfoBFrequency, 14000000);
 }
 
 TEST_F(ReplyHandling, OverLongReplyIsDroppedWholeWithWhatItCarries)
 {
     // A reply that overruns the buffer must not leave a tail that reads as a reply.
     Feed("DB" + std::string(120, 'A') + "FA00007000000;");
-    EXPECT_EQ(radio.state.vfoAFrequency, 0);
-    EXPECT_STREQ(radio.state.vfoBText, "");
+    EXPECT_EQ(radio.State().vfoAFrequency, 0);
+    EXPECT_STREQ(radio.State().vfoBText.c_str(), "");
 }
 
 TEST_F(ReplyHandling, ReplyOfExactlyTheBufferSizeIsKept)
@@ -182,7 +188,7 @@ TEST_F(ReplyHandling, ReplyOfExactlyTheBufferSizeIsKept)
     std::string reply = "DB" + std::string(97, 'X') + ";";
     ASSERT_EQ(reply.size(), static_cast<size_t>(TReplyParser::Capacity));
     Feed(reply);
-    EXPECT_STREQ(radio.state.vfoBText, "XXXXXXXXX");
+    EXPECT_STREQ(radio.State().vfoBText.c_str(), "XXXXXXXXX");
 }
 
 TEST_F(ReplyHandling, LongRandomRunNeverDerailsTheRecogniser)
@@ -200,7 +206,7 @@ TEST_F(ReplyHandling, LongRandomRunNeverDerailsTheRecogniser)
     }
     // Whatever came before, a clean reply after a line end is read right.
     Feed(";FA00003550000;");
-    EXPECT_EQ(radio.state.vfoAFrequency, 3550000);
+    EXPECT_EQ(radio.State().vfoAFrequency, 3550000);
 }
 
 } // namespace

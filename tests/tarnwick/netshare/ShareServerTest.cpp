@@ -24,7 +24,7 @@ const std::string NoRadio = "RPRT -6\n";
 
 TRadioSource Empty()
 {
-    return [] { return std::shared_ptr<tarnwick::TElecraftRadio>(); };
+    return [] { return std::shared_ptr<tarnwick::IRigControl>(); };
 }
 
 sockaddr_storage Peer(const char* text)

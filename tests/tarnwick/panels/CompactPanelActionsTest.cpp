@@ -65,17 +65,17 @@ TEST_F(CompactPanelActions, TheSmallPanelPaintsWhatTheSnapshotSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shownA);
         TPanelSnapshot& s = radio.Shown;
-        s.displayFrequency = c.vfoA;
-        s.vfoBFrequency = c.vfoB;
-        s.ritOffset = c.ritOffset;
+        s.radio.displayFrequency = c.vfoA;
+        s.radio.vfoBFrequency = c.vfoB;
+        s.radio.ritOffset = c.ritOffset;
         s.levels[int(TPanelLevel::AfGain)] = c.afGain;
         s.levels[int(TPanelLevel::RfGain)] = c.rfGain;
         s.levels[int(TPanelLevel::KeySpeed)] = c.speed;
-        s.filterWidthText = c.width;
-        s.preamp = c.preamp;
-        s.noiseReduction = c.noiseReduction;
-        s.agcOn = c.agcOn;
-        s.agcFast = c.agcFast;
+        s.radio.bandwidthText = c.width;
+        s.radio.preamp = c.preamp;
+        s.radio.noiseReduction = c.noiseReduction;
+        s.radio.agcOn = c.agcOn;
+        s.radio.agcFast = c.agcFast;
         panel.Refresh(s);
         EXPECT_EQ(Text(panel, "ebFreq"), c.shownA);
         EXPECT_EQ(Text(panel, "ebFreqB"), c.shownB);
@@ -92,7 +92,7 @@ TEST_F(CompactPanelActions, TheSmallPanelPaintsWhatTheSnapshotSays)
     // During its own SWR check the clock's box shows the radio's reading.
     radio.Shown.showClock = false;
     radio.Shown.swrTuneActive = true;
-    radio.Shown.displayText = " 1.5-1  ";
+    radio.Shown.radio.lcdText = " 1.5-1  ";
     panel.Refresh(radio.Shown);
     EXPECT_EQ(Text(panel, "ebClock"), "1.5-1");
 }
@@ -101,7 +101,7 @@ TEST_F(CompactPanelActions, TheSmallPanelsKeysGoThroughTheActions)
 {
     radio.BandLow = 14000;
     radio.BandHigh = 14350;
-    radio.Shown.displayFrequency = 14045000;
+    radio.Shown.radio.displayFrequency = 14045000;
     radio.Shown.tuneSeconds = 0;
     TfmSmallMoreK3 panel(radio);
     panel.show();
@@ -142,9 +142,9 @@ TEST_F(CompactPanelActions, TheSmallPanelsKeysGoThroughTheActions)
 TEST_F(CompactPanelActions, TheK2PanelSendsItsOwnKeysAndRespectsItsLocks)
 {
     radio.Shown.model = ModelK2;
-    radio.Shown.lockState = 3;
-    radio.Shown.filterWidthText = "1500";
-    radio.Shown.agcOn = true;
+    radio.Shown.radio.lockState = 3;
+    radio.Shown.radio.bandwidthText = "1500";
+    radio.Shown.radio.agcOn = true;
     TfmMoreK2 panel(radio);
     EXPECT_EQ(panel.objectName(), "fmMoreLeftK2");
     panel.show();

@@ -47,7 +47,7 @@ protected:
         SETRADIODIRECTORY(folder.Path.c_str());
         radio = TDriverLibrary::Instance().Radio(1);
         ASSERT_TRUE(radio);
-        ASSERT_TRUE(Serve([&] { return radio->state.keyerSpeed > 0; }));
+        ASSERT_TRUE(Serve([&] { return radio->State().keyerSpeed > 0; }));
     }
     TSliderPanel* Panel() { return windows.compactPanels.PanelOf(*radio); }
     QString Text(const char* name) { return Panel()->findChild<QLineEdit*>(name)->text(); }

@@ -52,7 +52,7 @@ protected:
     void Open(const char* line)
     {
         Connect(true, line);
-        ASSERT_TRUE(Serve([&] { return radio->state.keyerSpeed > 0 && radio->state.vfoBFrequency > 0; }));
+        ASSERT_TRUE(Serve([&] { return radio->State().keyerSpeed > 0 && radio->State().vfoBFrequency > 0; }));
         if constexpr (std::is_same_v<Panel, TfmMoreK2>)
             panel = std::make_unique<TfmMoreK2>(*radio);
         else
@@ -144,7 +144,7 @@ TEST_F(SmallPanel, TheSliderMovesEachValueOnTheRadioByItsStep)
         Click(*panel, "bnRelease");
         EXPECT_EQ(panel->Selection(), TSliderPanel::NoSelection);
     }
-    EXPECT_TRUE(Serve([&] { return radio->state.vfoAFrequency == 14046000; }));
+    EXPECT_TRUE(Serve([&] { return radio->State().vfoAFrequency == 14046000; }));
     EXPECT_TRUE(sim.ReceivedInOrder({"XT0;", "RT1;", "XT0;", "RT1;", "RO+0120;"})) << "selecting RIT turns it on";
 }
 
@@ -213,7 +213,7 @@ TEST_F(SmallPanel, ATypedFrequencyStaysUntilTheRadioReachesIt)
     ASSERT_TRUE(Received("FA00014060000;"));
     panel->Refresh(radio->Snapshot());
     EXPECT_EQ(ebFreq->text(), "14.060.000");
-    EXPECT_TRUE(Serve([&] { return radio->state.displayFrequency == 14060000; }));
+    EXPECT_TRUE(Serve([&] { return radio->State().displayFrequency == 14060000; }));
 
     // What the radio cannot take is not sent, and the box goes back to the radio's frequency.
     const size_t from = sim.Sent().size();
@@ -273,7 +273,7 @@ TEST_F(SmallPanel, SwrCheckTunesShowsTheReadingAndPutsEverythingBack)
     sim.Do("set power 100");
     sim.Do("set atu on");
     sim.Do("swr 1.3");
-    ASSERT_TRUE(Serve([&] { return radio->state.powerWatts == 100 && radio->state.atuOn; }));
+    ASSERT_TRUE(Serve([&] { return radio->State().powerWatts == 100 && radio->State().atuOn; }));
     const size_t from = sim.Sent().size();
     QTest::keyClick(&Slider(), Qt::Key_F7, Qt::ShiftModifier);
     EXPECT_FALSE(Find(*panel, "bnSWR")->isEnabled());
@@ -333,7 +333,7 @@ TEST_F(K2Panel, FollowsTheK2AndSendsItsOwnKeys)
         Click(*panel, c.key);
         EXPECT_TRUE(Received(c.sent, from)) << c.key;
     }
-    EXPECT_TRUE(radio->state.preamp) << "the mirror follows at once";
+    EXPECT_TRUE(radio->State().preamp) << "the mirror follows at once";
     EXPECT_EQ(panel->Selection(), TSliderPanel::NoSelection);
     Click(*panel, "bnXfil");
     EXPECT_EQ(panel->Selection(), TSliderPanel::NoSelection) << "the K2's bandwidth is not for the slider";
@@ -354,7 +354,7 @@ TEST_F(K2Panel, MessageKeyGivesTheRadioItsGapBeforeTheNumber)
 TEST_F(K2Panel, LockedVfosTurnRedAndCannotBeSelected)
 {
     sim.Do("set locka on");
-    ASSERT_TRUE(Serve([&] { return radio->state.lockState == 3; }));
+    ASSERT_TRUE(Serve([&] { return radio->State().lockState == 3; }));
     panel->Refresh(radio->Snapshot());
     EXPECT_EQ(Find(*panel, "ebFreq")->toolTip(), "VFO-A is Locked");
     EXPECT_EQ(Find(*panel, "ebFreqB")->toolTip(), "VFO-B is Locked");
