@@ -56,6 +56,8 @@ constexpr TMenuRow MenuRows[] = {
     {nullptr, nullptr, "ShowTitleBarsOnK3Panels1", "Show Title Bars On K3 Panels", "", true, false},
     {"Connections", "Connections1", "ConnectRadio1", "Connect Radio", "", false, false},
     {nullptr, nullptr, "ShareRadioOnNetworkPort1", "Share Radio on Network Port", "", true, false},
+    {nullptr, nullptr, "ShareRadioAsFlrig1", "Share Radio as flrig (XML-RPC)", "", true, false},
+    {nullptr, nullptr, "KeyCwForLoggers1", "Key CW for Loggers (cwdaemon)", "", true, false},
     {"Radio", "Radio1", "EnableControlSubset2", "Enable Control Subset", "", true, false},
     {nullptr, nullptr, "SetParameters1", "Set Parameters", "", false, false},
     {nullptr, nullptr, "SetBandLimits1", "Set Band Limits", "", false, false},
@@ -203,7 +205,8 @@ void TfmCorvaltMain::BuildMenu()
     });
     on("ConnectRadio1", &TfmCorvaltMain::ConnectRadio1Click);
     // Kept as the operator's wish even when the port cannot open now: every connect tries again.
-    on("ShareRadioOnNetworkPort1", [this] { app.SetRadioSharing(Item("ShareRadioOnNetworkPort1")->isChecked()); });
+    for (const TShareProtocolRow& row : ShareProtocols)
+        on(row.MenuItem, [this, &row] { app.SetRadioSharing(Item(row.MenuItem)->isChecked(), row.Protocol); });
     on("EnableControlSubset2", [this] {
         Toggle("EnableControlSubset2", app.Settings.ControlSubsetEnabled);
         app.Radios.ForRadios(RadioNumber, false, [this](TRadio& radio) {
@@ -275,11 +278,12 @@ void TfmCorvaltMain::FormCreate()
         {"CenterFormsinMain1", s.WantCenteredForms},      {"DisableAltF41", s.DisableAltF4},
         {"DisableScreenSaver1", s.DisableScreenSaver},    {"EnableControlSubset2", s.ControlSubsetEnabled},
         {"IdentifyFOCMembers1", s.ShowFocMembers},        {"IdentifyCWOpsMembers1", s.ShowCwoMembers},
-        {"ShowTitleBarsOnK3Panels1", s.WantsTitleBars},   {"ShareRadioOnNetworkPort1", s.WantsRadioSharing},
-        {"AcceptContactsFromOtherPrograms1", s.WantsLoggerUdp},
+        {"ShowTitleBarsOnK3Panels1", s.WantsTitleBars},   {"AcceptContactsFromOtherPrograms1", s.WantsLoggerUdp},
     };
     for (const auto& [name, checked] : checks)
         Item(name)->setChecked(checked);
+    for (const TShareProtocolRow& row : ShareProtocols)
+        Item(row.MenuItem)->setChecked(s.*row.Wanted);
     if (s.WantsLoggerUdp)
         OpenLoggerUdp();
     screenSaver->Block(s.DisableScreenSaver);

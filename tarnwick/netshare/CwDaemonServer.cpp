@@ -20,7 +20,7 @@ bool SamePeer(const sockaddr_storage& a, const sockaddr_storage& b)
 
 } // namespace
 
-TCwDaemonServer::TCwDaemonServer(TRigSource rigSource) : rigSource(std::move(rigSource)) {}
+TCwDaemonServer::TCwDaemonServer(TRadioSource radioSource) : radioSource(std::move(radioSource)) {}
 
 TCwDaemonServer::~TCwDaemonServer()
 {
@@ -91,7 +91,7 @@ void TCwDaemonServer::Receive()
 
 void TCwDaemonServer::Handle(const TCwRequest& request, const sockaddr_storage& peer)
 {
-    std::shared_ptr<IRigControl> rig = rigSource ? rigSource() : nullptr;
+    std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
     const bool linked = rig && rig->LinkOpen();
     auto armedFor = std::find_if(armed.begin(), armed.end(), [&](const TReply& r) { return SamePeer(r.peer, peer); });
     switch (request.kind) {
@@ -150,7 +150,7 @@ void TCwDaemonServer::SendKeyedReplies()
 {
     if (owed.empty())
         return;
-    std::shared_ptr<IRigControl> rig = rigSource ? rigSource() : nullptr;
+    std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
     if (rig && rig->LinkOpen() && rig->CwBusy())
         return;
     for (const TReply& reply : owed)
@@ -163,7 +163,7 @@ void TCwDaemonServer::ReleasePtt()
     if (!pttKeyed)
         return;
     pttKeyed = false;
-    std::shared_ptr<IRigControl> rig = rigSource ? rigSource() : nullptr;
+    std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
     if (rig && rig->LinkOpen())
         rig->SetTransmit(false);
 }

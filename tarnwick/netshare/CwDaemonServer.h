@@ -26,7 +26,7 @@ public:
     // Replies owed are checked this often while the radio keys.
     static constexpr int KeyedCheckMs = 50;
 
-    explicit TCwDaemonServer(TRigSource rigSource);
+    explicit TCwDaemonServer(TRadioSource radioSource);
     ~TCwDaemonServer();
     TCwDaemonServer(const TCwDaemonServer&) = delete;
     TCwDaemonServer& operator=(const TCwDaemonServer&) = delete;
@@ -50,7 +50,7 @@ private:
     void SendKeyedReplies();
     void ReleasePtt();
 
-    TRigSource rigSource;
+    TRadioSource radioSource;
     TSharePeers peers;
     platform::TBoundSocket bound;
     std::string error;

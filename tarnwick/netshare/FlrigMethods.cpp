@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "PanelSnapshot.h"
 #include "ReplyTable.h"
 #include "RigKeying.h"
 
@@ -160,7 +159,7 @@ TFlrigResult GetMode(TFlrigCall& c)
 TFlrigResult GetModeB(TFlrigCall& c)
 {
     return Get(c, TQuery::ReadMode, [](const TRadioState& s) {
-        return Text(ModeName(s.hasSubReceiver ? s.subMode : s.modeIndex));
+        return Text(ModeName(s.hasSubReceiver && s.subOn ? s.subMode : s.modeIndex));
     });
 }
 TFlrigResult GetModes(TFlrigCall&)
@@ -323,7 +322,7 @@ const std::vector<TFlrigMethod> Methods = {
     {"rig.get_AB", "s:n", "returns the VFO in use, A", GetAB, true},
     {"rig.get_mode", "s:n", "returns the mode", GetMode, true},
     {"rig.get_modeA", "s:n", "returns the mode of VFO A", GetMode, true},
-    {"rig.get_modeB", "s:n", "returns the mode of VFO B", GetModeB, true},
+    {"rig.get_modeB", "s:n", "returns the mode of VFO B (the sub receiver's while it is on)", GetModeB, true},
     {"rig.get_modes", "A:n", "returns the modes", GetModes, false},
     {"rig.set_mode", "i:s", "sets the mode by its name", SetMode, true},
     {"rig.get_bw", "A:n", "returns the filter width in Hz", GetBw, true},

@@ -6,7 +6,7 @@ namespace {
 
 class TFlrigSession : public IStreamSession {
 public:
-    TFlrigSession(const TRigSource& rigSource, const TFlrigOptions& options) : rigSource(rigSource), options(options) {}
+    TFlrigSession(const TRadioSource& radioSource, const TFlrigOptions& options) : radioSource(radioSource), options(options) {}
 
     TTaken Take(std::string& input) override
     {
@@ -29,7 +29,7 @@ public:
 
     TWorked Work() override
     {
-        std::shared_ptr<IRigControl> rig = rigSource ? rigSource() : nullptr;
+        std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
         TFlrigResult result = CallFlrigMethod(pending, rig.get(), options);
         TWorked worked;
         worked.text = result.faultCode != 0 ? FaultResponse(result.faultCode, result.faultText, keepAlive)
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    const TRigSource& rigSource;
+    const TRadioSource& radioSource;
     const TFlrigOptions& options;
     TMethodCall pending;
     bool keepAlive = true;
@@ -48,8 +48,8 @@ private:
 
 } // namespace
 
-TFlrigServer::TFlrigServer(TRigSource rigSource)
-    : rigSource(std::move(rigSource)),
+TFlrigServer::TFlrigServer(TRadioSource radioSource)
+    : radioSource(std::move(radioSource)),
       server(*this, {MaxClients, XmlRpcRequestCapacity, 64 * 1024, 64 * 1024}, "flrig-rpc")
 {
 }
@@ -68,7 +68,7 @@ bool TFlrigServer::Start(const std::string& address, int port, TSharePeers peers
 
 std::shared_ptr<IStreamSession> TFlrigServer::NewSession()
 {
-    return std::make_shared<TFlrigSession>(rigSource, options);
+    return std::make_shared<TFlrigSession>(radioSource, options);
 }
 
 std::string TFlrigServer::Refusal() const
@@ -78,7 +78,7 @@ std::string TFlrigServer::Refusal() const
 
 void TFlrigServer::ReturnToReceive()
 {
-    std::shared_ptr<IRigControl> rig = rigSource ? rigSource() : nullptr;
+    std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
     if (rig && rig->LinkOpen())
         rig->SetTransmit(false);
 }

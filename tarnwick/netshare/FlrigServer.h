@@ -15,7 +15,7 @@ class TFlrigServer : private IStreamProtocol {
 public:
     static constexpr int MaxClients = 8;
 
-    explicit TFlrigServer(TRigSource rigSource);
+    explicit TFlrigServer(TRadioSource radioSource);
     ~TFlrigServer() override;
 
     bool Start(const std::string& address, int port, TSharePeers peers, TFlrigOptions options);
@@ -31,7 +31,7 @@ private:
     std::string Refusal() const override;
     void ReturnToReceive() override;
 
-    TRigSource rigSource;
+    TRadioSource radioSource;
     TFlrigOptions options;
     TStreamServer server;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "CwText.h"
-#include "ElecraftRadio.h"
 
 namespace tarnwick::netshare {
 
@@ -13,7 +12,7 @@ void KeyText(IRigControl& rig, std::string_view text)
     if (keyed.find_first_not_of(' ') == std::string::npos)
         return;
     // The driver takes "EOT" alone as the operator's stop: a program's word EOT is keyed.
-    for (std::string_view piece : SplitCwText(keyed, TElecraftRadio::MessageCapacity - 1))
+    for (std::string_view piece : SplitCwText(keyed, IRigControl::CwTextCapacity - 1))
         rig.SendCwText(piece == "EOT" ? "EOT " : std::string(piece));
 }
 

@@ -5,12 +5,10 @@
 #include <memory>
 #include <string_view>
 
+#include "RigCommands.h"
 #include "RigControl.h"
 
 namespace tarnwick::netshare {
-
-// The radio of the port's slot at the moment of asking; empty while none is connected.
-using TRigSource = std::function<std::shared_ptr<IRigControl>()>;
 
 // Replies older than this make a get ask the radio first.
 inline constexpr int FreshReplyMs = 2000;

@@ -124,7 +124,7 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         "rig.set_mode=0",
         "rig.get_mode='CW'",
         "rig.get_modeA='CW'",
-        "rig.get_modeB='CW'",
+        "rig.get_modeB='CW'",   // no sub receiver on: VFO B goes with A
         "rig.get_modes=['LSB', 'USB', 'CW', 'FM', 'AM', 'DATA', 'CW-R', 'DATA-R']",
         "rig.set_bw=0",
         "rig.get_bw=['500', '']",
