@@ -49,8 +49,8 @@ private:
 } // namespace
 
 TFlrigServer::TFlrigServer(TRadioSource radioSource)
-    : radioSource(std::move(radioSource)),
-      server(*this, {MaxClients, XmlRpcRequestCapacity, 64 * 1024, 64 * 1024}, "flrig-rpc")
+    : TProtocolPort({MaxClients, XmlRpcRequestCapacity, 64 * 1024, 64 * 1024}, "flrig-rpc"),
+      radioSource(std::move(radioSource))
 {
 }
 

@@ -11,7 +11,7 @@
 
 namespace tarnwick::netshare {
 
-class TFlrigServer : private IStreamProtocol {
+class TFlrigServer : public TProtocolPort {
 public:
     static constexpr int MaxClients = 8;
 
@@ -19,12 +19,6 @@ public:
     ~TFlrigServer() override;
 
     bool Start(const std::string& address, int port, TSharePeers peers, TFlrigOptions options);
-    void Stop() { server.Stop(); }
-    bool Running() const { return server.Running(); }
-    const std::string& Address() const { return server.Address(); }
-    int Port() const { return server.Port(); }
-    const std::string& Error() const { return server.Error(); }
-    int ClientCount() const { return server.ClientCount(); }
 
 private:
     std::shared_ptr<IStreamSession> NewSession() override;
@@ -33,7 +27,6 @@ private:
 
     TRadioSource radioSource;
     TFlrigOptions options;
-    TStreamServer server;
 };
 
 } // namespace tarnwick::netshare

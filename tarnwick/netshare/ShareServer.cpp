@@ -75,8 +75,8 @@ private:
 } // namespace
 
 TShareServer::TShareServer(TRadioSource radioSource)
-    : commands(std::move(radioSource)),
-      server(*this, {MaxClients, InputCapacity, OutputCapacity, SocketBufferBytes}, "rig-share")
+    : TProtocolPort({MaxClients, InputCapacity, OutputCapacity, SocketBufferBytes}, "rig-share"),
+      commands(std::move(radioSource))
 {
 }
 

@@ -9,7 +9,7 @@
 
 namespace tarnwick::netshare {
 
-class TShareServer : private IStreamProtocol {
+class TShareServer : public TProtocolPort {
 public:
     static constexpr int MaxClients = 8;
     static constexpr size_t InputCapacity = 4096;
@@ -23,12 +23,6 @@ public:
     {
         return server.Start(address, port, std::move(peers));
     }
-    void Stop() { server.Stop(); }
-    bool Running() const { return server.Running(); }
-    const std::string& Address() const { return server.Address(); }
-    int Port() const { return server.Port(); }
-    const std::string& Error() const { return server.Error(); }
-    int ClientCount() const { return server.ClientCount(); }
 
 private:
     std::shared_ptr<IStreamSession> NewSession() override;
@@ -36,7 +30,6 @@ private:
     void ReturnToReceive() override;
 
     TRigCommands commands;
-    TStreamServer server;
 };
 
 } // namespace tarnwick::netshare

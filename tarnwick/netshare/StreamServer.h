@@ -152,4 +152,21 @@ private:
     std::thread worker;
 };
 
+// A protocol's port: the protocol and the server that carries it, as one object. The derived
+// protocol stops the server in its destructor, while its sessions can still reach it.
+class TProtocolPort : protected IStreamProtocol {
+public:
+    TProtocolPort(TStreamLimits limits, const char* threadName) : server(*this, limits, threadName) {}
+
+    void Stop() { server.Stop(); }
+    bool Running() const { return server.Running(); }
+    const std::string& Address() const { return server.Address(); }
+    int Port() const { return server.Port(); }
+    const std::string& Error() const { return server.Error(); }
+    int ClientCount() const { return server.ClientCount(); }
+
+protected:
+    TStreamServer server;
+};
+
 } // namespace tarnwick::netshare

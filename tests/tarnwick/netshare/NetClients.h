@@ -21,13 +21,11 @@ inline bool RigctlInstalled()
     return access(RigctlPath, X_OK) == 0;
 }
 
-// Runs "rigctl -m 2 -r 127.0.0.1:PORT commands" and returns what it printed, errors included.
-inline std::string Rigctl(int port, const std::string& commands)
+// What a shell command line printed, errors included.
+inline std::string CommandOutput(const std::string& line)
 {
-    std::string line = "timeout 30 " + std::string(RigctlPath) + " -m 2 -r 127.0.0.1:" + std::to_string(port) + " " +
-                       commands + " 2>&1";
     std::string output;
-    if (FILE* pipe = popen(line.c_str(), "r")) {
+    if (FILE* pipe = popen((line + " 2>&1").c_str(), "r")) {
         char buffer[512];
         size_t count;
         while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
@@ -35,6 +33,13 @@ inline std::string Rigctl(int port, const std::string& commands)
         pclose(pipe);
     }
     return output;
+}
+
+// Runs "rigctl -m 2 -r 127.0.0.1:PORT commands" and returns what it printed, errors included.
+inline std::string Rigctl(int port, const std::string& commands)
+{
+    return CommandOutput("timeout 30 " + std::string(RigctlPath) + " -m 2 -r 127.0.0.1:" + std::to_string(port) + " " +
+                         commands);
 }
 
 // A TCP port of 127.0.0.1 nobody listens on.

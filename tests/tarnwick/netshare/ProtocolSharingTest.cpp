@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 #include <velmora/Files.h>
 
-#include "../DriverTestSupport.h"
 #include "DriverLibrary.h"
 #include "FlrigMethods.h"
 #include "NetClients.h"
+#include "SimulatorReadings.h"
 #include "Tarnwick.h"
 
 using namespace tarnwick;
@@ -54,37 +53,15 @@ protected:
         ASSERT_GT(flrigPort, 0);
         ASSERT_GT(cwPort, 0);
     }
-    static std::string Sim(const std::string& field)
-    {
-        std::string answer = sim->Control("get " + field);
-        return answer.rfind("ok ", 0) == 0 ? answer.substr(3) : answer;
-    }
-    static std::string KeyedSince(size_t from)
-    {
-        std::string keyed;
-        std::vector<velmora::test::TSimLogLine> log = sim->LogLines();
-        for (size_t i = from; i < log.size(); ++i)
-            if (log[i].kind == "key")
-                for (char c : log[i].text)
-                    if (c != ' ')
-                        keyed += c;
-        return keyed;
-    }
+    static std::string Sim(const std::string& field) { return SimField(*sim, field); }
+    static std::string KeyedSince(size_t from) { return test::KeyedSince(*sim, from); }
     // The lines the Python client printed.
     static std::vector<std::string> Python(const std::string& arguments)
     {
-        const std::string line = "timeout 120 python3 " VELMORA_SOURCE_DIR "/tests/tarnwick/netshare/flrig_client.py " +
-                                 std::to_string(flrigPort) + " " + arguments + " 2>&1";
-        std::string output;
-        if (FILE* pipe = popen(line.c_str(), "r")) {
-            char buffer[512];
-            size_t count;
-            while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-                output.append(buffer, count);
-            pclose(pipe);
-        }
+        std::istringstream in(CommandOutput("timeout 120 python3 " VELMORA_SOURCE_DIR
+                                            "/tests/tarnwick/netshare/flrig_client.py " +
+                                            std::to_string(flrigPort) + " " + arguments));
         std::vector<std::string> lines;
-        std::istringstream in(output);
         for (std::string text; std::getline(in, text);)
             lines.push_back(text);
         return lines;

@@ -1,0 +1,30 @@
+// What the simulated radio shows, as the tests of the network ports read it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "../DriverTestSupport.h"
+
+namespace tarnwick::test {
+
+// A field of the simulator, without the "ok ".
+inline std::string SimField(TSimulatedRadio& sim, const std::string& field)
+{
+    std::string answer = sim.Control("get " + field);
+    return answer.rfind("ok ", 0) == 0 ? answer.substr(3) : answer;
+}
+
+// The characters the radio keyed after log line `from`, blanks left out.
+inline std::string KeyedSince(TSimulatedRadio& sim, size_t from)
+{
+    std::string keyed;
+    std::vector<velmora::test::TSimLogLine> log = sim.LogLines();
+    for (size_t i = from; i < log.size(); ++i)
+        if (log[i].kind == "key")
+            for (char c : log[i].text)
+                if (c != ' ')
+                    keyed += c;
+    return keyed;
+}
+
+} // namespace tarnwick::test
