@@ -8,6 +8,7 @@ NAME=REPR or NAME=fault CODE TEXT, for the test to compare.
 import http.client
 import statistics
 import sys
+import threading
 import time
 import xmlrpc.client
 
@@ -117,12 +118,15 @@ def transmit_delays(log_path, count):
     with open(log_path) as log:
         log.seek(0, 2)
         for _ in range(count):
+            # The call runs beside the watch: a server may answer before or after the radio hears it.
+            keying = threading.Thread(target=lambda: xmlrpc.client.ServerProxy(f"http://127.0.0.1:{port}").rig.set_ptt(1))
             start = time.monotonic()
-            server.rig.set_ptt(1)
+            keying.start()
             while "cmd TX;" not in log.readline():
                 if time.monotonic() - start > 10:
                     raise SystemExit("no TX; at the simulator")
             delays.append((time.monotonic() - start) * 1000)
+            keying.join()
             server.rig.set_ptt(0)
             time.sleep(0.3)
             log.seek(0, 2)
