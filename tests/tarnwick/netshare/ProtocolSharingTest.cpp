@@ -41,9 +41,7 @@ protected:
         int32_t closed = -1;
         SETFLRIGSHARING(0, "", 0, 0, &closed, 1);
         SETCWDAEMONSHARING(0, "", 0, &closed, 1);
-        std::string folder = TDriverLibrary::Instance().LibraryFolder();
-        DISCONNECTRADIO(1);
-        platform::RemoveFile(folder + "/K3_Restart.rst");
+        DisconnectLeavingNoSettings(1);
         delete radioEvent;
         delete sim;
         delete messages;

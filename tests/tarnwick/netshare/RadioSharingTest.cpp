@@ -36,9 +36,7 @@ protected:
     {
         int32_t closed = -1;
         SETRADIOSHARING(0, "", 0, &closed, 1);
-        std::string folder = TDriverLibrary::Instance().LibraryFolder();
-        DISCONNECTRADIO(1);
-        platform::RemoveFile(folder + "/K3_Restart.rst");
+        DisconnectLeavingNoSettings(1);
         delete radioEvent;
         delete sim;
         delete messages;

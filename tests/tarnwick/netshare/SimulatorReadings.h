@@ -1,9 +1,14 @@
-// What the simulated radio shows, as the tests of the network ports read it.
+// What the simulated radio shows, as the tests of the network ports read it, and the end of
+// their suite's connection.
 #pragma once
 #include <string>
 #include <vector>
 
+#include <velmora/Files.h>
+
 #include "../DriverTestSupport.h"
+#include "DriverLibrary.h"
+#include "Tarnwick.h"
 
 namespace tarnwick::test {
 
@@ -25,6 +30,14 @@ inline std::string KeyedSince(TSimulatedRadio& sim, size_t from)
                 if (c != ' ')
                     keyed += c;
     return keyed;
+}
+
+// Disconnects the slot's K3 and removes the settings file its disconnect wrote.
+inline void DisconnectLeavingNoSettings(int32_t radioId)
+{
+    const std::string folder = TDriverLibrary::Instance().LibraryFolder();
+    DISCONNECTRADIO(radioId);
+    platform::RemoveFile(folder + "/K3_Restart.rst");
 }
 
 } // namespace tarnwick::test
