@@ -64,10 +64,7 @@ void TStreamServer::Serve()
         // Before waiting: a client whose answer overflowed just now would otherwise linger
         // until some other client stirs.
         CollectDone();
-        CloseIdle();
-        for (size_t i = clients.size(); i-- > 0;)
-            if (clients[i].dead)
-                Drop(i);
+        DropDead();
         items.clear();
         items.push_back({wakeup.Handle(), true, false});
         items.push_back({bound.socket.Handle(), true, false});
@@ -94,6 +91,8 @@ void TStreamServer::Serve()
             if (finished && client.output.empty())
                 client.dead = true;
         }
+        // Places freed by clients that left this round are free for those waiting to come in.
+        DropDead();
         if (items[1].readable)
             Accept();
     }
@@ -114,12 +113,15 @@ int TStreamServer::WaitTimeout() const
     return static_cast<int>(std::clamp<long long>(left + 1, 0, 60'000));
 }
 
-void TStreamServer::CloseIdle()
+void TStreamServer::DropDead()
 {
     auto now = std::chrono::steady_clock::now();
     for (TClient& client : clients)
         if (!client.busy && now - client.lastHeard >= peers.idleLimit)
             client.dead = true;
+    for (size_t i = clients.size(); i-- > 0;)
+        if (clients[i].dead)
+            Drop(i);
 }
 
 void TStreamServer::Accept()

@@ -119,7 +119,8 @@ private:
 
     void Serve();
     int WaitTimeout() const;
-    void CloseIdle();
+    // Closes the clients silent for the idle time and drops every client that is gone.
+    void DropDead();
     void Accept();
     void Read(TClient& client);
     void Write(TClient& client);
