@@ -614,7 +614,23 @@ void SETENDTIMES(const char* dateTimeB, const char* dateTimeA)
 void SETRADIOSHARING(int32_t on, const char* address, int32_t port, int32_t* listeningPort, int32_t radioId)
 {
     std::string error;
-    Write<int32_t>(listeningPort, netshare::ShareRadio(radioId, on != 0, Text(address), port, error));
+    netshare::TSharePort wanted{on != 0, Text(address), port, false};
+    Write<int32_t>(listeningPort, netshare::ShareRadio(netshare::TShareProtocol::Hamlib, radioId, wanted, error));
+}
+
+void SETFLRIGSHARING(int32_t on, const char* address, int32_t port, int32_t allowCatString, int32_t* listeningPort,
+                     int32_t radioId)
+{
+    std::string error;
+    netshare::TSharePort wanted{on != 0, Text(address), port, allowCatString != 0};
+    Write<int32_t>(listeningPort, netshare::ShareRadio(netshare::TShareProtocol::Flrig, radioId, wanted, error));
+}
+
+void SETCWDAEMONSHARING(int32_t on, const char* address, int32_t port, int32_t* listeningPort, int32_t radioId)
+{
+    std::string error;
+    netshare::TSharePort wanted{on != 0, Text(address), port, false};
+    Write<int32_t>(listeningPort, netshare::ShareRadio(netshare::TShareProtocol::CwDaemon, radioId, wanted, error));
 }
 
 void SETRADIOSHARINGPEERS(const char* allowList, int32_t idleMinutes)

@@ -102,6 +102,16 @@ TARNWICK_ENTRY(SETRADIOSHARING, (int32_t on, const char* address, int32_t port, 
    blanks (empty: 127.0.0.1 and ::1 only), and the minutes a silent client is kept (0: ten).
    Both slots; a host calls it before SETRADIOSHARING. */
 TARNWICK_ENTRY(SETRADIOSHARINGPEERS, (const char* allowList, int32_t idleMinutes), TARNWICK_SILENT)
+/* The radio's port for flrig's XML-RPC clients (fldigi, WaveLogGate, QLog, Hamlib's FLRig
+   model), as SETRADIOSHARING; allowCatString != 0 lets clients send raw CAT commands. */
+TARNWICK_ENTRY(SETFLRIGSHARING,
+               (int32_t on, const char* address, int32_t port, int32_t allowCatString, int32_t* listeningPort,
+                int32_t radioId),
+               TARNWICK_SILENT)
+/* The radio's cwdaemon UDP port for loggers that key CW (tlf, CQRLOG, QLog, not1mm), as
+   SETRADIOSHARING; writes the UDP port. */
+TARNWICK_ENTRY(SETCWDAEMONSHARING, (int32_t on, const char* address, int32_t port, int32_t* listeningPort, int32_t radioId),
+               TARNWICK_SILENT)
 TARNWICK_DRIVER_ENTRY(TURNONSWRTUNING, (int32_t radioId))
 TARNWICK_DRIVER_ENTRY(TURNOFFSWRTUNING, (int32_t radioId))
 TARNWICK_DRIVER_ENTRY(UPDATEMORECONTROLS, (int32_t ignored))

@@ -104,30 +104,36 @@ bool TCorvaltApp::ConnectRadio(int selector, const std::string& model, const std
     const TScreenRect& rect = MainWindowRect;
     Radios.ForRadios(TRadioPair::Both, true,
                      [&](TRadio& radio) { radio.SetCenteredFormsInfo(rect.Bottom, rect.Right, rect.Top, rect.Left); });
-    if (Settings.WantsRadioSharing)
-        Radios.ForRadios(selector, false, [&](TRadio& radio) { ShareRadio(radio, true); });
+    for (const TShareProtocolRow& row : ShareProtocols)
+        if (Settings.*row.Wanted)
+            Radios.ForRadios(selector, false, [&](TRadio& radio) { ShareRadio(radio, row.Protocol, true); });
     return true;
 }
 
-bool TCorvaltApp::ShareRadio(TRadio& radio, bool on)
+bool TCorvaltApp::ShareRadio(TRadio& radio, TShareProtocol protocol, bool on)
 {
-    const int32_t port = DecimalValue(Paths.ShareRadioPort) + (radio.RadioId == 2 ? 2 : 0);
-    if (radio.SetRadioSharing(on, Paths.ShareRadioAddress, port, Paths.ShareRadioAllow,
-                              DecimalValue(Paths.ShareRadioIdleMinutes)) > 0 ||
-        !on)
+    const TShareProtocolRow& row = ShareProtocolRow(protocol);
+    TShareRequest request;
+    request.On = on;
+    request.Address = Paths.*row.Address;
+    request.Port = DecimalValue(Paths.*row.Port) + (radio.RadioId == 2 ? 2 : 0);
+    request.AllowList = Paths.ShareRadioAllow;
+    request.IdleMinutes = DecimalValue(Paths.ShareRadioIdleMinutes);
+    request.AllowCatString = SameText(Paths.FlrigXmlRpcCatString, "YES");
+    if (radio.SetRadioSharing(protocol, request) > 0 || !on)
         return true;
-    platform::ShowMessage("Could not share the radio on network port " + Paths.ShareRadioAddress + ":" +
-                          std::to_string(port) + ". Is another program using that port?");
+    platform::ShowMessage("Could not share the radio on " + std::string(row.Transport) + " " + request.Address + ":" +
+                          std::to_string(request.Port) + ". Is another program using that port?");
     return false;
 }
 
-bool TCorvaltApp::SetRadioSharing(bool on)
+bool TCorvaltApp::SetRadioSharing(bool on, TShareProtocol protocol)
 {
-    Settings.WantsRadioSharing = on;
+    Settings.*ShareProtocolRow(protocol).Wanted = on;
     bool shared = true;
     Radios.ForRadios(TRadioPair::Both, true, [&](TRadio& radio) {
         if (Radios.IsConnected(radio.RadioId))
-            shared = ShareRadio(radio, on) && shared;
+            shared = ShareRadio(radio, protocol, on) && shared;
     });
     return shared;
 }

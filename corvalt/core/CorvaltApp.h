@@ -12,6 +12,7 @@
 #include "RadioPair.h"
 #include "RadioStartup.h"
 #include "RestartSettings.h"
+#include "ShareProtocols.h"
 #include "StationSession.h"
 
 class TLogLine;
@@ -87,10 +88,11 @@ public:
     void ShowMsgButtons(int selector, bool show);
     void ShowTitleBars(int selector, bool show);
     void SetAutoCq(bool on);
-    // "Share Radio on Network Port": remembered, and every connected radio answers Hamlib
-    // clients (the left one on the INI file's port, the right one two above) or stops.
-    // False, after telling the operator, when a port could not be opened.
-    bool SetRadioSharing(bool on);
+    // "Share Radio on Network Port" and its siblings for flrig's and cwdaemon's clients:
+    // remembered, and every connected radio answers the protocol's clients (the left one on
+    // the INI file's port, the right one two above) or stops. False, after telling the
+    // operator, when a port could not be opened.
+    bool SetRadioSharing(bool on, TShareProtocol protocol = TShareProtocol::Hamlib);
     void SendAutoCqDelay();
 
     bool UpdateBand(const std::string& name, const std::vector<std::string>& limits);
@@ -132,5 +134,5 @@ private:
     };
     TSessionResult ConnectWith(const std::string& port, const std::string& baud, const TRadioEvents& events,
                                TLogLine& line, const TDriverWindows& windows);
-    bool ShareRadio(TRadio& radio, bool on);
+    bool ShareRadio(TRadio& radio, TShareProtocol protocol, bool on);
 };

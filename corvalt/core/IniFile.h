@@ -23,6 +23,10 @@ struct TAppPaths {
     // Where Hamlib clients reach the radio: this machine only unless the operator says otherwise,
     // and then only the machines the allow-list names; a client silent for the idle minutes is closed.
     std::string ShareRadioAddress, ShareRadioPort, ShareRadioAllow, ShareRadioIdleMinutes;
+    // Where flrig's XML-RPC clients and cwdaemon's loggers reach the radio (the same allow-list);
+    // raw CAT commands through flrig's port only when the operator writes YES.
+    std::string FlrigXmlRpcAddress, FlrigXmlRpcPort, FlrigXmlRpcCatString;
+    std::string CwDaemonAddress, CwDaemonPort;
     // Where other programs send the contacts they logged, and the other computers allowed to.
     std::string LoggerUdpAddress, LoggerUdpPort, LoggerUdpAllow;
     std::string Version;

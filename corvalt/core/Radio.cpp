@@ -236,10 +236,9 @@ void TRadio::SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, in
         binding->SetCenteredFormsInfo(bottom, right, top, left);
 }
 
-int32_t TRadio::SetRadioSharing(bool on, const std::string& address, int32_t port, const std::string& allowList,
-                                int32_t idleMinutes)
+int32_t TRadio::SetRadioSharing(TShareProtocol protocol, const TShareRequest& request)
 {
-    return binding ? binding->SetRadioSharing(on, address, port, allowList, idleMinutes, RadioId) : 0;
+    return binding ? binding->SetRadioSharing(protocol, request, RadioId) : 0;
 }
 
 void TRadio::StoreVfoMemories()

@@ -71,9 +71,8 @@ public:
     void ShowMoreControls();
     void ShowConfig();
     void SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, int32_t left);
-    // The TCP port Hamlib clients reach this radio on; 0 when off or it could not listen.
-    int32_t SetRadioSharing(bool on, const std::string& address, int32_t port, const std::string& allowList,
-                            int32_t idleMinutes);
+    // The port the protocol's clients reach this radio on; 0 when off or it could not listen.
+    int32_t SetRadioSharing(TShareProtocol protocol, const TShareRequest& request);
     void UpdateBandLimits();
 
     // Stores every memory of the list into the driver, in list order.

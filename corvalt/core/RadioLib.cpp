@@ -257,13 +257,24 @@ int32_t TRadioLib::GetKeyerSpeed(int32_t radioId)
     return Read<TDriverEntry::GETKEYERSPEED, int32_t>(0, radioId);
 }
 
-int32_t TRadioLib::SetRadioSharing(bool on, const std::string& address, int32_t port, const std::string& allowList,
-                                   int32_t idleMinutes, int32_t radioId)
+int32_t TRadioLib::SetRadioSharing(TShareProtocol protocol, const TShareRequest& r, int32_t radioId)
 {
     int32_t listening = 0;
-    if (on)
-        Call<TDriverEntry::SETRADIOSHARINGPEERS>(allowList.c_str(), idleMinutes);
-    Call<TDriverEntry::SETRADIOSHARING>(int32_t(on ? 1 : 0), address.c_str(), port, &listening, radioId);
+    const int32_t on = r.On ? 1 : 0;
+    if (r.On)
+        Call<TDriverEntry::SETRADIOSHARINGPEERS>(r.AllowList.c_str(), r.IdleMinutes);
+    switch (protocol) {
+    case TShareProtocol::Hamlib:
+        Call<TDriverEntry::SETRADIOSHARING>(on, r.Address.c_str(), r.Port, &listening, radioId);
+        break;
+    case TShareProtocol::Flrig:
+        Call<TDriverEntry::SETFLRIGSHARING>(on, r.Address.c_str(), r.Port, int32_t(r.AllowCatString ? 1 : 0),
+                                            &listening, radioId);
+        break;
+    case TShareProtocol::CwDaemon:
+        Call<TDriverEntry::SETCWDAEMONSHARING>(on, r.Address.c_str(), r.Port, &listening, radioId);
+        break;
+    }
     return listening;
 }
 

@@ -10,6 +10,7 @@
 #include <velmora/DynamicLibrary.h>
 
 #include "DriverEntries.h"
+#include "ShareRequest.h"
 #include "VfoMemory.h"
 
 class TRadioLib {
@@ -83,10 +84,9 @@ public:
     bool SupportsRit();
     bool SupportsXit();
     void SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, int32_t left);
-    // The TCP port the radio now answers Hamlib clients on; 0 when off or it could not listen.
-    // A driver without the allow-list entry lets in this computer alone.
-    int32_t SetRadioSharing(bool on, const std::string& address, int32_t port, const std::string& allowList,
-                            int32_t idleMinutes, int32_t radioId);
+    // The port the radio now answers the protocol's clients on; 0 when off or it could not
+    // listen. A driver without the allow-list entry lets in this computer alone.
+    int32_t SetRadioSharing(TShareProtocol protocol, const TShareRequest& request, int32_t radioId);
 
 private:
     // Calls the entry point when the driver has it; otherwise tells the operator what the

@@ -51,6 +51,8 @@ const TSettingRow<TRestartSettings> RestartRows[] = {
     {"WANTS_KEYBOARD", FIELD(WantsKeyboard), 0, "NO", TSettingWrite::Always},
     {"WANTS_MSG_BUTTONS", FIELD(WantsMsgButtons), 0, "NO", TSettingWrite::Always},
     {"WANTS_TITLE_BARS", FIELD(WantsTitleBars), 0, "NO", TSettingWrite::Always},
+    {"WANTS_FLRIG_XMLRPC", FIELD(WantsFlrigSharing), 0, "NO", TSettingWrite::Always},
+    {"WANTS_CWDAEMON", FIELD(WantsCwDaemonSharing), 0, "NO", TSettingWrite::Always},
     {"WANTS_AUTO_CQ", FIELD(WantsAutoCq), 0, "NO", TSettingWrite::Always},
     {"WANTS_RADIO_SHARING", FIELD(WantsRadioSharing), 0, "NO", TSettingWrite::Always},
     {"WANTS_LOGGER_UDP", FIELD(WantsLoggerUdp), 0, "NO", TSettingWrite::Always},

@@ -41,6 +41,9 @@ struct TRestartSettings {
     bool WantsAutoCq {};
     // The radio answers Hamlib clients on the INI file's network port after every connect.
     bool WantsRadioSharing {};
+    // The same for flrig's XML-RPC clients and for loggers keying CW through cwdaemon's protocol.
+    bool WantsFlrigSharing {};
+    bool WantsCwDaemonSharing {};
     // Contacts that other programs log over UDP are filed here too.
     bool WantsLoggerUdp {};
 

@@ -56,6 +56,8 @@ constexpr TMenuRow MenuRows[] = {
     {nullptr, nullptr, "ShowTitleBarsOnK3Panels1", "Show Title Bars On K3 Panels", "", true},
     {"Connections", "Connections1", "ConnectRadio1", "Connect Radio", "", false},
     {nullptr, nullptr, "ShareRadioOnNetworkPort1", "Share Radio on Network Port", "", true},
+    {nullptr, nullptr, "ShareRadioAsFlrig1", "Share Radio as flrig (XML-RPC)", "", true},
+    {nullptr, nullptr, "KeyCwForLoggers1", "Key CW for Loggers (cwdaemon)", "", true},
     {"Radio", "Radio1", "EnableControlSubset2", "Enable Control Subset", "", true},
     {nullptr, nullptr, "SetParameters1", "Set Parameters", "", false},
     {nullptr, nullptr, "SetBandLimits1", "Set Band Limits", "", false},
@@ -203,7 +205,8 @@ void TfmCorvaltMain::BuildMenu()
     });
     on("ConnectRadio1", &TfmCorvaltMain::ConnectRadio1Click);
     // Kept as the operator's wish even when the port cannot open now: every connect tries again.
-    on("ShareRadioOnNetworkPort1", [this] { app.SetRadioSharing(Item("ShareRadioOnNetworkPort1")->isChecked()); });
+    for (const TShareProtocolRow& row : ShareProtocols)
+        on(row.MenuItem, [this, &row] { app.SetRadioSharing(Item(row.MenuItem)->isChecked(), row.Protocol); });
     on("EnableControlSubset2", [this] {
         Toggle("EnableControlSubset2");
         app.Radios.ForRadios(RadioNumber, false, [this](TRadio& radio) {

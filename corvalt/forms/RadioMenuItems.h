@@ -18,6 +18,8 @@ inline constexpr TMenuSettingRow MenuSettingRows[] = {
     {"DisableAltF41", &TRestartSettings::DisableAltF4, false},
     {"ShowTitleBarsOnK3Panels1", &TRestartSettings::WantsTitleBars, false},
     {"ShareRadioOnNetworkPort1", &TRestartSettings::WantsRadioSharing, false},
+    {"ShareRadioAsFlrig1", &TRestartSettings::WantsFlrigSharing, false},
+    {"KeyCwForLoggers1", &TRestartSettings::WantsCwDaemonSharing, false},
     {"EnableControlSubset2", &TRestartSettings::ControlSubsetEnabled, false},
     {"SetParameters1", nullptr, true},
     {"Keyboard1", &TRestartSettings::WantsKeyboard, true},

@@ -1,5 +1,6 @@
 #include <velmora/Thread.h>
 
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -240,6 +241,11 @@ bool TPlatformThread::Synchronize(const std::function<void()>& fn)
 void SleepMs(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void NameThisThread(const char* name)
+{
+    pthread_setname_np(pthread_self(), name);
 }
 
 } // namespace platform

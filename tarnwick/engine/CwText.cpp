@@ -94,6 +94,21 @@ std::vector<std::string_view> SplitCwText(std::string_view text, int maxLength)
     return pieces;
 }
 
+std::string KeyerText(std::string_view text)
+{
+    static constexpr std::string_view Signs = " .,/?=+-()':\"!";
+    std::string keyed;
+    for (char c : text) {
+        if (c >= 'a' && c <= 'z')
+            keyed += static_cast<char>(c - 'a' + 'A');
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || Signs.find(c) != std::string_view::npos)
+            keyed += c;
+        else if (c == '\t' || c == '\r' || c == '\n')
+            keyed += ' ';
+    }
+    return keyed;
+}
+
 void TCircularKeyboardBuffer::Put(char c)
 {
     if (c == ';' || count == RingSize)

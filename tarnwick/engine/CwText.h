@@ -1,6 +1,7 @@
 // Cutting CW text into the pieces the radio's keyer buffer takes, and the ring of
 // characters typed on the panel keyboard while the buffer is busy.
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,11 @@ std::vector<std::string_view> SplitCwText(std::string_view text, int maxLength);
 // between elements, three after a letter, seven between words). A character the table does
 // not know counts as the longest one, so an estimate never runs ahead of the radio.
 int KeyingUnits(std::string_view text);
+
+// Text from a program beside the driver as the radio's keyer takes it: letters in capitals,
+// characters it has no Morse for left out, so that ';' cannot end the KY command and '@',
+// '<' and '>' cannot act on the keyer.
+std::string KeyerText(std::string_view text);
 
 class TCircularKeyboardBuffer {
 public:

@@ -3,13 +3,61 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 
+#include "CwDaemonServer.h"
 #include "DriverLibrary.h"
+#include "FlrigServer.h"
 #include "ShareServer.h"
 
 namespace tarnwick::netshare {
 
 namespace {
+
+constexpr int ProtocolCount = 3;
+constexpr int SlotCount = 2;
+
+// One running port of any protocol, as the slots hold it.
+class IPort {
+public:
+    virtual ~IPort() = default;
+    virtual bool Open(const TSharePort& wanted, TSharePeers peers) = 0;
+    virtual bool Running() const = 0;
+    virtual const std::string& Address() const = 0;
+    virtual int Port() const = 0;
+    virtual const std::string& Error() const = 0;
+};
+
+template <class TServer>
+class TPortOf : public IPort {
+public:
+    explicit TPortOf(TRadioSource source) : server(std::move(source)) {}
+    bool Open(const TSharePort& wanted, TSharePeers peers) override
+    {
+        if constexpr (std::is_same_v<TServer, TFlrigServer>)
+            return server.Start(wanted.address, wanted.port, std::move(peers), {wanted.allowCatString});
+        else
+            return server.Start(wanted.address, wanted.port, std::move(peers));
+    }
+    bool Running() const override { return server.Running(); }
+    const std::string& Address() const override { return server.Address(); }
+    int Port() const override { return server.Port(); }
+    const std::string& Error() const override { return server.Error(); }
+
+private:
+    TServer server;
+};
+
+std::unique_ptr<IPort> NewPort(TShareProtocol protocol, int radioId)
+{
+    TRadioSource radio = [radioId]() -> std::shared_ptr<IRigControl> { return TDriverLibrary::Instance().Radio(radioId); };
+    switch (protocol) {
+    case TShareProtocol::Flrig: return std::make_unique<TPortOf<TFlrigServer>>(radio);
+    case TShareProtocol::CwDaemon: return std::make_unique<TPortOf<TCwDaemonServer>>(radio);
+    case TShareProtocol::Hamlib: break;
+    }
+    return std::make_unique<TPortOf<TShareServer>>(radio);
+}
 
 class TSharedSlots {
 public:
@@ -19,27 +67,30 @@ public:
         return slots;
     }
 
-    int Share(int radioId, bool on, const std::string& address, int port, std::string& error)
+    int Share(TShareProtocol protocol, int radioId, const TSharePort& wanted, std::string& error)
     {
         std::lock_guard<std::mutex> guard(lock);
-        std::unique_ptr<TShareServer>& server = servers[radioId - 1];
-        if (!on) {
-            server.reset();
+        TSlotPort& slot = ports[radioId - 1][static_cast<int>(protocol)];
+        if (!wanted.on) {
+            slot.port.reset();
             return 0;
         }
-        if (server && server->Running() && !peersChanged[radioId - 1] &&
-            server->Address() == (address.empty() ? "127.0.0.1" : address) && (port == 0 || server->Port() == port))
-            return server->Port();
-        if (!server)
-            server = std::make_unique<TShareServer>([radioId] { return TDriverLibrary::Instance().Radio(radioId); });
-        peersChanged[radioId - 1] = false;
-        TSharePeers peers{TPeerAllowList(allowList), idleLimit};
-        if (!server->Start(address, port, std::move(peers))) {
-            error = server->Error();
-            server.reset();
+        const bool same = slot.port && slot.port->Running() && !slot.peersChanged &&
+                          slot.port->Address() == (wanted.address.empty() ? "127.0.0.1" : wanted.address) &&
+                          (wanted.port == 0 || slot.port->Port() == wanted.port) &&
+                          slot.allowCatString == wanted.allowCatString;
+        if (same)
+            return slot.port->Port();
+        if (!slot.port)
+            slot.port = NewPort(protocol, radioId);
+        slot.peersChanged = false;
+        slot.allowCatString = wanted.allowCatString;
+        if (!slot.port->Open(wanted, {TPeerAllowList(allowList), idleLimit})) {
+            error = slot.port->Error();
+            slot.port.reset();
             return 0;
         }
-        return server->Port();
+        return slot.port->Port();
     }
 
     void SetPeers(const std::string& allow, int idleMinutes)
@@ -50,26 +101,32 @@ public:
             return;
         allowList = allow;
         idleLimit = idle;
-        peersChanged[0] = peersChanged[1] = true;
+        for (auto& slot : ports)
+            for (TSlotPort& port : slot)
+                port.peersChanged = true;
     }
 
 private:
+    struct TSlotPort {
+        std::unique_ptr<IPort> port;
+        bool peersChanged = false;
+        bool allowCatString = false;
+    };
     // The library's slots are made first so that they are still there while the ports close.
     TSharedSlots() { TDriverLibrary::Instance(); }
     std::mutex lock;
-    std::unique_ptr<TShareServer> servers[2];
+    TSlotPort ports[SlotCount][ProtocolCount];
     std::string allowList;
     std::chrono::seconds idleLimit = TSharePeers().idleLimit;
-    bool peersChanged[2] = {false, false};
 };
 
 } // namespace
 
-int ShareRadio(int radioId, bool on, const std::string& address, int port, std::string& error)
+int ShareRadio(TShareProtocol protocol, int radioId, const TSharePort& wanted, std::string& error)
 {
     if (!TDriverLibrary::ValidRadioId(radioId))
         return 0;
-    return TSharedSlots::Instance().Share(radioId, on, address, port, error);
+    return TSharedSlots::Instance().Share(protocol, radioId, wanted, error);
 }
 
 void SetSharePeers(const std::string& allowList, int idleMinutes)

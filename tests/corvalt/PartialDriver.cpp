@@ -38,6 +38,19 @@ EXPORT void SETRADIOSHARING(int32_t on, const char* address, int32_t port, int32
         std::to_string(radioId) + ")");
     *listening = on && port != 4536 ? port : 0;
 }
+EXPORT void SETFLRIGSHARING(int32_t on, const char* address, int32_t port, int32_t allowCatString, int32_t* listening,
+                            int32_t radioId)
+{
+    Log("SETFLRIGSHARING(" + std::to_string(on) + "," + address + "," + std::to_string(port) + "," +
+        std::to_string(allowCatString) + "," + std::to_string(radioId) + ")");
+    *listening = on ? port : 0;
+}
+EXPORT void SETCWDAEMONSHARING(int32_t on, const char* address, int32_t port, int32_t* listening, int32_t radioId)
+{
+    Log("SETCWDAEMONSHARING(" + std::to_string(on) + "," + address + "," + std::to_string(port) + "," +
+        std::to_string(radioId) + ")");
+    *listening = on ? port : 0;
+}
 EXPORT void SETRADIOSHARINGPEERS(const char* allowList, int32_t idleMinutes)
 {
     Log("SETRADIOSHARINGPEERS(" + std::string(allowList) + "," + std::to_string(idleMinutes) + ")");

@@ -189,6 +189,35 @@ TEST_F(PartialDriverTest, RadioSharedOnTheNetworkAtEveryConnectWhileWanted)
               "SETRADIOSHARING(0,192.168.1.20,4534,1)\nSETRADIOSHARING(0,192.168.1.20,4536,2)\n");
 }
 
+TEST_F(PartialDriverTest, FlrigAndCwDaemonPortsFollowTheirOwnWishAndKeys)
+{
+    folder.Write("Velmora_INI.txt", "FLRIG_XMLRPC_PORT=12350\nFLRIG_XMLRPC_CAT_STRING=YES\nCWDAEMON_ADDRESS=0.0.0.0\n"
+                                    "SHARE_RADIO_ALLOW=10.0.0.7\n");
+    TCorvaltApp app(folder.Path);
+    app.ReadIniFile();
+    app.Settings.WantsCwDaemonSharing = true;
+    ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
+    ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", 0, "COM4", "PRPD"));
+    EXPECT_NE(Calls().find("SETRADIOSHARINGPEERS(10.0.0.7,10)\nSETCWDAEMONSHARING(1,0.0.0.0,6789,1)\n"), std::string::npos)
+        << "wanted in the restart file: opened at connect, on the INI's address and cwdaemon's port";
+    EXPECT_EQ(Calls().find("SETFLRIGSHARING"), std::string::npos) << "not wanted: not opened";
+    EXPECT_EQ(Calls().find("SETRADIOSHARING("), std::string::npos);
+
+    EXPECT_TRUE(app.SetRadioSharing(true, TShareProtocol::Flrig));
+    EXPECT_TRUE(app.Settings.WantsFlrigSharing);
+    EXPECT_NE(Calls().find("SETFLRIGSHARING(1,127.0.0.1,12350,1,1)\n"), std::string::npos)
+        << "the raw CAT passthrough only because the INI says YES";
+    EXPECT_TRUE(app.ConnectRadio(2, "K3", "DEFAULT", 0, "COM6", "PRPD"));
+    EXPECT_NE(Calls().find("SETFLRIGSHARING(1,127.0.0.1,12352,1,2)\n"), std::string::npos) << "two ports up";
+    EXPECT_NE(Calls().find("SETCWDAEMONSHARING(1,0.0.0.0,6791,2)\n"), std::string::npos);
+
+    const size_t before = Calls().size();
+    EXPECT_TRUE(app.SetRadioSharing(false, TShareProtocol::CwDaemon));
+    EXPECT_FALSE(app.Settings.WantsCwDaemonSharing);
+    EXPECT_EQ(Calls().substr(before), "SETCWDAEMONSHARING(0,0.0.0.0,6789,1)\nSETCWDAEMONSHARING(0,0.0.0.0,6791,2)\n");
+    EXPECT_TRUE(app.Settings.WantsFlrigSharing) << "the other wishes stay";
+}
+
 TEST_F(PartialDriverTest, TwoRadiosShareCallsAndPaging)
 {
     TCorvaltApp app(folder.Path);

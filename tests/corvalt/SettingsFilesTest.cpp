@@ -28,7 +28,8 @@ const char* const FullRestartFile =
     "LOG_DISPLAY_COLWIDTH_STN=99\nLOG_DISPLAY_COLWIDTH_SRST=41\nLOG_DISPLAY_COLWIDTH_RRST=42\n"
     "LOG_DISPLAY_COLWIDTH_UTCOFF=56\nLOG_DISPLAY_COLWIDTH_QTH=120\nLOG_DISPLAY_COLWIDTH_NAME=90\n"
     "LOG_DISPLAY_COLWIDTH_ORG=75\nAUTO_CQ_DELAY=7\nWANTS_KEYBOARD=YES\nWANTS_MSG_BUTTONS=YES\n"
-    "WANTS_TITLE_BARS=NO\nWANTS_AUTO_CQ=YES\nWANTS_RADIO_SHARING=YES\nWANTS_LOGGER_UDP=YES\nEND_OF_RESTART_FILE=YES";
+    "WANTS_TITLE_BARS=NO\nWANTS_FLRIG_XMLRPC=YES\nWANTS_CWDAEMON=NO\nWANTS_AUTO_CQ=YES\nWANTS_RADIO_SHARING=YES\n"
+    "WANTS_LOGGER_UDP=YES\nEND_OF_RESTART_FILE=YES";
 
 const char* const BackupRestartFile = "RADIO_COM_PORT=COM7\nEND_OF_RESTART_FILE=YES";
 
@@ -138,7 +139,7 @@ TEST(RestartFile, DefaultsAreWrittenAsAFullValidFile)
     TCorvaltApp app(folder.Path);
     app.WriteRestartFile();
     const std::string text = folder.Read("Velmora_RESTART.txt");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 36);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 38);
     EXPECT_TRUE(text.ends_with("\nWANTS_AUTO_CQ=NO\nWANTS_RADIO_SHARING=NO\nWANTS_LOGGER_UDP=NO\nEND_OF_RESTART_FILE=YES"));
     EXPECT_NE(text.find("RADIO_BAUD=9600\nSIOLOG_COM_PORT=COM0\n"), std::string::npos);
     EXPECT_NE(text.find("USER_DEFINED_LOGFILE=\nUSER_DEFINED_LOGTYPE=ARRL\n"), std::string::npos);
@@ -186,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniFileTest, ::testing::Values(
              "192.168.1.0/24, 10.0.0.7"},
     TIniCase{"ShareIdleDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioIdleMinutes, "10"},
     TIniCase{"ShareIdleNamed", "SHARE_RADIO_IDLE_MINUTES=30", &TAppPaths::ShareRadioIdleMinutes, "30"},
+    TIniCase{"FlrigAddressDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcAddress, "127.0.0.1"},
+    TIniCase{"FlrigPortDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcPort, "12345"},
+    TIniCase{"FlrigCatStringDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcCatString, "NO"},
+    TIniCase{"CwDaemonAddressDefault", "VERSION=1.0.0.0", &TAppPaths::CwDaemonAddress, "127.0.0.1"},
+    TIniCase{"CwDaemonPortDefault", "VERSION=1.0.0.0", &TAppPaths::CwDaemonPort, "6789"},
+    TIniCase{"CwDaemonPortNamed", "CWDAEMON_PORT=6790", &TAppPaths::CwDaemonPort, "6790"},
     TIniCase{"LaterDuplicateWins", "K3_MANUAL_FILE=A.pdf\nK3_MANUAL_FILE=B.pdf", &TAppPaths::ManualFile, "#B.pdf"},
     TIniCase{"UnknownKeySkipped", "MANUAL=A.pdf", &TAppPaths::ManualFile, ""}),
     [](const auto& info) { return std::string(info.param.name); });

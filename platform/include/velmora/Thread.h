@@ -56,4 +56,7 @@ private:
 // Sleeps the calling thread.
 void SleepMs(int milliseconds);
 
+// The calling thread's name in the system's tools (up to 15 characters).
+void NameThisThread(const char* name);
+
 } // namespace platform

@@ -1,4 +1,5 @@
-// The radio shared with Hamlib programs from the "Connections" menu.
+// The radio shared with Hamlib programs, flrig's clients and cwdaemon's loggers from the
+// "Connections" menu.
 #include "../../tarnwick/netshare/NetClients.h"
 #include "MainWindowFixture.h"
 
@@ -30,6 +31,41 @@ TEST_F(MainWindow, ShareRadioOnNetworkPortFollowsTheResumedConnectAndTheMenu)
     tarnwick::test::TRawClient again(port);
     EXPECT_TRUE(again.connected);
     EXPECT_TRUE(Serve([&] { return again.Ask("f") == "7030000\n"; }));
+}
+
+// flrig's clients and cwdaemon's loggers: each menu item follows its own wish from the
+// restart file, opens its port at the resumed connect and closes it alone.
+TEST_F(MainWindow, FlrigAndCwDaemonItemsOpenTheirPortsAtTheResumedConnect)
+{
+    const int flrigPort = tarnwick::test::FreePort();
+    install.Write("Velmora_INI.txt", "FLRIG_XMLRPC_PORT=" + std::to_string(flrigPort) + "\n");
+    platform::SetModalRunner([&](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>("bnResume")->click();
+        return dialog.result();
+    });
+    Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\nWANTS_FLRIG_XMLRPC=YES\n");
+    QAction* flrig = fmMain->Item("ShareRadioAsFlrig1");
+    QAction* cwdaemon = fmMain->Item("KeyCwForLoggers1");
+    EXPECT_EQ(flrig->text(), "Share Radio as flrig (XML-RPC)");
+    EXPECT_EQ(cwdaemon->text(), "Key CW for Loggers (cwdaemon)");
+    EXPECT_TRUE(flrig->isChecked());
+    EXPECT_FALSE(cwdaemon->isChecked());
+
+    const std::string version = "<methodCall><methodName>main.get_version</methodName></methodCall>";
+    const std::string post = "POST /RPC2 HTTP/1.1\r\nContent-Length: " + std::to_string(version.size()) + "\r\n\r\n" + version;
+    tarnwick::test::TRawClient client(flrigPort);
+    ASSERT_TRUE(client.connected) << "the resumed connect opened flrig's port";
+    client.Send(post);
+    EXPECT_NE(client.ReadLines(8).find("<string>1.4.7</string>"), std::string::npos);
+
+    cwdaemon->trigger();
+    EXPECT_TRUE(app->Settings.WantsCwDaemonSharing);
+    flrig->trigger();
+    EXPECT_FALSE(app->Settings.WantsFlrigSharing);
+    EXPECT_TRUE(client.ClosedByServer());
+    app->WriteRestartFile();
+    const std::string restart = install.Read("Velmora_RESTART.txt");
+    EXPECT_NE(restart.find("\nWANTS_FLRIG_XMLRPC=NO\nWANTS_CWDAEMON=YES\n"), std::string::npos);
 }
 
 } // namespace

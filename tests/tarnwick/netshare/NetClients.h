@@ -21,13 +21,11 @@ inline bool RigctlInstalled()
     return access(RigctlPath, X_OK) == 0;
 }
 
-// Runs "rigctl -m 2 -r 127.0.0.1:PORT commands" and returns what it printed, errors included.
-inline std::string Rigctl(int port, const std::string& commands)
+// What a shell command line printed, errors included.
+inline std::string CommandOutput(const std::string& line)
 {
-    std::string line = "timeout 30 " + std::string(RigctlPath) + " -m 2 -r 127.0.0.1:" + std::to_string(port) + " " +
-                       commands + " 2>&1";
     std::string output;
-    if (FILE* pipe = popen(line.c_str(), "r")) {
+    if (FILE* pipe = popen((line + " 2>&1").c_str(), "r")) {
         char buffer[512];
         size_t count;
         while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
@@ -35,6 +33,13 @@ inline std::string Rigctl(int port, const std::string& commands)
         pclose(pipe);
     }
     return output;
+}
+
+// Runs "rigctl -m 2 -r 127.0.0.1:PORT commands" and returns what it printed, errors included.
+inline std::string Rigctl(int port, const std::string& commands)
+{
+    return CommandOutput("timeout 30 " + std::string(RigctlPath) + " -m 2 -r 127.0.0.1:" + std::to_string(port) + " " +
+                         commands);
 }
 
 // A TCP port of 127.0.0.1 nobody listens on.
@@ -177,6 +182,41 @@ private:
     }
     std::string received;
     bool closedByPeer = false;
+};
+
+// A UDP socket of 127.0.0.1 that sends datagrams to one port and reads what comes back.
+class TUdpClient {
+public:
+    explicit TUdpClient(int port)
+    {
+        fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    }
+    ~TUdpClient() { close(fd); }
+    TUdpClient(const TUdpClient&) = delete;
+    TUdpClient& operator=(const TUdpClient&) = delete;
+
+    bool Send(const std::string& datagram)
+    {
+        return sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address) ==
+               static_cast<ssize_t>(datagram.size());
+    }
+    // One datagram, or "" when none came before the deadline.
+    std::string Receive(std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0)
+            return "";
+        char buffer[2048];
+        ssize_t count = recv(fd, buffer, sizeof buffer, 0);
+        return count > 0 ? std::string(buffer, static_cast<size_t>(count)) : "";
+    }
+
+private:
+    int fd = -1;
+    sockaddr_in address{};
 };
 
 } // namespace tarnwick::test

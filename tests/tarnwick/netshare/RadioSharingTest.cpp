@@ -13,6 +13,7 @@
 #include "DriverLibrary.h"
 #include "NetClients.h"
 #include "PanelControls.h"
+#include "SimulatorReadings.h"
 #include "Tarnwick.h"
 
 using namespace tarnwick;
@@ -36,9 +37,7 @@ protected:
     {
         int32_t closed = -1;
         SETRADIOSHARING(0, "", 0, &closed, 1);
-        std::string folder = TDriverLibrary::Instance().LibraryFolder();
-        DISCONNECTRADIO(1);
-        platform::RemoveFile(folder + "/K3_Restart.rst");
+        DisconnectLeavingNoSettings(1);
         delete radioEvent;
         delete sim;
         delete messages;
@@ -49,24 +48,8 @@ protected:
             GTEST_SKIP() << "Hamlib's rigctl is not installed (scripts/install-packages installs libhamlib-utils)";
         ASSERT_GT(port, 0);
     }
-    // The simulator's field, without the "ok ".
-    static std::string Sim(const std::string& field)
-    {
-        std::string answer = sim->Control("get " + field);
-        return answer.rfind("ok ", 0) == 0 ? answer.substr(3) : answer;
-    }
-    // The characters the radio keyed after log line `from`, blanks left out.
-    static std::string KeyedSince(size_t from)
-    {
-        std::string keyed;
-        std::vector<velmora::test::TSimLogLine> log = sim->LogLines();
-        for (size_t i = from; i < log.size(); ++i)
-            if (log[i].kind == "key")
-                for (char c : log[i].text)
-                    if (c != ' ')
-                        keyed += c;
-        return keyed;
-    }
+    static std::string Sim(const std::string& field) { return SimField(*sim, field); }
+    static std::string KeyedSince(size_t from) { return test::KeyedSince(*sim, from); }
     static bool KeyedWhole(size_t from, std::string text)
     {
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());

@@ -1,0 +1,52 @@
+// The flrig methods served, one row each: name, flrig's signature (result:parameters, "n" for
+// none), what it does, and its handler on the rig-control interface. A call's parameters are
+// checked against the row before the handler runs; a method not in the table, or refused,
+// gets a fault that names it.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RigControl.h"
+#include "StreamServer.h"
+#include "XmlRpc.h"
+
+namespace tarnwick::netshare {
+
+struct TFlrigOptions {
+    // rig.cat_string sends any command to the radio: only when the operator allows it.
+    bool allowCatString = false;
+};
+
+struct TFlrigResult {
+    TXmlRpcValue value = TXmlRpcValue::Of(int64_t{0});
+    int faultCode = 0;   // nonzero: a fault with faultText
+    std::string faultText;
+    TPttChange ptt = TPttChange::None;
+};
+
+struct TFlrigCall {
+    IRigControl* rig;   // nullptr while no radio is connected
+    const std::vector<TXmlRpcValue>& params;
+    const TFlrigOptions& options;
+    double Number(size_t index) const;
+};
+
+struct TFlrigMethod {
+    std::string_view name;
+    std::string_view signature;
+    std::string_view help;
+    TFlrigResult (*handler)(TFlrigCall& call);
+    bool needsRadio;
+};
+
+const std::vector<TFlrigMethod>& FlrigMethods();
+const TFlrigMethod* FindFlrigMethod(std::string_view name);
+
+// The whole call: the row looked up, the parameters checked, the handler run.
+TFlrigResult CallFlrigMethod(const TMethodCall& call, IRigControl* rig, const TFlrigOptions& options);
+
+// The K3's filter widths as flrig lists them, in hertz.
+std::vector<int> FlrigBandwidths();
+
+} // namespace tarnwick::netshare

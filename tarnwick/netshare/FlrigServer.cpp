@@ -1,0 +1,86 @@
+#include "FlrigServer.h"
+
+namespace tarnwick::netshare {
+
+namespace {
+
+class TFlrigSession : public IStreamSession {
+public:
+    TFlrigSession(const TRadioSource& radioSource, const TFlrigOptions& options) : radioSource(radioSource), options(options) {}
+
+    TTaken Take(std::string& input) override
+    {
+        THttpRequest http;
+        switch (ReadHttpRequest(input, http)) {
+        case THttpRead::NeedMore: return {};
+        case THttpRead::TooLarge: input.clear(); return {TTaken::Close, HttpError(413, "Payload Too Large")};
+        case THttpRead::Malformed: input.clear(); return {TTaken::Close, HttpError(400, "Bad Request")};
+        case THttpRead::Whole: break;
+        }
+        keepAlive = http.keepAlive;
+        std::string error;
+        const bool read = ReadMethodCall(http.body, pending, error);
+        input.erase(0, http.length);
+        if (!read)
+            return {keepAlive ? TTaken::Answer : TTaken::Close,
+                    FaultResponse(FaultParse, "malformed XML-RPC: " + error, keepAlive)};
+        return {TTaken::Work, {}};
+    }
+
+    TWorked Work() override
+    {
+        std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
+        TFlrigResult result = CallFlrigMethod(pending, rig.get(), options);
+        TWorked worked;
+        worked.text = result.faultCode != 0 ? FaultResponse(result.faultCode, result.faultText, keepAlive)
+                                            : MethodResponse(result.value, keepAlive);
+        worked.ptt = result.ptt;
+        worked.close = !keepAlive;
+        return worked;
+    }
+
+private:
+    const TRadioSource& radioSource;
+    const TFlrigOptions& options;
+    TMethodCall pending;
+    bool keepAlive = true;
+};
+
+} // namespace
+
+TFlrigServer::TFlrigServer(TRadioSource radioSource)
+    : TProtocolPort({MaxClients, XmlRpcRequestCapacity, 64 * 1024, 64 * 1024}, "flrig-rpc"),
+      radioSource(std::move(radioSource))
+{
+}
+
+TFlrigServer::~TFlrigServer()
+{
+    server.Stop();
+}
+
+bool TFlrigServer::Start(const std::string& address, int port, TSharePeers peers, TFlrigOptions newOptions)
+{
+    server.Stop();
+    options = newOptions;
+    return server.Start(address, port, std::move(peers));
+}
+
+std::shared_ptr<IStreamSession> TFlrigServer::NewSession()
+{
+    return std::make_shared<TFlrigSession>(radioSource, options);
+}
+
+std::string TFlrigServer::Refusal() const
+{
+    return HttpError(503, "Service Unavailable");
+}
+
+void TFlrigServer::ReturnToReceive()
+{
+    std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
+    if (rig && rig->LinkOpen())
+        rig->SetTransmit(false);
+}
+
+} // namespace tarnwick::netshare
