@@ -83,7 +83,7 @@ void TfmMoreK3::RunStep(int stepValue, int mirror, const THotZone&)
         if (!shown.radio.testMode)
             pbTX->show();
         radio->SendPanelCommand("MD;");
-        ShowModes(radio->Snapshot().vfoAMode);
+        ShowModes(radio->Snapshot().radio.vfoAMode);
         break;
     case TZoneStep::MenuMode:
         ToggleMenuMode();
