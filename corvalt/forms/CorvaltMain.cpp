@@ -320,10 +320,15 @@ void TfmCorvaltMain::FormActivate()
         if (!app.Resume.UserLog)
             app.UserLogEnabled = false;
     }
-    app.Settings.WantsMsgButtons = fmResume->ckbShowMsgButtons->isChecked();
-    app.Settings.WantsKeyboard = fmResume->ckbShowKeyboard->isChecked();
-    app.Settings.WantsAutoCq = fmResume->ckbResumeAutoCQ->isChecked();
-    app.Settings.WantsTitleBars = fmResume->ckbShowTitleBars->isChecked();
+    // The resume dialog's boxes are taken once: copied at every activation, they would undo
+    // what the operator switched from the menu since.
+    if (!resumeBoxesTaken) {
+        resumeBoxesTaken = true;
+        app.Settings.WantsMsgButtons = fmResume->ckbShowMsgButtons->isChecked();
+        app.Settings.WantsKeyboard = fmResume->ckbShowKeyboard->isChecked();
+        app.Settings.WantsAutoCq = fmResume->ckbResumeAutoCQ->isChecked();
+        app.Settings.WantsTitleBars = fmResume->ckbShowTitleBars->isChecked();
+    }
     if (app.Radios.IsConnected(RadioNumber))
         OfferRadioItems();
 }

@@ -117,6 +117,7 @@ private:
     TCorvaltApp& app;
     // Set while File, Exit closes the window: the operator has asked already.
     bool exitChosen = false;
+    bool resumeBoxesTaken = false;
     TLogLine logLine;
     TSerialIoLog sioLog;
     std::unique_ptr<TLoggerUdpListener> loggerUdp;

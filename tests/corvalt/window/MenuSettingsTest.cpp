@@ -1,6 +1,9 @@
 // The menu items that carry a setting or need the radio, as one table drives them.
 #include <stdexcept>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "MainWindowFixture.h"
 #include "RadioMenuItems.h"
 
@@ -35,6 +38,30 @@ TEST_F(MainWindow, EveryRowOfTheMenuTableIsAnItemThatFollowsItsSettingAndTheRadi
     // Unticking a plain switch changes its setting.
     fmMain->Item("IdentifyFOCMembers1")->trigger();
     EXPECT_FALSE(app->Settings.ShowFocMembers);
+}
+
+TEST_F(MainWindow, WhatTheOperatorSwitchesFromTheMenuStaysSwitchedWhenTheWindowIsActiveAgain)
+{
+    AnswerResumeWith("bnCancel");
+    Start("WANTS_KEYBOARD=YES\nWANTS_TITLE_BARS=YES\n");
+    platform::SetModalRunner(nullptr);
+    ConnectAndWaitForTheRadio();
+    ASSERT_TRUE(fmMain->Item("Keyboard1")->isChecked());
+    fmMain->Item("Keyboard1")->trigger();
+    fmMain->Item("ShowTitleBarsOnK3Panels1")->trigger();
+    ASSERT_FALSE(app->Settings.WantsKeyboard);
+    ASSERT_FALSE(app->Settings.WantsTitleBars);
+
+    // Back from another window: the activation handler runs again.
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(fmMain.get(), &activated);
+    // The handler is queued; a timer queued after it runs after it.
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    ASSERT_TRUE(Serve([&] { return handled; }));
+    EXPECT_FALSE(app->Settings.WantsKeyboard);
+    EXPECT_FALSE(app->Settings.WantsTitleBars);
+    EXPECT_FALSE(fmMain->Item("Keyboard1")->isChecked());
 }
 
 } // namespace
