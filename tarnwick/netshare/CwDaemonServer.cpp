@@ -5,11 +5,14 @@
 
 #include <velmora/Thread.h>
 
+#include "PanelControls.h"
+
 namespace tarnwick::netshare {
 
 namespace {
 
-constexpr int LowestKeyerSpeed = 8, HighestKeyerSpeed = 50;
+constexpr int LowestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).low;
+constexpr int HighestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).high;
 // Replies owed stay bounded whatever a peer sends.
 constexpr size_t MaxReplies = 32;
 

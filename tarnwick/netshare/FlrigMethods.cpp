@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "PanelControls.h"
 #include "ReplyTable.h"
 #include "RigKeying.h"
 
@@ -14,7 +15,8 @@ namespace {
 // What flrig answers to main.get_version: clients choose the methods they call by it.
 constexpr const char* FlrigVersion = "1.4.7";
 constexpr int32_t FrequencyToleranceHz = 10;   // the radio drops the hertz digit unless FINE is on
-constexpr int LowestKeyerSpeed = 8, HighestKeyerSpeed = 50;
+constexpr int LowestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).low;
+constexpr int HighestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).high;
 constexpr int HighestPowerWatts = 110;
 
 struct TFlrigMode {
