@@ -34,7 +34,7 @@ private:
     QWidget& window;
 };
 
-} // namespace
+}   // namespace
 
 int main(int argc, char* argv[])
 {

@@ -32,7 +32,7 @@ bool PortPresent(const std::string& port)
     return std::any_of(ports.begin(), ports.end(), [&](const std::string& name) { return SameText(name, port); });
 }
 
-} // namespace
+}   // namespace
 
 TfmContinue::TfmContinue(THolliskApp& app, QWidget* parent) : QDialog(parent), app(app)
 {

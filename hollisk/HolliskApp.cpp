@@ -9,7 +9,10 @@
 namespace {
 
 #define FIELD(member) [](THolliskApp& a) -> TSettingField { return &a.member; }
-#define WIDTH(column) {ColumnWidthKeys[column], FIELD(ColumnWidths[column]), 0, "-1", TSettingWrite::Always}
+#define WIDTH(column)                                                                                                  \
+    {                                                                                                                  \
+        ColumnWidthKeys[column], FIELD(ColumnWidths[column]), 0, "-1", TSettingWrite::Always                           \
+    }
 
 // A path is kept whole: cut, it would name another file. -1: the column sizes itself.
 const TSettingRow<THolliskApp> HolliskKeys[] = {
@@ -22,8 +25,18 @@ const TSettingRow<THolliskApp> HolliskKeys[] = {
     {"WANTS_SIO_LOG", FIELD(WantsSioLog), 0, "NO", TSettingWrite::Always},
     {"WANTS_ADIF_FORMAT", FIELD(AdifFormat), 0, "NO", TSettingWrite::Always},
     {"WANTS_ARRL_FORMAT", FIELD(ArrlFormat), 0, "YES", TSettingWrite::Always},
-    WIDTH(0), WIDTH(1), WIDTH(2), WIDTH(3), WIDTH(4), WIDTH(5),
-    WIDTH(6), WIDTH(7), WIDTH(8), WIDTH(9), WIDTH(10), WIDTH(11),
+    WIDTH(0),
+    WIDTH(1),
+    WIDTH(2),
+    WIDTH(3),
+    WIDTH(4),
+    WIDTH(5),
+    WIDTH(6),
+    WIDTH(7),
+    WIDTH(8),
+    WIDTH(9),
+    WIDTH(10),
+    WIDTH(11),
 };
 
 #undef WIDTH
@@ -31,7 +44,7 @@ const TSettingRow<THolliskApp> HolliskKeys[] = {
 
 constexpr TSettingsReading HolliskReading = {.skipEmptyFields = true, .trimValues = false, .wholeNumbers = true};
 
-} // namespace
+}   // namespace
 
 void CreateEmptyFileIfMissing(const std::string& path)
 {
@@ -67,7 +80,7 @@ void THolliskApp::Save() const
 std::string THolliskApp::LogFileInUse() const
 {
     return !UserDefinedLogFile.empty() && platform::FileExists(UserDefinedLogFile) ? UserDefinedLogFile
-                                                                                    : DefaultLogFile;
+                                                                                   : DefaultLogFile;
 }
 
 void THolliskApp::SetUserDefinedLogFile(const std::string& path)

@@ -30,19 +30,19 @@ public:
     std::string RestartFile;
     std::string DefaultLogFile;
     std::string UserDefinedLogFile;
-    bool WantsSioLog {};
+    bool WantsSioLog{};
     std::string Port;
     std::string Baud;
     std::string StopBits;
     std::string DataBits;
     std::string Parity;
-    bool AdifFormat {};
-    bool ArrlFormat {};
+    bool AdifFormat{};
+    bool ArrlFormat{};
     // Run-time only: show the serial setup at the first activation instead of listening.
     bool AskForPort = false;
     bool FirstActivation = true;
     // -1: the column sizes itself to its contents.
-    std::array<int, LogFieldCount> ColumnWidths {};
+    std::array<int, LogFieldCount> ColumnWidths{};
 };
 
 // Creates the file empty when it does not exist.
@@ -50,7 +50,7 @@ void CreateEmptyFileIfMissing(const std::string& path);
 
 // Keys of the column widths in the restart file, in the list's column order.
 inline constexpr const char* ColumnWidthKeys[LogFieldCount] = {
-    "DATE_COL_WIDTH", "FREQ_COL_WIDTH", "MODE_COL_WIDTH", "POWR_COL_WIDTH",
-    "UTCON_COL_WIDTH", "STNWRKD_COL_WIDTH", "SENTRST_COL_WIDTH", "RCVDRST_COL_WIDTH",
-    "UTCOFF_COL_WIDTH", "QTH_COL_WIDTH", "NAME_COL_WIDTH", "OTHER_COL_WIDTH",
+    "DATE_COL_WIDTH",   "FREQ_COL_WIDTH",    "MODE_COL_WIDTH",    "POWR_COL_WIDTH",
+    "UTCON_COL_WIDTH",  "STNWRKD_COL_WIDTH", "SENTRST_COL_WIDTH", "RCVDRST_COL_WIDTH",
+    "UTCOFF_COL_WIDTH", "QTH_COL_WIDTH",     "NAME_COL_WIDTH",    "OTHER_COL_WIDTH",
 };

@@ -45,7 +45,7 @@ QTableWidget* CreateLogList()
     return list;
 }
 
-} // namespace
+}   // namespace
 
 TfmMain::TfmMain(THolliskApp& app, QWidget* parent) : QMainWindow(parent), app(app)
 {

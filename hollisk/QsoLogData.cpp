@@ -13,8 +13,7 @@ namespace {
 constexpr int ReaderSleepMs = 100;
 constexpr const char* PortInUseMessage = "Error opening comm port. Port already in use?";
 
-template <typename T>
-void ReadPositive(const std::string& text, T& value)
+template <typename T> void ReadPositive(const std::string& text, T& value)
 {
     uint32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -22,18 +21,16 @@ void ReadPositive(const std::string& text, T& value)
         value = static_cast<T>(number);
 }
 
-template <typename T>
-void PushBounded(std::deque<T>& queue, T item)
+template <typename T> void PushBounded(std::deque<T>& queue, T item)
 {
     queue.push_back(std::move(item));
     if (queue.size() > TQsoLogData::MaxHeldRecords)
         queue.pop_front();
 }
 
-} // namespace
+}   // namespace
 
-TQsoLogData::TQsoLogData(const std::string& portName, const std::string& logFile)
-    : PortName(portName), logFile(logFile)
+TQsoLogData::TQsoLogData(const std::string& portName, const std::string& logFile) : PortName(portName), logFile(logFile)
 {
 }
 

@@ -29,8 +29,7 @@ QComboBox* AddList(QGridLayout* grid, int column, const char* caption, const cha
     return list;
 }
 
-template <size_t N>
-void FillList(QComboBox* list, const char* const (&items)[N])
+template <size_t N> void FillList(QComboBox* list, const char* const (&items)[N])
 {
     for (const char* item : items)
         list->addItem(item);
@@ -46,7 +45,7 @@ std::string TextOf(const QComboBox* list)
     return list->currentText().toStdString();
 }
 
-} // namespace
+}   // namespace
 
 TfmSioLog::TfmSioLog(QWidget* parent) : QDialog(parent)
 {
@@ -135,11 +134,26 @@ void TfmSioLog::ShowListening(bool listening)
     bnStop->setEnabled(listening);
 }
 
-std::string TfmSioLog::PortText() const { return TextOf(cbPort); }
-std::string TfmSioLog::BaudText() const { return TextOf(cbBaud); }
-std::string TfmSioLog::DataBitsText() const { return TextOf(cbDataBits); }
-std::string TfmSioLog::StopBitsText() const { return TextOf(cbStopBits); }
-std::string TfmSioLog::ParityText() const { return TextOf(cbParity); }
+std::string TfmSioLog::PortText() const
+{
+    return TextOf(cbPort);
+}
+std::string TfmSioLog::BaudText() const
+{
+    return TextOf(cbBaud);
+}
+std::string TfmSioLog::DataBitsText() const
+{
+    return TextOf(cbDataBits);
+}
+std::string TfmSioLog::StopBitsText() const
+{
+    return TextOf(cbStopBits);
+}
+std::string TfmSioLog::ParityText() const
+{
+    return TextOf(cbParity);
+}
 
 void TfmSioLog::bnStartClick()
 {

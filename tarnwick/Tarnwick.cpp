@@ -22,7 +22,6 @@
 
 using namespace tarnwick;
 
-
 namespace {
 
 constexpr int PathCapacity = 260;
@@ -52,16 +51,14 @@ void WriteText(char* buffer, int32_t length, const char* text)
         CopyText(buffer, text, length);
 }
 
-template <typename T>
-void Write(T* out, T value)
+template <typename T> void Write(T* out, T value)
 {
     if (out)
         *out = value;
 }
 
 // A getter's rule: untouched for an invalid slot number, the neutral value for an empty slot.
-template <typename T, typename F>
-void Get(T* out, int32_t radioId, T neutral, F read)
+template <typename T, typename F> void Get(T* out, int32_t radioId, T neutral, F read)
 {
     if (!TDriverLibrary::ValidRadioId(radioId))
         return;
@@ -69,8 +66,7 @@ void Get(T* out, int32_t radioId, T neutral, F read)
     Write(out, radio ? static_cast<T>(read(*radio)) : neutral);
 }
 
-template <typename F>
-void WithRadio(int32_t radioId, F action)
+template <typename F> void WithRadio(int32_t radioId, F action)
 {
     if (std::shared_ptr<TElecraftRadio> radio = Radio(radioId))
         action(*radio);
@@ -122,7 +118,7 @@ TAboutInfo AboutInfo(const TElecraftRadio& radio, const std::string& directory)
     return info;
 }
 
-} // namespace
+}   // namespace
 
 // ---- library information ----
 
@@ -140,13 +136,16 @@ void WEBSITEURL(int32_t length, char* buffer)
 void PICFILE(char* buffer, int32_t radioId)
 {
     WriteText(buffer, PathCapacity, "");
-    WithRadio(radioId, [&](TElecraftRadio& radio) { WriteText(buffer, PathCapacity, ModelFile(radio, "K3_Large.bmp", "K2.bmp")); });
+    WithRadio(radioId, [&](TElecraftRadio& radio) {
+        WriteText(buffer, PathCapacity, ModelFile(radio, "K3_Large.bmp", "K2.bmp"));
+    });
 }
 
 void MANUALFILE(char* buffer, int32_t radioId)
 {
     WriteText(buffer, PathCapacity, "");
-    WithRadio(radioId, [&](TElecraftRadio& radio) { WriteText(buffer, PathCapacity, ModelFile(radio, "K3.pdf", "K2.pdf")); });
+    WithRadio(radioId,
+              [&](TElecraftRadio& radio) { WriteText(buffer, PathCapacity, ModelFile(radio, "K3.pdf", "K2.pdf")); });
 }
 
 void PORTINFO(int32_t length, char* buffer, int32_t radioId)
@@ -483,9 +482,7 @@ void SHOWMORECONTROLS(int32_t radioId)
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.RequestLargePanel(); });
 }
 
-void UPDATEMORECONTROLS(int32_t)
-{
-}
+void UPDATEMORECONTROLS(int32_t) { }
 
 void SHOWSMALLMORECONTROLS(int32_t radioId)
 {
@@ -563,7 +560,7 @@ void SetTitleBars(bool shown, int32_t radioId)
     Library().titleBarFlag = shown;
     WithRadio(radioId, [](TElecraftRadio& radio) { radio.panels.RequestReopenLarge(); });
 }
-} // namespace
+}   // namespace
 
 void SHOWTITLEBARS(int32_t radioId)
 {

@@ -19,8 +19,7 @@ struct TDisplayCharacter {
     char screen;
 };
 constexpr TDisplayCharacter DisplayCharacters[] = {
-    {'<', 'l'}, {'>', '-'}, {'@', ' '}, {'K', 'H'}, {'M', 'N'},
-    {'Q', 'O'}, {'V', 'U'}, {'W', 'I'}, {'Z', 'c'},
+    {'<', 'l'}, {'>', '-'}, {'@', ' '}, {'K', 'H'}, {'M', 'N'}, {'Q', 'O'}, {'V', 'U'}, {'W', 'I'}, {'Z', 'c'},
 };
 constexpr unsigned char DecimalPointBit = 0x80;
 
@@ -33,7 +32,7 @@ const TBandEdge* BandOf(int32_t frequencyHz)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 int BandOfFrequency(int32_t frequencyHz)
 {
@@ -77,7 +76,7 @@ void DottedFrequencyText(int32_t frequencyHz, char* destination)
     // Frequencies of a gigahertz and more would need a twelfth character: cut at eleven.
     constexpr int Capacity = 11;
     char text[32];
-    int64_t hz = frequencyHz < 0 ? -int64_t {frequencyHz} : frequencyHz;
+    int64_t hz = frequencyHz < 0 ? -int64_t{frequencyHz} : frequencyHz;
     std::snprintf(text, sizeof text, "%s%lld.%03lld.%03lld", frequencyHz < 0 ? "-" : "",
                   static_cast<long long>(hz / 1000000), static_cast<long long>(hz / 1000 % 1000),
                   static_cast<long long>(hz % 1000));

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t PortNameLength = 9;
 constexpr uint32_t ReceiveBufferBytes = 32768;
 constexpr uint32_t SendBufferBytes = 9216;
-constexpr platform::TSerialTimeouts PortTimeouts {15, 1, 250, 1, 250};
+constexpr platform::TSerialTimeouts PortTimeouts{15, 1, 250, 1, 250};
 
 struct TControlLines {
     std::string_view code;
@@ -50,7 +50,7 @@ enum TCommErrorCode : uint8_t {
     throw ECommError(code, static_cast<uint32_t>(osError));
 }
 
-} // namespace
+}   // namespace
 
 struct TCommPort::TImpl {
     platform::TSerialDeviceState found;
@@ -75,8 +75,7 @@ struct TCommPort::TImpl {
     }
 
     // Stores one line setting and, on an open port, applies it; a refused value is undone.
-    template <class T>
-    void ChangeSetting(T platform::TSerialDeviceState::*field, T value, uint8_t code)
+    template <class T> void ChangeSetting(T platform::TSerialDeviceState::*field, T value, uint8_t code)
     {
         T previous = working.*field;
         working.*field = value;
@@ -89,7 +88,7 @@ struct TCommPort::TImpl {
     }
 };
 
-TCommPort::TCommPort() : impl(std::make_unique<TImpl>()) {}
+TCommPort::TCommPort() : impl(std::make_unique<TImpl>()) { }
 
 TCommPort::~TCommPort()
 {
@@ -212,12 +211,30 @@ void TCommPort::Configure(const std::string& name, uint32_t baud, uint8_t dataBi
     }
 }
 
-uint32_t TCommPort::Baud() const { return impl->working.baud; }
-uint8_t TCommPort::DataBits() const { return impl->working.dataBits; }
-uint8_t TCommPort::StopBits() const { return impl->working.stopBits; }
-uint8_t TCommPort::Parity() const { return impl->working.parity; }
-uint8_t TCommPort::RtsControl() const { return impl->working.rtsControl; }
-uint8_t TCommPort::DtrControl() const { return impl->working.dtrControl; }
+uint32_t TCommPort::Baud() const
+{
+    return impl->working.baud;
+}
+uint8_t TCommPort::DataBits() const
+{
+    return impl->working.dataBits;
+}
+uint8_t TCommPort::StopBits() const
+{
+    return impl->working.stopBits;
+}
+uint8_t TCommPort::Parity() const
+{
+    return impl->working.parity;
+}
+uint8_t TCommPort::RtsControl() const
+{
+    return impl->working.rtsControl;
+}
+uint8_t TCommPort::DtrControl() const
+{
+    return impl->working.dtrControl;
+}
 
 void TCommPort::WriteData(const void* bytes, uint32_t count)
 {

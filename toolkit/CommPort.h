@@ -8,7 +8,7 @@
 
 class ECommError {
 public:
-    ECommError(uint8_t code, uint32_t osError) : Code(code), OsError(osError) {}
+    ECommError(uint8_t code, uint32_t osError) : Code(code), OsError(osError) { }
     uint8_t Code;
     uint32_t OsError;
 };
@@ -32,8 +32,8 @@ public:
     void SetDataBits(uint8_t bits);
     void SetParity(uint8_t parityCode);
     void SetStopBits(uint8_t stopBitsCode);
-    void Configure(const std::string& name, uint32_t baud, uint8_t dataBits, uint8_t stopBitsCode,
-                   uint8_t parityCode, bool rtsOn, bool dtrOn);
+    void Configure(const std::string& name, uint32_t baud, uint8_t dataBits, uint8_t stopBitsCode, uint8_t parityCode,
+                   bool rtsOn, bool dtrOn);
 
     uint32_t Baud() const;
     uint8_t DataBits() const;

@@ -8,7 +8,7 @@ namespace {
 constexpr int FirstFileYear = 1980;
 constexpr int LastFileYear = FirstFileYear + 127;
 
-} // namespace
+}   // namespace
 
 platform::TDateTime UtcNow()
 {
@@ -19,7 +19,7 @@ platform::TDateTime UtcNow()
 
 platform::TDateTime FileDateTime(const std::string& path)
 {
-    platform::TFileTime time {};
+    platform::TFileTime time{};
     if (platform::FolderExists(path) || !platform::FileLastWriteTime(path, time))
         return 0;
     if (time.year < FirstFileYear || time.year > LastFileYear)

@@ -35,7 +35,7 @@ int32_t Clamp32(int64_t value)
     return static_cast<int32_t>(value);
 }
 
-} // namespace
+}   // namespace
 
 int32_t DecimalValue(const std::string& text)
 {

@@ -36,7 +36,7 @@ TOutlinePainter& OutlinePainter()
     return *painter;
 }
 
-} // namespace
+}   // namespace
 
 void OutlinePaintBox(QWidget* paintBox, const QColor& colour)
 {

@@ -14,4 +14,7 @@ bool FindKeyValue(const std::vector<std::string>& lines, const std::string& key,
                   bool lastWins = true);
 // "YES" in any case is true; anything else false.
 bool YesValue(const std::string& value);
-inline const char* YesNo(bool flag) { return flag ? "YES" : "NO"; }
+inline const char* YesNo(bool flag)
+{
+    return flag ? "YES" : "NO";
+}

@@ -12,7 +12,7 @@ struct TParityName {
 constexpr TParityName ParityNames[] = {{"MARK", 3}, {"NONE", 0}, {"ODD", 1}, {"SPACE", 4}};
 constexpr uint8_t EvenParity = 2;
 
-} // namespace
+}   // namespace
 
 uint8_t StopBitsCodeOf(const std::string& text)
 {

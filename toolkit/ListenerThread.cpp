@@ -3,9 +3,7 @@
 #include <velmora/Events.h>
 
 TListenerThread::TListenerThread(uintptr_t event, std::function<void()> action)
-    : event(event),
-      action(std::move(action)),
-      thread([this](platform::TPlatformThread& self) { Run(self); }, false)
+    : event(event), action(std::move(action)), thread([this](platform::TPlatformThread& self) { Run(self); }, false)
 {
 }
 

@@ -27,7 +27,7 @@ void AppendCut(std::string& record, const std::string& text)
     record.append(text, 0, length);
 }
 
-} // namespace
+}   // namespace
 
 std::string BuildLogRecord(const TLogFields& cells, platform::TDateTime utcNow)
 {
@@ -57,8 +57,8 @@ int ParseLogRecord(const std::string& text, TLogFields& fields, bool cutToWidth)
         if (end > start) {
             if (count < LogFieldCount) {
                 const TLogFieldInfo& info = LogFieldTable[count];
-                std::string field = text.substr(start, cutToWidth ? std::min<size_t>(end - start, info.receiverWidth)
-                                                                  : end - start);
+                std::string field =
+                    text.substr(start, cutToWidth ? std::min<size_t>(end - start, info.receiverWidth) : end - start);
                 fields[count] = info.upperCase ? UpperCase(field) : field;
             }
             ++count;

@@ -15,25 +15,19 @@ inline constexpr char LogRecordTerminator = ';';
 enum class TLogFieldDefault { Nothing, UtcDate, UtcTime, Report, NotAvailable };
 
 struct TLogFieldInfo {
-    const char* column;         // the receiver's list column
-    int receiverWidth;          // characters the receiver keeps of a received field
-    bool upperCase;             // the receiver shows it in upper case
+    const char* column;   // the receiver's list column
+    int receiverWidth;    // characters the receiver keeps of a received field
+    bool upperCase;       // the receiver shows it in upper case
     TLogFieldDefault emptyCell;
 };
 
 inline constexpr TLogFieldInfo LogFieldTable[LogFieldCount] = {
-    {"DATE", 10, false, TLogFieldDefault::UtcDate},
-    {"FREQ", 6, false, TLogFieldDefault::Nothing},
-    {"MODE", 3, false, TLogFieldDefault::Nothing},
-    {"POWER", 4, false, TLogFieldDefault::Nothing},
-    {"UTC-ON", 6, false, TLogFieldDefault::UtcTime},
-    {"STN.WRKD", 15, true, TLogFieldDefault::Nothing},
-    {"SENT RST", 3, false, TLogFieldDefault::Report},
-    {"RCVD. RST", 3, false, TLogFieldDefault::Report},
-    {"UTC-OFF", 6, false, TLogFieldDefault::UtcTime},
-    {"QTH", 20, true, TLogFieldDefault::NotAvailable},
-    {"NAME", 20, true, TLogFieldDefault::NotAvailable},
-    {"OTHER", 20, true, TLogFieldDefault::NotAvailable},
+    {"DATE", 10, false, TLogFieldDefault::UtcDate},     {"FREQ", 6, false, TLogFieldDefault::Nothing},
+    {"MODE", 3, false, TLogFieldDefault::Nothing},      {"POWER", 4, false, TLogFieldDefault::Nothing},
+    {"UTC-ON", 6, false, TLogFieldDefault::UtcTime},    {"STN.WRKD", 15, true, TLogFieldDefault::Nothing},
+    {"SENT RST", 3, false, TLogFieldDefault::Report},   {"RCVD. RST", 3, false, TLogFieldDefault::Report},
+    {"UTC-OFF", 6, false, TLogFieldDefault::UtcTime},   {"QTH", 20, true, TLogFieldDefault::NotAvailable},
+    {"NAME", 20, true, TLogFieldDefault::NotAvailable}, {"OTHER", 20, true, TLogFieldDefault::NotAvailable},
 };
 
 using TLogFields = std::array<std::string, LogFieldCount>;

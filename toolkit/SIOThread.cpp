@@ -19,7 +19,7 @@ constexpr const char* OpenFailedMessage = "Error opening comm port.";
 // The radio and the logger both take a lone carriage return as "start listening".
 constexpr uint8_t CarriageReturn = 13;
 
-} // namespace
+}   // namespace
 
 struct TSIOThread::TImpl {
     TCommPort port;
@@ -37,8 +37,8 @@ struct TSIOThread::TImpl {
 
     void StartWorker()
     {
-        worker = std::make_unique<platform::TPlatformThread>([this](platform::TPlatformThread& self) { Run(self); },
-                                                             true);
+        worker =
+            std::make_unique<platform::TPlatformThread>([this](platform::TPlatformThread& self) { Run(self); }, true);
         worker->SetHighestPriority();
     }
 
@@ -79,8 +79,7 @@ struct TSIOThread::TImpl {
     }
 
     // Port changes happen with the worker parked; an open port is opened again afterwards.
-    template <class TChange>
-    void Reconfigure(TSIOThread& owner, TChange change)
+    template <class TChange> void Reconfigure(TSIOThread& owner, TChange change)
     {
         bool wasOpen = port.IsOpen();
         owner.ClosePort();
@@ -115,7 +114,7 @@ bool TSIOThread::OpenPort()
     if (sio.worker->Finished())
         sio.StartWorker();   // a failed link ended the last loop; a fresh one serves the new open
     sio.worker->Suspend();
-    std::fill(std::begin(sio.receiveBuffer), std::end(sio.receiveBuffer), uint8_t {0});
+    std::fill(std::begin(sio.receiveBuffer), std::end(sio.receiveBuffer), uint8_t{0});
     try {
         sio.port.Open();
     } catch (const ECommError& error) {
@@ -137,9 +136,8 @@ void TSIOThread::ClosePort()
 void TSIOThread::ConfigurePort(const std::string& portName, uint32_t baud, uint8_t dataBits, uint8_t stopBitsCode,
                                uint8_t parityCode, bool rtsOn, bool dtrOn)
 {
-    impl->Reconfigure(*this, [&] {
-        impl->port.Configure(portName, baud, dataBits, stopBitsCode, parityCode, rtsOn, dtrOn);
-    });
+    impl->Reconfigure(*this,
+                      [&] { impl->port.Configure(portName, baud, dataBits, stopBitsCode, parityCode, rtsOn, dtrOn); });
 }
 
 void TSIOThread::SetPortBaud(uint32_t baud)

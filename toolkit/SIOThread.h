@@ -16,8 +16,7 @@ public:
 
     // sleepMs: the program's longest wait between looks at the port (100 ms, 500 ms in the driver).
     // portInUseMessage: the program's own text for a port that another program holds.
-    TSIOThread(const std::string& portName, TDataHandler handler, int sleepMs,
-               const std::string& portInUseMessage);
+    TSIOThread(const std::string& portName, TDataHandler handler, int sleepMs, const std::string& portInUseMessage);
     ~TSIOThread();
     TSIOThread(const TSIOThread&) = delete;
     TSIOThread& operator=(const TSIOThread&) = delete;

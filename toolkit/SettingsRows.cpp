@@ -51,17 +51,17 @@ struct TValueText {
     std::string operator()(const TSettingBuffer& buffer) const { return buffer.text; }
 };
 
-} // namespace
+}   // namespace
 
 void ApplySettingValue(const TSettingField& field, const std::string& value, size_t capacity,
                        const TSettingsReading& reading)
 {
-    std::visit(TApplyValue {value, capacity, reading}, field);
+    std::visit(TApplyValue{value, capacity, reading}, field);
 }
 
 std::string SettingValueText(const TSettingField& field)
 {
-    return std::visit(TValueText {}, field);
+    return std::visit(TValueText{}, field);
 }
 
 bool SettingWritten(const TSettingField& field, TSettingWrite write)

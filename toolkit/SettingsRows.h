@@ -39,12 +39,11 @@ enum class TSettingWrite : uint8_t {
     WhenFileExists,   // a path written back only while it names an existing file
 };
 
-template <class TOwner>
-struct TSettingRow {
+template <class TOwner> struct TSettingRow {
     const char* key;
     TSettingField (*member)(TOwner&);
-    size_t capacity;           // characters a text keeps; std::string::npos for all
-    const char* defaultValue;  // as it would stand in the file
+    size_t capacity;            // characters a text keeps; std::string::npos for all
+    const char* defaultValue;   // as it would stand in the file
     TSettingWrite write;
 };
 
@@ -62,8 +61,7 @@ void ApplySettingValue(const TSettingField& field, const std::string& value, siz
 std::string SettingValueText(const TSettingField& field);
 
 // Every member from its row's default.
-template <class TOwner>
-void ApplySettingDefaults(std::span<const TSettingRow<TOwner>> rows, TOwner& owner)
+template <class TOwner> void ApplySettingDefaults(std::span<const TSettingRow<TOwner>> rows, TOwner& owner)
 {
     for (const TSettingRow<TOwner>& row : rows)
         ApplySettingValue(row.member(owner), row.defaultValue, row.capacity, {false, false, false});
@@ -77,8 +75,8 @@ void ApplySettingLines(std::span<const TSettingRow<TOwner>> rows, const TSetting
 {
     std::string key, value;
     for (const std::string& line : lines) {
-        const bool split = reading.skipEmptyFields ? SplitKeyValueSkippingEmpty(line, key, value)
-                                                   : SplitKeyValue(line, key, value);
+        const bool split =
+            reading.skipEmptyFields ? SplitKeyValueSkippingEmpty(line, key, value) : SplitKeyValue(line, key, value);
         if (!split)
             continue;
         if (reading.trimValues && (value = Trim(value)).empty())

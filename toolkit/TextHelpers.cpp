@@ -18,7 +18,7 @@ bool IsLetter(char c)
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
 }
 
-} // namespace
+}   // namespace
 
 void CopyText(char* destination, const char* source, int capacity)
 {
@@ -130,7 +130,8 @@ bool SameText(const std::string& a, const std::string& b)
 
 std::string UpperCase(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 

@@ -20,14 +20,9 @@ int main(int argc, char** argv)
     app.ReadIniFile();
     TAdifExport result;
     switch (ExportAdifFile(argv[1], argv[2], app.Paths.Version, UtcNow(), result)) {
-    case TAdifExportResult::CannotRead:
-        std::fprintf(stderr, "cannot read the log file %s\n", argv[1]);
-        return 1;
-    case TAdifExportResult::CannotWrite:
-        std::fprintf(stderr, "cannot write the ADIF file %s\n", argv[2]);
-        return 2;
-    case TAdifExportResult::Done:
-        break;
+    case TAdifExportResult::CannotRead: std::fprintf(stderr, "cannot read the log file %s\n", argv[1]); return 1;
+    case TAdifExportResult::CannotWrite: std::fprintf(stderr, "cannot write the ADIF file %s\n", argv[2]); return 2;
+    case TAdifExportResult::Done: break;
     }
     std::printf("%d contacts written to %s, %d lines skipped\n", result.Written, argv[2], result.Skipped);
     return 0;

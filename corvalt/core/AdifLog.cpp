@@ -17,29 +17,70 @@
 namespace {
 
 // ADIF's band names and their edges in kHz.
-struct TAdifBand { const char* Name; int32_t Lower; int32_t Upper; };
+struct TAdifBand {
+    const char* Name;
+    int32_t Lower;
+    int32_t Upper;
+};
 constexpr TAdifBand AdifBands[] = {
-    {"2190m", 135, 138},        {"630m", 472, 479},          {"160m", 1800, 2000},     {"80m", 3500, 4000},
-    {"60m", 5060, 5450},        {"40m", 7000, 7300},         {"30m", 10100, 10150},    {"20m", 14000, 14350},
-    {"17m", 18068, 18168},      {"15m", 21000, 21450},       {"12m", 24890, 24990},    {"10m", 28000, 29700},
-    {"6m", 50000, 54000},       {"4m", 70000, 71000},        {"2m", 144000, 148000},   {"1.25m", 222000, 225000},
+    {"2190m", 135, 138},      {"630m", 472, 479},    {"160m", 1800, 2000},   {"80m", 3500, 4000},
+    {"60m", 5060, 5450},      {"40m", 7000, 7300},   {"30m", 10100, 10150},  {"20m", 14000, 14350},
+    {"17m", 18068, 18168},    {"15m", 21000, 21450}, {"12m", 24890, 24990},  {"10m", 28000, 29700},
+    {"6m", 50000, 54000},     {"4m", 70000, 71000},  {"2m", 144000, 148000}, {"1.25m", 222000, 225000},
     {"70cm", 420000, 450000},
 };
 
 // The log row's mode: the class (CW, PH, RY), the radio's own mode name or a digital mode.
-struct TAdifMode { const char* Logged; const char* Mode; const char* Submode; };
+struct TAdifMode {
+    const char* Logged;
+    const char* Mode;
+    const char* Submode;
+};
 constexpr TAdifMode AdifModes[] = {
-    {"CW", "CW", ""},     {"PH", "SSB", ""},      {"USB", "SSB", "USB"}, {"LSB", "SSB", "LSB"},
-    {"AM", "AM", ""},     {"FM", "FM", ""},       {"RY", "RTTY", ""},    {"FSK", "RTTY", ""},
-    {"FSR", "RTTY", ""},  {"RTTY", "RTTY", ""},   {"DATA", "PKT", ""},
+    {"CW", "CW", ""},
+    {"PH", "SSB", ""},
+    {"USB", "SSB", "USB"},
+    {"LSB", "SSB", "LSB"},
+    {"AM", "AM", ""},
+    {"FM", "FM", ""},
+    {"RY", "RTTY", ""},
+    {"FSK", "RTTY", ""},
+    {"FSR", "RTTY", ""},
+    {"RTTY", "RTTY", ""},
+    {"DATA", "PKT", ""},
     // Digital modes as the programs that send contacts over the network name them.
-    {"FT8", "FT8", ""},   {"FT4", "MFSK", "FT4"}, {"JS8", "MFSK", "JS8"}, {"FST4", "MFSK", "FST4"},
-    {"Q65", "MFSK", "Q65"}, {"MFSK16", "MFSK", "MFSK16"}, {"MFSK", "MFSK", ""}, {"JT65", "JT65", ""},
-    {"JT9", "JT9", ""},   {"MSK144", "MSK144", ""}, {"WSPR", "WSPR", ""}, {"PSK31", "PSK", "PSK31"},
-    {"PSK63", "PSK", "PSK63"}, {"PSK125", "PSK", "PSK125"}, {"PSK", "PSK", ""}, {"OLIVIA", "OLIVIA", ""},
+    {"FT8", "FT8", ""},
+    {"FT4", "MFSK", "FT4"},
+    {"JS8", "MFSK", "JS8"},
+    {"FST4", "MFSK", "FST4"},
+    {"Q65", "MFSK", "Q65"},
+    {"MFSK16", "MFSK", "MFSK16"},
+    {"MFSK", "MFSK", ""},
+    {"JT65", "JT65", ""},
+    {"JT9", "JT9", ""},
+    {"MSK144", "MSK144", ""},
+    {"WSPR", "WSPR", ""},
+    {"PSK31", "PSK", "PSK31"},
+    {"PSK63", "PSK", "PSK63"},
+    {"PSK125", "PSK", "PSK125"},
+    {"PSK", "PSK", ""},
+    {"OLIVIA", "OLIVIA", ""},
 };
 
-enum TColonField { cfDate, cfFreq, cfMode, cfPower, cfTimeOn, cfCall, cfSent, cfRcvd, cfTimeOff, cfQth, cfName, cfOrgs };
+enum TColonField {
+    cfDate,
+    cfFreq,
+    cfMode,
+    cfPower,
+    cfTimeOn,
+    cfCall,
+    cfSent,
+    cfRcvd,
+    cfTimeOff,
+    cfQth,
+    cfName,
+    cfOrgs
+};
 
 bool AllDigits(const std::string& text)
 {
@@ -113,7 +154,7 @@ bool Defaulted(const std::string& text)
     return text.empty() || SameText(text, "N/A");
 }
 
-} // namespace
+}   // namespace
 
 std::string AdifField(const std::string& name, const std::string& value)
 {
@@ -247,7 +288,7 @@ std::string AdifFileBeside(const std::string& path)
     return "";
 }
 
-} // namespace
+}   // namespace
 
 TAdifAppend AppendAdifContact(const std::string& path, const std::string& colonRecord,
                               const std::string& programVersion, platform::TDateTime utcNow)

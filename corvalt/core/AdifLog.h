@@ -20,9 +20,9 @@ std::string AdifField(const std::string& name, const std::string& value);
 bool LooksLikeAdif(const std::string& text);
 
 struct TAdifExport {
-    std::string Text;    // header and records
-    int Written = 0;     // contacts converted
-    int Skipped = 0;     // lines that were not a readable contact (empty lines are not counted)
+    std::string Text;   // header and records
+    int Written = 0;    // contacts converted
+    int Skipped = 0;    // lines that were not a readable contact (empty lines are not counted)
 };
 
 // Converts every line of a colon-record log (Corvalt's own logs, or the receiver's with ":;").

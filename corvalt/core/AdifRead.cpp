@@ -20,7 +20,7 @@ bool ReadLength(const std::string& digits, size_t& length)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 bool ReadAdifText(const std::string& text, TAdifText& adif)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* CellHeadings[8] = {"FCC Min", "FCC Max", "OpMin CW", "OpMax CW",
+constexpr const char* CellHeadings[8] = {"FCC Min",  "FCC Max",  "OpMin CW", "OpMax CW",
                                          "OpMin PH", "OpMax PH", "OpMin RY", "OpMax RY"};
 
 bool NotAvailable(const std::string& cell)
@@ -19,7 +19,7 @@ std::string SetCellText(const std::string& cell)
     return SameText(Trim(cell), NotAvailableCell) ? "-1" : Trim(cell);
 }
 
-} // namespace
+}   // namespace
 
 void FillRowsFromBands(TBandLimitRows& rows, const TRadioBandList& bands)
 {

@@ -7,9 +7,9 @@ class TCorvaltApp;
 class TSerialIoLog;
 
 enum class TFiling {
-    NotOnDisk,          // the default log could not be written: nothing else was done
+    NotOnDisk,   // the default log could not be written: nothing else was done
     Filed,
-    SerialIoLogLost,    // filed in the logs, but the serial I/O log's port failed and is stopped
+    SerialIoLogLost,   // filed in the logs, but the serial I/O log's port failed and is stopped
 };
 
 TFiling FileContactRecord(TCorvaltApp& app, TSerialIoLog& sioLog, const std::string& record);

@@ -191,7 +191,7 @@ bool AppendLine(const std::string& path, const std::string& text)
     return platform::AppendDurable(path, text + "\n");
 }
 
-} // namespace
+}   // namespace
 
 bool TCorvaltApp::AppendDefaultLog(const std::string& record)
 {

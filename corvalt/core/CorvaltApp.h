@@ -28,7 +28,9 @@ struct TMessageSlot {
 };
 
 // The main window's rectangle in screen pixels, handed to the driver for centring its windows.
-struct TScreenRect { int32_t Top = 0, Left = 0, Bottom = 0, Right = 0; };
+struct TScreenRect {
+    int32_t Top = 0, Left = 0, Bottom = 0, Right = 0;
+};
 
 // What the operator chose to take over from the last run (the resume dialog).
 struct TResumeChoices {

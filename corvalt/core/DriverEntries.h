@@ -29,12 +29,10 @@ inline constexpr size_t DriverEntryCount = static_cast<size_t>(TDriverEntry::Cou
 static_assert(std::size(DriverEntries) == DriverEntryCount);
 
 // How each entry point is called: C linkage, results through caller pointers.
-template <TDriverEntry>
-struct TDriverSignature;
-#define TARNWICK_ENTRY(name, params, missing)        \
-    template <>                                      \
-    struct TDriverSignature<TDriverEntry::name> {    \
-        using Type = void params;                    \
+template <TDriverEntry> struct TDriverSignature;
+#define TARNWICK_ENTRY(name, params, missing)                                                                          \
+    template <> struct TDriverSignature<TDriverEntry::name> {                                                          \
+        using Type = void params;                                                                                      \
     };
 #define TARNWICK_DRIVER_ENTRY(name, params)
 #include <TarnwickEntries.h>

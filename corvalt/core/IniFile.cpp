@@ -3,7 +3,7 @@
 #include "TextFields.h"
 
 #define TEXT(member) [](TAppPaths& p) -> TSettingField { return &p.member; }
-#define IN_FOLDER(member, folder) [](TAppPaths& p) -> TSettingField { return TSettingPath {&p.member, &p.folder}; }
+#define IN_FOLDER(member, folder) [](TAppPaths& p) -> TSettingField { return TSettingPath{&p.member, &p.folder}; }
 
 constexpr size_t PathCapacity = TAppPaths::PathCapacity;
 
@@ -61,6 +61,6 @@ TAppPaths::TAppPaths(const std::string& programFolder)
 
 void TAppPaths::ApplyIniLines(const std::vector<std::string>& lines)
 {
-    ApplySettingLines<TAppPaths>(IniKeys, {.skipEmptyFields = false, .trimValues = false, .wholeNumbers = false},
-                                 lines, *this);
+    ApplySettingLines<TAppPaths>(IniKeys, {.skipEmptyFields = false, .trimValues = false, .wholeNumbers = false}, lines,
+                                 *this);
 }

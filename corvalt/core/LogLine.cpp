@@ -34,14 +34,9 @@ bool TLogLine::EditCell(int column, const std::string& text, const TCorvaltApp& 
         CurrentStation = UpperCase(CutText(text, StationCapacity));
         return true;
     }
-    case SentReport:
-        CurrentReport = text.size() == ReportCapacity ? text : DefaultReport;
-        return true;
-    case Name:
-        CurrentName = UpperCase(CutText(text, NameCapacity));
-        return true;
-    default:
-        return false;
+    case SentReport: CurrentReport = text.size() == ReportCapacity ? text : DefaultReport; return true;
+    case Name: CurrentName = UpperCase(CutText(text, NameCapacity)); return true;
+    default: return false;
     }
 }
 

@@ -17,8 +17,8 @@ public:
     static constexpr size_t NameCapacity = 15;
     static constexpr size_t LookUpCapacity = 23;
     static constexpr const char* DefaultReport = "599";
-    static constexpr const char* Headers[LogFieldCount] = {"DATE", "FREQ", "MODE", "POWER", "UTC-ON", "STN.WRKD",
-                                                           "S.RST", "R.RST", "UTC-OFF", "QTH", "NAME", "ORGS"};
+    static constexpr const char* Headers[LogFieldCount] = {"DATE",  "FREQ",  "MODE",    "POWER", "UTC-ON", "STN.WRKD",
+                                                           "S.RST", "R.RST", "UTC-OFF", "QTH",   "NAME",   "ORGS"};
 
     // Entering UTC-ON stamps the date and the time on; entering UTC-OFF the time off.
     void EnterCell(int column, platform::TDateTime utcNow);

@@ -59,9 +59,9 @@ bool ReadPort(const std::string& text, uint16_t& port)
     return value <= 65535;
 }
 
-} // namespace
+}   // namespace
 
-TLoggerUdpListener::TLoggerUdpListener(TDeliver deliver) : deliver(std::move(deliver)) {}
+TLoggerUdpListener::TLoggerUdpListener(TDeliver deliver) : deliver(std::move(deliver)) { }
 
 TLoggerUdpListener::~TLoggerUdpListener()
 {
@@ -89,8 +89,8 @@ bool TLoggerUdpListener::Start(const std::string& address, const std::string& po
 
 bool TLoggerUdpListener::Open(const std::string& address, const std::string& port, const std::string& allowedPeers)
 {
-    const std::string host = Trim(address).empty() || SameText(Trim(address), "localhost") ? LoopbackAddress
-                                                                                           : Trim(address);
+    const std::string host =
+        Trim(address).empty() || SameText(Trim(address), "localhost") ? LoopbackAddress : Trim(address);
     sockaddr_in socketAddress{};
     socketAddress.sin_family = AF_INET;
     uint16_t portNumber = 0;
@@ -206,8 +206,8 @@ void TLoggerUdpListener::ReadDatagrams(std::vector<uint8_t>& buffer)
     for (;;) {
         sockaddr_in peer{};
         socklen_t peerLength = sizeof peer;
-        const ssize_t size = recvfrom(socketFd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&peer),
-                                      &peerLength);
+        const ssize_t size =
+            recvfrom(socketFd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
         if (size < 0)
             break;
         const bool fromAllowed = Allowed(ntohl(peer.sin_addr.s_addr));
@@ -221,12 +221,8 @@ void TLoggerUdpListener::ReadDatagrams(std::vector<uint8_t>& buffer)
             continue;
         }
         switch (datagram.Kind) {
-        case TDatagramKind::Ignored:
-            ++counts.Ignored;
-            break;
-        case TDatagramKind::Malformed:
-            ++counts.Malformed;
-            break;
+        case TDatagramKind::Ignored: ++counts.Ignored; break;
+        case TDatagramKind::Malformed: ++counts.Malformed; break;
         case TDatagramKind::Contacts:
             for (TOtherContact& contact : datagram.Contacts) {
                 ++counts.Contacts;

@@ -20,10 +20,10 @@
 struct TLoggerUdpCounts {
     uint64_t Datagrams = 0;
     uint64_t Contacts = 0;
-    uint64_t Ignored = 0;       // messages without a contact (heartbeats, decodes ...)
+    uint64_t Ignored = 0;   // messages without a contact (heartbeats, decodes ...)
     uint64_t Malformed = 0;
-    uint64_t Refused = 0;       // from a peer that is neither this computer nor allowed
-    uint64_t Overflowed = 0;    // contacts dropped because the queue was full
+    uint64_t Refused = 0;      // from a peer that is neither this computer nor allowed
+    uint64_t Overflowed = 0;   // contacts dropped because the queue was full
 };
 
 class TLoggerUdpListener {
@@ -64,7 +64,7 @@ private:
     uintptr_t event = 0;
     std::unique_ptr<TListenerThread> listener;
     std::thread receiver;
-    std::atomic<bool> stopping {false};
+    std::atomic<bool> stopping{false};
 
     mutable std::mutex lock;
     std::vector<TOtherContact> queue;

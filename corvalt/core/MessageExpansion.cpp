@@ -13,7 +13,7 @@ std::string Substitute(const std::string& text, char macro, const std::string& v
     return result;
 }
 
-} // namespace
+}   // namespace
 
 void ExpandMessages(TCorvaltApp& app, const std::string& station, const std::string& report, const std::string& name)
 {

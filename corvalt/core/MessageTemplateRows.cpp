@@ -38,6 +38,7 @@ std::vector<std::string> MessageTemplateLines(const std::vector<TMessageRow>& ro
 std::string MessageFieldText(const std::string& text)
 {
     std::string field = text;
-    std::replace_if(field.begin(), field.end(), [](char c) { return c == ',' || c == '=' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        field.begin(), field.end(), [](char c) { return c == ',' || c == '=' || c == '\n' || c == '\r'; }, ' ');
     return field;
 }

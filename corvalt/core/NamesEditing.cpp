@@ -17,7 +17,7 @@ bool PassesCheck(const std::string& call)
     return trimmed.find(',') == std::string::npos && IsCallSign(trimmed.c_str());
 }
 
-} // namespace
+}   // namespace
 
 std::vector<std::string> ReadKnownCalls(const std::string& path)
 {
@@ -40,7 +40,7 @@ std::string CallStatus(const std::string& call, const std::vector<std::string>& 
     if (!PassesCheck(call))
         return "";
     return std::binary_search(knownCalls.begin(), knownCalls.end(), UpperCase(Trim(call))) ? DupeCallStatus
-                                                                                            : NewCallStatus;
+                                                                                           : NewCallStatus;
 }
 
 std::vector<std::string> NewNameLines(const std::vector<TNameEntry>& entries)

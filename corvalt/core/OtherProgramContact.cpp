@@ -138,22 +138,17 @@ TLoggerDatagram FromAdifText(const std::string& text, const std::string& sender)
     return datagram;
 }
 
-} // namespace
+}   // namespace
 
 TLoggerDatagram ReadLoggerDatagram(const uint8_t* data, size_t size)
 {
     const TWsjtxMessage message = ReadWsjtxMessage(data, size);
     switch (message.Kind) {
-    case TWsjtxReading::QsoLogged:
-        return {TDatagramKind::Contacts, {FromQsoLogged(message.Contact)}};
-    case TWsjtxReading::LoggedAdif:
-        return FromAdifText(message.AdifText, ProgramName(message.Contact.Id, "WSJT-X"));
-    case TWsjtxReading::Other:
-        return {TDatagramKind::Ignored, {}};
-    case TWsjtxReading::Malformed:
-        return {};
-    case TWsjtxReading::NotWsjtx:
-        break;
+    case TWsjtxReading::QsoLogged: return {TDatagramKind::Contacts, {FromQsoLogged(message.Contact)}};
+    case TWsjtxReading::LoggedAdif: return FromAdifText(message.AdifText, ProgramName(message.Contact.Id, "WSJT-X"));
+    case TWsjtxReading::Other: return {TDatagramKind::Ignored, {}};
+    case TWsjtxReading::Malformed: return {};
+    case TWsjtxReading::NotWsjtx: break;
     }
     return FromAdifText(std::string(reinterpret_cast<const char*>(data), size), UnnamedAdifSender);
 }

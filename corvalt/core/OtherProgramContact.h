@@ -10,14 +10,14 @@
 #include <LogRecord.h>
 
 struct TOtherContact {
-    std::string Program;    // who logged it, for the operator: "WSJT-X", "fldigi" ...
-    TLogFields Cells;       // as the log line holds them; an empty cell takes its default
+    std::string Program;   // who logged it, for the operator: "WSJT-X", "fldigi" ...
+    TLogFields Cells;      // as the log line holds them; an empty cell takes its default
 };
 
 enum class TDatagramKind {
-    Contacts,     // one or more contacts
-    Ignored,      // a message that carries no contact
-    Malformed,    // wrong magic, unknown schema, a cut field, an absurd length, broken ADIF
+    Contacts,    // one or more contacts
+    Ignored,     // a message that carries no contact
+    Malformed,   // wrong magic, unknown schema, a cut field, an absurd length, broken ADIF
 };
 
 struct TLoggerDatagram {

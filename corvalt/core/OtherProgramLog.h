@@ -15,10 +15,10 @@ class TSerialIoLog;
 
 enum class TOtherFiling {
     Filed,
-    SerialIoLogLost,    // filed; the serial I/O log's port failed and is stopped
-    NotOnDisk,          // the default log could not be written
-    Duplicate,          // filed before
-    NoCall,             // the station fails the call-sign check that F7 asks for too
+    SerialIoLogLost,   // filed; the serial I/O log's port failed and is stopped
+    NotOnDisk,         // the default log could not be written
+    Duplicate,         // filed before
+    NoCall,            // the station fails the call-sign check that F7 asks for too
 };
 
 class TOtherProgramLog {

@@ -24,9 +24,8 @@ std::string NoAnswerReason(const std::string& portName, const platform::TMessage
 {
     std::vector<std::string> ports;
     platform::ListSerialPortNames(ports);
-    if (!SameText(portName, "NONE") && std::none_of(ports.begin(), ports.end(), [&](const std::string& port) {
-            return SameText(port, portName);
-        }))
+    if (!SameText(portName, "NONE") &&
+        std::none_of(ports.begin(), ports.end(), [&](const std::string& port) { return SameText(port, portName); }))
         return "no such port";
     if (told.Saw(PortInUseText))
         return "port in use";
@@ -34,7 +33,7 @@ std::string NoAnswerReason(const std::string& portName, const platform::TMessage
         return "port could not be opened";
     return "no answer from the radio";
 }
-} // namespace
+}   // namespace
 
 TRadio::TRadio(int32_t radioId, const std::string& model, const std::string& libraryPath)
     : RadioId(radioId), Model(CutText(model, ModelCapacity)), LibraryPath(CutText(libraryPath, TRadioLib::PathCapacity))
@@ -214,21 +213,81 @@ void TRadio::SetMsgEvents(uintptr_t msgOverEvent, uintptr_t msgStartEvent)
         binding->SetMsgEventHandles(msgOverEvent, msgStartEvent, RadioId);
 }
 
-void TRadio::ShowKeyboard() { if (binding) binding->ShowKeyboard(RadioId); }
-void TRadio::HideKeyboard() { if (binding) binding->HideKeyboard(RadioId); }
-void TRadio::ShowMsgButtons() { if (binding) binding->ShowMsgButtons(RadioId); }
-void TRadio::HideMsgButtons() { if (binding) binding->HideMsgButtons(RadioId); }
-void TRadio::ShowTitleBars() { if (binding) binding->ShowTitleBars(RadioId); }
-void TRadio::HideTitleBars() { if (binding) binding->HideTitleBars(RadioId); }
-void TRadio::TurnOffRadio() { if (binding) binding->TurnOffRadio(RadioId); }
-void TRadio::HideConfigPanel() { if (binding) binding->HideConfigPanel(RadioId); }
-void TRadio::HideClosePanel() { if (binding) binding->HideClosePanel(RadioId); }
-void TRadio::HideSmallPanel() { if (binding) binding->HideSmallPanel(RadioId); }
-void TRadio::ShowSmallPanel() { if (binding) binding->ShowSmallPanel(RadioId); }
-void TRadio::DisableMoreFormEscapeKey() { if (binding) binding->DisableMoreFormEscapeKey(RadioId); }
-void TRadio::ShowMoreControls() { if (binding) binding->ShowMoreControls(RadioId); }
-void TRadio::ShowConfig() { if (binding) binding->ShowConfig(); }
-void TRadio::UpdateBandLimits() { if (binding) binding->UpdateBandLimits(); }
+void TRadio::ShowKeyboard()
+{
+    if (binding)
+        binding->ShowKeyboard(RadioId);
+}
+void TRadio::HideKeyboard()
+{
+    if (binding)
+        binding->HideKeyboard(RadioId);
+}
+void TRadio::ShowMsgButtons()
+{
+    if (binding)
+        binding->ShowMsgButtons(RadioId);
+}
+void TRadio::HideMsgButtons()
+{
+    if (binding)
+        binding->HideMsgButtons(RadioId);
+}
+void TRadio::ShowTitleBars()
+{
+    if (binding)
+        binding->ShowTitleBars(RadioId);
+}
+void TRadio::HideTitleBars()
+{
+    if (binding)
+        binding->HideTitleBars(RadioId);
+}
+void TRadio::TurnOffRadio()
+{
+    if (binding)
+        binding->TurnOffRadio(RadioId);
+}
+void TRadio::HideConfigPanel()
+{
+    if (binding)
+        binding->HideConfigPanel(RadioId);
+}
+void TRadio::HideClosePanel()
+{
+    if (binding)
+        binding->HideClosePanel(RadioId);
+}
+void TRadio::HideSmallPanel()
+{
+    if (binding)
+        binding->HideSmallPanel(RadioId);
+}
+void TRadio::ShowSmallPanel()
+{
+    if (binding)
+        binding->ShowSmallPanel(RadioId);
+}
+void TRadio::DisableMoreFormEscapeKey()
+{
+    if (binding)
+        binding->DisableMoreFormEscapeKey(RadioId);
+}
+void TRadio::ShowMoreControls()
+{
+    if (binding)
+        binding->ShowMoreControls(RadioId);
+}
+void TRadio::ShowConfig()
+{
+    if (binding)
+        binding->ShowConfig();
+}
+void TRadio::UpdateBandLimits()
+{
+    if (binding)
+        binding->UpdateBandLimits();
+}
 
 void TRadio::SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, int32_t left)
 {

@@ -5,8 +5,15 @@
 #include "TextFields.h"
 
 TRadioBand::TRadioBand(const std::string& name, int32_t bandMin, int32_t bandMax)
-    : Name(CutText(name, NameCapacity)), BandMin(bandMin), BandMax(bandMax),
-      CwMin(bandMin), CwMax(bandMax), PhMin(bandMin), PhMax(bandMax), RyMin(bandMin), RyMax(bandMax)
+    : Name(CutText(name, NameCapacity)),
+      BandMin(bandMin),
+      BandMax(bandMax),
+      CwMin(bandMin),
+      CwMax(bandMax),
+      PhMin(bandMin),
+      PhMax(bandMax),
+      RyMin(bandMin),
+      RyMax(bandMax)
 {
 }
 

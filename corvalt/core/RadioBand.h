@@ -28,11 +28,15 @@ using TRadioBandList = std::vector<TRadioBand>;
 
 inline constexpr char BandLimitKey[] = "BANDLIMIT=";
 
-struct TBandDefault { const char* Name; int32_t BandMin; int32_t BandMax; };
+struct TBandDefault {
+    const char* Name;
+    int32_t BandMin;
+    int32_t BandMax;
+};
 inline constexpr TBandDefault DefaultBands[] = {
-    {"160M", 1800, 2000},     {"80M", 3500, 4000},     {"40M", 7000, 7300},   {"30M", 10100, 10150},
-    {"20M", 14000, 14350},    {"17M", 18068, 18168},   {"15M", 21000, 21450}, {"12M", 24890, 24990},
-    {"10M", 28000, 29700},    {"6M", 50000, 54000},    {"2M", 144000, 148000},
+    {"160M", 1800, 2000},  {"80M", 3500, 4000},   {"40M", 7000, 7300},    {"30M", 10100, 10150},
+    {"20M", 14000, 14350}, {"17M", 18068, 18168}, {"15M", 21000, 21450},  {"12M", 24890, 24990},
+    {"10M", 28000, 29700}, {"6M", 50000, 54000},  {"2M", 144000, 148000},
 };
 
 // The eleven bands at their legal edges, every mode range open across the band.

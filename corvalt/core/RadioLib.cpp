@@ -7,12 +7,9 @@
 #include "RadioStartup.h"
 #include "TextFields.h"
 
-TRadioLib::TRadioLib(const std::string& path) : libraryPath(CutText(LibraryFileName(path), PathCapacity))
-{
-}
+TRadioLib::TRadioLib(const std::string& path) : libraryPath(CutText(LibraryFileName(path), PathCapacity)) { }
 
-template <TDriverEntry Entry, typename... TArgs>
-bool TRadioLib::Call(TArgs... args)
+template <TDriverEntry Entry, typename... TArgs> bool TRadioLib::Call(TArgs... args)
 {
     void* address = entries[static_cast<size_t>(Entry)];
     if (!address) {
@@ -24,8 +21,7 @@ bool TRadioLib::Call(TArgs... args)
     return true;
 }
 
-template <TDriverEntry Entry, typename T, typename... TArgs>
-T TRadioLib::Read(T neutral, TArgs... args)
+template <TDriverEntry Entry, typename T, typename... TArgs> T TRadioLib::Read(T neutral, TArgs... args)
 {
     T value = neutral;
     Call<Entry>(&value, args...);
@@ -70,8 +66,8 @@ void TRadioLib::SetRadioRestartPath(const std::string& path)
     radioRestartPath = CutText(path, PathCapacity);
 }
 
-bool TRadioLib::ConnectDriver(int32_t radioId, const std::string&, const std::string& radioData,
-                              uintptr_t radioEvent, const std::string& portName, bool titleBars)
+bool TRadioLib::ConnectDriver(int32_t radioId, const std::string&, const std::string& radioData, uintptr_t radioEvent,
+                              const std::string& portName, bool titleBars)
 {
     if (!Load()) {
         platform::ShowMessage("Failure loading the RadioLib");
@@ -113,9 +109,9 @@ bool TRadioLib::RadioAnswered(int32_t radioId, int timeoutMs)
     constexpr int64_t ObjectBuiltWithinMs = 250;
     return platform::WaitServingUiThread(
         [&] {
-            const int64_t askedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        std::chrono::steady_clock::now() - connectStarted)
-                                        .count();
+            const int64_t askedMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - connectStarted)
+                    .count();
             const int64_t silentMs = (int64_t(GetSecSinceLastResponse(radioId)) + 1) * 1000;
             return silentMs + ObjectBuiltWithinMs <= askedMs;
         },
@@ -288,20 +284,62 @@ bool TRadioLib::PortConnectsToRadio()
     return Read<TDriverEntry::PORTCONNECTSTORADIO, uint8_t>(0) != 0;
 }
 
-void TRadioLib::ShowKeyboard(int32_t radioId) { Call<TDriverEntry::SHOWKEYBOARD>(radioId); }
-void TRadioLib::HideKeyboard(int32_t radioId) { Call<TDriverEntry::HIDEKEYBOARD>(radioId); }
-void TRadioLib::ShowMsgButtons(int32_t radioId) { Call<TDriverEntry::SHOWMSGBUTTONS>(radioId); }
-void TRadioLib::HideMsgButtons(int32_t radioId) { Call<TDriverEntry::HIDEMSGBUTTONS>(radioId); }
-void TRadioLib::ShowTitleBars(int32_t radioId) { Call<TDriverEntry::SHOWTITLEBARS>(radioId); }
-void TRadioLib::HideTitleBars(int32_t radioId) { Call<TDriverEntry::HIDETITLEBARS>(radioId); }
-void TRadioLib::TurnOffRadio(int32_t radioId) { Call<TDriverEntry::TURNOFFRADIO>(radioId); }
-void TRadioLib::ShowConfig() { Call<TDriverEntry::SHOWCONFIG>(); }
-void TRadioLib::HideConfigPanel(int32_t radioId) { Call<TDriverEntry::HIDECONFIGPANEL>(radioId); }
-void TRadioLib::HideClosePanel(int32_t radioId) { Call<TDriverEntry::HIDECLOSEPANEL>(radioId); }
-void TRadioLib::HideSmallPanel(int32_t radioId) { Call<TDriverEntry::HIDESMALLPANEL>(radioId); }
-void TRadioLib::ShowSmallPanel(int32_t radioId) { Call<TDriverEntry::SHOWSMALLPANEL>(radioId); }
-void TRadioLib::DisableMoreFormEscapeKey(int32_t radioId) { Call<TDriverEntry::DISABLEMOREFORMESCAPEKEY>(radioId); }
-void TRadioLib::ShowMoreControls(int32_t radioId) { Call<TDriverEntry::SHOWMORECONTROLS>(radioId); }
+void TRadioLib::ShowKeyboard(int32_t radioId)
+{
+    Call<TDriverEntry::SHOWKEYBOARD>(radioId);
+}
+void TRadioLib::HideKeyboard(int32_t radioId)
+{
+    Call<TDriverEntry::HIDEKEYBOARD>(radioId);
+}
+void TRadioLib::ShowMsgButtons(int32_t radioId)
+{
+    Call<TDriverEntry::SHOWMSGBUTTONS>(radioId);
+}
+void TRadioLib::HideMsgButtons(int32_t radioId)
+{
+    Call<TDriverEntry::HIDEMSGBUTTONS>(radioId);
+}
+void TRadioLib::ShowTitleBars(int32_t radioId)
+{
+    Call<TDriverEntry::SHOWTITLEBARS>(radioId);
+}
+void TRadioLib::HideTitleBars(int32_t radioId)
+{
+    Call<TDriverEntry::HIDETITLEBARS>(radioId);
+}
+void TRadioLib::TurnOffRadio(int32_t radioId)
+{
+    Call<TDriverEntry::TURNOFFRADIO>(radioId);
+}
+void TRadioLib::ShowConfig()
+{
+    Call<TDriverEntry::SHOWCONFIG>();
+}
+void TRadioLib::HideConfigPanel(int32_t radioId)
+{
+    Call<TDriverEntry::HIDECONFIGPANEL>(radioId);
+}
+void TRadioLib::HideClosePanel(int32_t radioId)
+{
+    Call<TDriverEntry::HIDECLOSEPANEL>(radioId);
+}
+void TRadioLib::HideSmallPanel(int32_t radioId)
+{
+    Call<TDriverEntry::HIDESMALLPANEL>(radioId);
+}
+void TRadioLib::ShowSmallPanel(int32_t radioId)
+{
+    Call<TDriverEntry::SHOWSMALLPANEL>(radioId);
+}
+void TRadioLib::DisableMoreFormEscapeKey(int32_t radioId)
+{
+    Call<TDriverEntry::DISABLEMOREFORMESCAPEKEY>(radioId);
+}
+void TRadioLib::ShowMoreControls(int32_t radioId)
+{
+    Call<TDriverEntry::SHOWMORECONTROLS>(radioId);
+}
 
 bool TRadioLib::SupportsRit()
 {

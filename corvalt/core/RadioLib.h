@@ -91,12 +91,10 @@ public:
 private:
     // Calls the entry point when the driver has it; otherwise tells the operator what the
     // list says (or nothing) and returns false.
-    template <TDriverEntry Entry, typename... TArgs>
-    bool Call(TArgs... args);
+    template <TDriverEntry Entry, typename... TArgs> bool Call(TArgs... args);
     // A getter's call: the value the driver writes through its first argument, or the
     // neutral value when it lacks the entry point.
-    template <TDriverEntry Entry, typename T, typename... TArgs>
-    T Read(T neutral, TArgs... args);
+    template <TDriverEntry Entry, typename T, typename... TArgs> T Read(T neutral, TArgs... args);
     void ResolveEntries();
 
     std::string libraryPath;

@@ -13,8 +13,8 @@ public:
 
     // Replaces the radio at the position with a new one and connects it.
     bool ConnectRadio(int selector, const std::string& model, const std::string& libraryPath,
-                      const std::string& radioData, uintptr_t radioEvent, const std::string& portName,
-                      bool titleBars, const std::string& radioFolder = "");
+                      const std::string& radioData, uintptr_t radioEvent, const std::string& portName, bool titleBars,
+                      const std::string& radioFolder = "");
     // The radio stays in its position, unbound; paging moves to the other radio if it is connected.
     void DisconnectRadio(int selector);
     bool SetPagingRadio(int selector);
@@ -22,8 +22,7 @@ public:
     // The radio at position 1 or 2, or nullptr.
     TRadio* Radio(int selector) const;
     // Calls fn on the selected radio; with Both (only where allowBoth) on each present radio.
-    template <typename TFn>
-    void ForRadios(int selector, bool allowBoth, TFn fn) const
+    template <typename TFn> void ForRadios(int selector, bool allowBoth, TFn fn) const
     {
         for (int position : {Left, Right})
             if (TRadio* radio = Radio(position); radio && (selector == position || (allowBoth && selector == Both)))

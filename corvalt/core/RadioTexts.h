@@ -11,11 +11,13 @@ std::string PowerText(int32_t power);
 // The log's mode class of the driver's mode name at modeIndex ("None" when there is none).
 std::string ModeText(const std::vector<std::string>& modeNames, int32_t modeIndex);
 
-struct TModeClass { const char* ModeName; const char* LogMode; };
+struct TModeClass {
+    const char* ModeName;
+    const char* LogMode;
+};
 // Modes the log groups together: phone, CW in every form, and the teletype modes.
 inline constexpr TModeClass ModeClasses[] = {
-    {"USB", "PH"}, {"LSB", "PH"},
-    {"CW", "CW"},  {"UCW", "CW"}, {"LCW", "CW"}, {"CW-R", "CW"}, {"CW-N", "CW"}, {"CWR", "CW"}, {"CWN", "CW"},
-    {"FSK", "RY"}, {"FSR", "RY"}, {"RTTY", "RY"},
+    {"USB", "PH"},  {"LSB", "PH"}, {"CW", "CW"},  {"UCW", "CW"}, {"LCW", "CW"}, {"CW-R", "CW"},
+    {"CW-N", "CW"}, {"CWR", "CW"}, {"CWN", "CW"}, {"FSK", "RY"}, {"FSR", "RY"}, {"RTTY", "RY"},
 };
 inline constexpr size_t ModeNameCapacity = 4;

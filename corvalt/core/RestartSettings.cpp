@@ -9,13 +9,13 @@ constexpr const char* LogTypeWords[] = {"ARRL", "ADIF"};
 // Only the word ARRL keeps the ARRL form; anything else is taken as ADIF.
 TSettingField LogType(TRestartSettings& s)
 {
-    return TSettingChoice {reinterpret_cast<uint8_t*>(&s.UserLogType), LogTypeWords,
-                           static_cast<uint8_t>(TUserLogType::Adif)};
+    return TSettingChoice{reinterpret_cast<uint8_t*>(&s.UserLogType), LogTypeWords,
+                          static_cast<uint8_t>(TUserLogType::Adif)};
 }
 
 constexpr TSettingsReading RestartReading = {.skipEmptyFields = false, .trimValues = true, .wholeNumbers = false};
 
-} // namespace
+}   // namespace
 
 const TSettingRow<TRestartSettings> RestartRows[] = {
     {"DISABLE_ALTF4", FIELD(DisableAltF4), 0, "NO", TSettingWrite::Always},

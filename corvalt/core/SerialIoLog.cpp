@@ -11,7 +11,7 @@ namespace {
 constexpr int ReaderSleepMs = 100;
 constexpr const char* PortInUseMessage = "Error opening comm port. Port already in use - me?";
 
-} // namespace
+}   // namespace
 
 TSerialIoLog::TSerialIoLog() = default;
 TSerialIoLog::~TSerialIoLog() = default;
@@ -28,7 +28,8 @@ bool TSerialIoLog::Start(TRestartSettings& settings, const std::string& port, co
     settings.SioLogBaudRate = baud;
     DataBits = static_cast<uint8_t>(DecimalValue(dataBits));
     settings.SioLogDataBits = CutText(dataBits, 1);
-    thread = std::make_unique<TSIOThread>(port, [](const uint8_t*, int) {}, ReaderSleepMs, PortInUseMessage);
+    thread = std::make_unique<TSIOThread>(
+        port, [](const uint8_t*, int) {}, ReaderSleepMs, PortInUseMessage);
     thread->ConfigurePort(port, Baud, DataBits, StopBitsCode, ParityCode, false, false);
     return thread->OpenPort();
 }

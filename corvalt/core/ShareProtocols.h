@@ -20,10 +20,10 @@ struct TShareProtocolRow {
 inline constexpr TShareProtocolRow ShareProtocols[] = {
     {TShareProtocol::Hamlib, "ShareRadioOnNetworkPort1", &TRestartSettings::WantsRadioSharing,
      &TAppPaths::ShareRadioAddress, &TAppPaths::ShareRadioPort, "network port"},
-    {TShareProtocol::Flrig, "ShareRadioAsFlrig1", &TRestartSettings::WantsFlrigSharing,
-     &TAppPaths::FlrigXmlRpcAddress, &TAppPaths::FlrigXmlRpcPort, "flrig XML-RPC port"},
-    {TShareProtocol::CwDaemon, "KeyCwForLoggers1", &TRestartSettings::WantsCwDaemonSharing,
-     &TAppPaths::CwDaemonAddress, &TAppPaths::CwDaemonPort, "cwdaemon UDP port"},
+    {TShareProtocol::Flrig, "ShareRadioAsFlrig1", &TRestartSettings::WantsFlrigSharing, &TAppPaths::FlrigXmlRpcAddress,
+     &TAppPaths::FlrigXmlRpcPort, "flrig XML-RPC port"},
+    {TShareProtocol::CwDaemon, "KeyCwForLoggers1", &TRestartSettings::WantsCwDaemonSharing, &TAppPaths::CwDaemonAddress,
+     &TAppPaths::CwDaemonPort, "cwdaemon UDP port"},
 };
 
 inline const TShareProtocolRow& ShareProtocolRow(TShareProtocol protocol)

@@ -10,7 +10,7 @@ constexpr const char* RadioType = "K3";
 // RTS and DTR held off: the radio's PTT and keying lines stay quiet.
 constexpr const char* ControlLineCode = "PRPD";
 
-} // namespace
+}   // namespace
 
 TSessionResult TCorvaltApp::Connect(const std::string& port, const std::string& baud, const TRadioEvents& events,
                                     TLogLine& line)

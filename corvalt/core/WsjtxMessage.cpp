@@ -13,7 +13,7 @@ enum : uint8_t { LocalTime = 0, Utc = 1, OffsetFromUtc = 2 };
 
 class TStreamReader {
 public:
-    TStreamReader(const uint8_t* data, size_t size) : data(data), size(size) {}
+    TStreamReader(const uint8_t* data, size_t size) : data(data), size(size) { }
 
     bool Ended() const { return at == size; }
 
@@ -72,7 +72,7 @@ public:
         }
         const int64_t julianDay = static_cast<int64_t>(day);
         // A null date or time, or one far outside any log, stays unknown.
-        constexpr int64_t FirstDay = 2415021, LastDay = 2488070;  // 1900-01-01 .. 2099-12-31
+        constexpr int64_t FirstDay = 2415021, LastDay = 2488070;   // 1900-01-01 .. 2099-12-31
         if (julianDay < FirstDay || julianDay > LastDay || milliseconds >= MillisecondsPerDay) {
             value = 0;
             return true;
@@ -123,7 +123,7 @@ bool ReadQsoLogged(TStreamReader& in, TWsjtxContact& contact)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 TWsjtxMessage ReadWsjtxMessage(const uint8_t* data, size_t size)
 {

@@ -13,9 +13,9 @@ inline constexpr uint32_t WsjtxQsoLogged = 5;
 inline constexpr uint32_t WsjtxLoggedAdif = 12;
 
 enum class TWsjtxReading {
-    NotWsjtx,     // no magic: maybe another program's datagram
-    Malformed,    // magic, but an unknown schema, a cut field or an absurd length
-    Other,        // a message that carries no contact (heartbeat, status, decode ...)
+    NotWsjtx,    // no magic: maybe another program's datagram
+    Malformed,   // magic, but an unknown schema, a cut field or an absurd length
+    Other,       // a message that carries no contact (heartbeat, status, decode ...)
     QsoLogged,
     LoggedAdif,
 };
@@ -23,7 +23,7 @@ enum class TWsjtxReading {
 // "QSO Logged": what the operator logged in the other program. A time that did not come
 // (older senders stop after the name) or could not be read is left 0.
 struct TWsjtxContact {
-    std::string Id;    // the sending program's name, "WSJT-X", "JTDX", "JS8Call"
+    std::string Id;   // the sending program's name, "WSJT-X", "JTDX", "JS8Call"
     platform::TDateTime TimeOff = 0;
     platform::TDateTime TimeOn = 0;
     std::string Call, Grid, Mode, ReportSent, ReportReceived, Power, Comments, Name;
@@ -32,8 +32,8 @@ struct TWsjtxContact {
 
 struct TWsjtxMessage {
     TWsjtxReading Kind = TWsjtxReading::NotWsjtx;
-    TWsjtxContact Contact;    // QsoLogged
-    std::string AdifText;     // LoggedAdif
+    TWsjtxContact Contact;   // QsoLogged
+    std::string AdifText;    // LoggedAdif
 };
 
 // Never reads past size, whatever the bytes say.

@@ -20,7 +20,7 @@ QString Chosen(QFileDialog& dialog)
     return dialog.selectedFiles().first();
 }
 
-} // namespace
+}   // namespace
 
 void ExportLogAsAdif(TCorvaltApp& app, QWidget* mainWindow)
 {
@@ -52,8 +52,7 @@ void ExportLogAsAdif(TCorvaltApp& app, QWidget* mainWindow)
     case TAdifExportResult::CannotWrite:
         platform::ShowMessage("Could not write the ADIF file " + adif.toStdString());
         return;
-    case TAdifExportResult::Done:
-        break;
+    case TAdifExportResult::Done: break;
     }
     std::string text = std::to_string(result.Written) + " contacts written to " + adif.toStdString();
     if (result.Skipped > 0)

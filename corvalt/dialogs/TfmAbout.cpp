@@ -27,7 +27,8 @@ protected:
         painter.setPen(Qt::black);
         painter.drawRoundedRect(body, 6, 6);
         painter.setBrush(QColor(250, 190, 60));
-        painter.drawRect(QRectF(body.left() + body.width() * 0.3, body.top() + 10, body.width() * 0.4, body.height() * 0.3));
+        painter.drawRect(
+            QRectF(body.left() + body.width() * 0.3, body.top() + 10, body.width() * 0.4, body.height() * 0.3));
         painter.setBrush(QColor(90, 90, 90));
         const double knob = body.height() * 0.35;
         painter.drawEllipse(QPointF(body.center().x(), body.bottom() - knob * 0.7), knob / 2, knob / 2);
@@ -38,7 +39,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TfmAbout::TfmAbout(const std::string& version, const std::string& driverTime, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)

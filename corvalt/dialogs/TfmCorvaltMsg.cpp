@@ -62,7 +62,7 @@ QFrame* MakePanel(QWidget* parent, const char* name)
     return panel;
 }
 
-} // namespace
+}   // namespace
 
 TfmCorvaltMsg::TfmCorvaltMsg(TCorvaltApp& app, QWidget* parent) : QDialog(parent), app(app)
 {
@@ -275,8 +275,7 @@ void TfmCorvaltMsg::bnSaveAsClick()
 
 void TfmCorvaltMsg::done(int result)
 {
-    if (Changed &&
-        platform::WarnYesNoCancel("Ignore message changes?", "Warning") != platform::TMessageAnswer::Yes)
+    if (Changed && platform::WarnYesNoCancel("Ignore message changes?", "Warning") != platform::TMessageAnswer::Yes)
         return;
     QDialog::done(result);
 }

@@ -30,7 +30,7 @@ constexpr const char* Headings[Columns] = {"Band",     "FCC Min",  "FCC Max",  "
                                            "OpMin PH", "OpMax PH", "OpMin RY", "OpMax RY"};
 constexpr const char* CaptionPrefix = "Band Limits(KHz) ... ";
 
-} // namespace
+}   // namespace
 
 TfmRadioParms::TfmRadioParms(QWidget* parent) : QDialog(parent)
 {

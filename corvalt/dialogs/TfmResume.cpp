@@ -39,7 +39,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, int height)
     return panel;
 }
 
-} // namespace
+}   // namespace
 
 TfmResume::TfmResume(const TResumeOffer& offer, QWidget* parent) : QDialog(parent)
 {

@@ -44,7 +44,7 @@ private:
     std::function<void(int, const QString&)> typed;
 };
 
-} // namespace
+}   // namespace
 
 TfmUpdateNames::TfmUpdateNames(const std::string& namesFile, QWidget* parent) : QDialog(parent), NamesFile(namesFile)
 {

@@ -37,7 +37,7 @@
 namespace {
 
 struct TMenuRow {
-    const char* menu;      // a new menu starts where this is set
+    const char* menu;   // a new menu starts where this is set
     const char* menuName;
     const char* name;
     const char* caption;
@@ -98,13 +98,13 @@ struct TKeyRow {
 };
 
 constexpr TKeyRow KeyRows[] = {
-    {"pnF1", "F1 - CQ", 76}, {"pnF2", "F2 - MSG1", 76}, {"pnF3", "F3 - MSG2", 76}, {"pnF4", "F4 - MSG3", 76},
-    {"pnF5", "F5 - MSG4", 76}, {"pnF6", "F6 - 73", 76}, {"pnF7", "F7 - LOG", 76},
+    {"pnF1", "F1 - CQ", 76},   {"pnF2", "F2 - MSG1", 76}, {"pnF3", "F3 - MSG2", 76}, {"pnF4", "F4 - MSG3", 76},
+    {"pnF5", "F5 - MSG4", 76}, {"pnF6", "F6 - 73", 76},   {"pnF7", "F7 - LOG", 76},
 };
 
 constexpr int LogPanelHeight = 42;
 
-} // namespace
+}   // namespace
 
 TfmCorvaltMain::TfmCorvaltMain(TCorvaltApp& app, QWidget* parent) : QMainWindow(parent), app(app)
 {

@@ -12,7 +12,7 @@ namespace {
 constexpr size_t FrequencyTextCapacity = 11;
 constexpr size_t PowerTextCapacity = 3;
 
-} // namespace
+}   // namespace
 
 void TfmCorvaltMain::StartListener(TListener& listener, std::function<void()> action)
 {

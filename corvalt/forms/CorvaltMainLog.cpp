@@ -140,7 +140,8 @@ void TfmCorvaltMain::PerformSerialIOLogging1Click()
         return;
     }
     if (sioLog.Running()) {
-        platform::ShowMessage("Serial I/O Logging is currently using port " + fmSioLog->cbPort->currentText().toStdString());
+        platform::ShowMessage("Serial I/O Logging is currently using port " +
+                              fmSioLog->cbPort->currentText().toStdString());
         return;
     }
     if (app.Settings.WantCenteredForms)

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int FiledNoteMs = 5000;
 
-} // namespace
+}   // namespace
 
 void TfmCorvaltMain::AcceptContactsFromOtherPrograms1Click()
 {
@@ -54,9 +54,7 @@ void TfmCorvaltMain::FileOtherContacts(std::vector<TOtherContact>& contacts)
     item->setEnabled(false);
     for (const TOtherContact& contact : contacts) {
         switch (otherProgramLog.File(contact, app, sioLog, UtcNow())) {
-        case TOtherFiling::Filed:
-            ShowFiledNote(QString::fromStdString(FiledStatusText(contact)));
-            break;
+        case TOtherFiling::Filed: ShowFiledNote(QString::fromStdString(FiledStatusText(contact))); break;
         case TOtherFiling::SerialIoLogLost:
             ShowFiledNote(QString::fromStdString(FiledStatusText(contact)));
             QTimer::singleShot(0, this, &TfmCorvaltMain::ShowSerialIoLogLost);
@@ -70,8 +68,7 @@ void TfmCorvaltMain::FileOtherContacts(std::vector<TOtherContact>& contacts)
             }
             break;
         case TOtherFiling::Duplicate:
-        case TOtherFiling::NoCall:
-            break;
+        case TOtherFiling::NoCall: break;
         }
     }
     item->setEnabled(true);

@@ -26,7 +26,7 @@ void DrawKeys(QPainter& painter, int left, int top, int columns, int rows)
         }
 }
 
-} // namespace
+}   // namespace
 
 TK3PanelPicture::TK3PanelPicture(QWidget* parent) : QWidget(parent)
 {

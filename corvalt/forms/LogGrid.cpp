@@ -13,7 +13,7 @@ bool IsRadioCell(const QModelIndex& index)
     return index.column() >= TLogLine::Freq && index.column() <= TLogLine::Power;
 }
 
-} // namespace
+}   // namespace
 
 QWidget* TLogCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {

@@ -7,9 +7,9 @@
 #include "RestartSettings.h"
 
 struct TMenuSettingRow {
-    const char* Item; // the menu item's object name
-    bool TRestartSettings::*Setting; // its check mark, or nullptr
-    bool NeedsRadio; // offered once radio 1 is connected, and left offered
+    const char* Item;                  // the menu item's object name
+    bool TRestartSettings::*Setting;   // its check mark, or nullptr
+    bool NeedsRadio;                   // offered once radio 1 is connected, and left offered
 };
 
 inline constexpr TMenuSettingRow MenuSettingRows[] = {

@@ -19,7 +19,7 @@ QDBusMessage ScreenSaverCall(const char* method)
 }
 #endif
 
-} // namespace
+}   // namespace
 
 TScreenSaverBlock::~TScreenSaverBlock()
 {

@@ -32,7 +32,7 @@ QComboBox* AddList(QGridLayout* grid, int column, const char* name, const char* 
     return box;
 }
 
-} // namespace
+}   // namespace
 
 TfmSioLog::TfmSioLog(QWidget* parent) : QDialog(parent)
 {

@@ -64,11 +64,12 @@ std::string Padded(int value, int width)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
-    const long days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysFrom1899To1970;
+    const long days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysFrom1899To1970;
     const double time = ((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + millisecond;
     return static_cast<double>(days) + time / MillisecondsPerDay;
 }
@@ -126,12 +127,14 @@ std::string FormatDateTime(const std::string& format, TDateTime value)
         switch (c) {
         case 'y': out += n >= 3 ? Padded(y, 4) : Padded(y % 100, 2); break;
         case 'm':
-            out += n >= 4 ? MonthNames[mo - 1] : n == 3 ? std::string(MonthNames[mo - 1], 3) : Padded(mo, n == 2 ? 2 : 1);
+            out += n >= 4   ? MonthNames[mo - 1]
+                   : n == 3 ? std::string(MonthNames[mo - 1], 3)
+                            : Padded(mo, n == 2 ? 2 : 1);
             break;
         case 'd':
-            out += n >= 4 ? DayNames[DayOfWeek(value) - 1]
-                 : n == 3 ? std::string(DayNames[DayOfWeek(value) - 1], 3)
-                          : Padded(d, n == 2 ? 2 : 1);
+            out += n >= 4   ? DayNames[DayOfWeek(value) - 1]
+                   : n == 3 ? std::string(DayNames[DayOfWeek(value) - 1], 3)
+                            : Padded(d, n == 2 ? 2 : 1);
             break;
         case 'h': out += Padded(h, n >= 2 ? 2 : 1); break;
         case 'n': out += Padded(mi, n >= 2 ? 2 : 1); break;
@@ -166,8 +169,14 @@ bool ParseDateTime(const std::string& format, const std::string& text, TDateTime
                 return false;
             continue;
         }
-        int* field = c == 'y' ? &y : c == 'm' ? &mo : c == 'd' ? &d : c == 'h' ? &h : c == 'n' ? &mi
-                   : c == 's' ? &s : c == 'z' ? &ms : nullptr;
+        int* field = c == 'y'   ? &y
+                     : c == 'm' ? &mo
+                     : c == 'd' ? &d
+                     : c == 'h' ? &h
+                     : c == 'n' ? &mi
+                     : c == 's' ? &s
+                     : c == 'z' ? &ms
+                                : nullptr;
         if (!field) {
             if (text.compare(at, n, format, i - n, n) != 0)
                 return false;
@@ -192,4 +201,4 @@ bool ParseDateTime(const std::string& format, const std::string& text, TDateTime
     return true;
 }
 
-} // namespace platform
+}   // namespace platform

@@ -33,4 +33,4 @@ std::string ModulePathOf(const void* address)
     return info.dli_fname;
 }
 
-} // namespace platform
+}   // namespace platform

@@ -36,7 +36,7 @@ std::shared_ptr<TEvent> Find(uintptr_t handle)
     return it == table.events.end() ? nullptr : it->second;
 }
 
-} // namespace
+}   // namespace
 
 uintptr_t PlatformCreateEvent(int initiallySignalled)
 {

@@ -86,7 +86,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name)
         ::unlink(path.c_str());
 }
 
-} // namespace
+}   // namespace
 
 std::string ProgramFolder()
 {
@@ -224,4 +224,4 @@ bool AppendDurable(const std::string& path, const std::string& text)
     return ::close(fd) == 0 && written;
 }
 
-} // namespace platform
+}   // namespace platform

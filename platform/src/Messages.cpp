@@ -98,7 +98,7 @@ IMessageService& Service()
     return DefaultService();
 }
 
-} // namespace
+}   // namespace
 
 void InstallMessageService(IMessageService* service)
 {
@@ -187,9 +187,7 @@ void TMessageRecorder::Clear()
     answers.clear();
 }
 
-TMessageWatch::TMessageWatch() : previous(installed.exchange(this))
-{
-}
+TMessageWatch::TMessageWatch() : previous(installed.exchange(this)) { }
 
 TMessageWatch::~TMessageWatch()
 {
@@ -215,4 +213,4 @@ bool TMessageWatch::Saw(const std::string& text) const
     return false;
 }
 
-} // namespace platform
+}   // namespace platform

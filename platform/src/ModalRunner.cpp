@@ -11,7 +11,7 @@ TModalRunner& Runner()
     return runner;
 }
 
-} // namespace
+}   // namespace
 
 int RunModal(QDialog& dialog)
 {
@@ -23,4 +23,4 @@ void SetModalRunner(TModalRunner runner)
     Runner() = std::move(runner);
 }
 
-} // namespace platform
+}   // namespace platform

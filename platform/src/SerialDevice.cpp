@@ -20,7 +20,7 @@ namespace platform {
 struct TSerialDevice {
     int fd = -1;
     TSerialTimeouts timeouts;
-    std::atomic<bool> lost {false};   // the reader thread and a writer may both find out
+    std::atomic<bool> lost{false};   // the reader thread and a writer may both find out
 };
 
 namespace {
@@ -45,8 +45,7 @@ class TDeadline {
 public:
     TDeadline(uint32_t perByte, uint32_t constant, uint32_t bytes)
         : limited(perByte != 0 || constant != 0),
-          end(std::chrono::steady_clock::now() +
-              std::chrono::milliseconds(uint64_t {perByte} * bytes + constant))
+          end(std::chrono::steady_clock::now() + std::chrono::milliseconds(uint64_t{perByte} * bytes + constant))
     {
     }
     bool Limited() const { return limited; }
@@ -67,7 +66,7 @@ private:
 // poll() on one event; the revents, 0 on time-out, or -1 with errno set.
 int WaitFor(int fd, short events, int milliseconds)
 {
-    pollfd entry {fd, events, 0};
+    pollfd entry{fd, events, 0};
     int ready;
     do
         ready = poll(&entry, 1, milliseconds);
@@ -75,7 +74,7 @@ int WaitFor(int fd, short events, int milliseconds)
     return ready <= 0 ? ready : entry.revents;
 }
 
-} // namespace
+}   // namespace
 
 int OpenSerialDevice(const std::string& portName, TSerialHandle& handle)
 {
@@ -87,7 +86,7 @@ int OpenSerialDevice(const std::string& portName, TSerialHandle& handle)
     int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    struct stat info {};
+    struct stat info { };
     int error = 0;
     if (fstat(fd, &info) != 0)
         error = errno;
@@ -216,7 +215,8 @@ int ReadSerial(TSerialHandle handle, void* buffer, uint32_t maximum, uint32_t& c
             break;
         // Once bytes flow, a gap longer than the interval ends the read.
         if (count > 0 && limits.readInterval != 0)
-            wait = wait < 0 ? static_cast<int>(limits.readInterval) : std::min(wait, static_cast<int>(limits.readInterval));
+            wait = wait < 0 ? static_cast<int>(limits.readInterval)
+                            : std::min(wait, static_cast<int>(limits.readInterval));
         int events = WaitFor(handle->fd, POLLIN, wait);
         if (events < 0)
             return Fail(handle, errno);
@@ -266,4 +266,4 @@ int WriteSerial(TSerialHandle handle, const void* bytes, uint32_t size, uint32_t
     return 0;
 }
 
-} // namespace platform
+}   // namespace platform

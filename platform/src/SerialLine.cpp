@@ -64,18 +64,18 @@ void MakeRaw(TLine& line)
     line.c_oflag &= ~OPOST;
     line.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     line.c_cflag |= CLOCAL | CREAD;
-    line.c_cc[VMIN] = 0;    // reads wait in poll(), with the port's own time-outs
+    line.c_cc[VMIN] = 0;   // reads wait in poll(), with the port's own time-outs
     line.c_cc[VTIME] = 0;
 }
 
-} // namespace
+}   // namespace
 
 int ReadDeviceState(int fd, TSerialDeviceState& state)
 {
-    TLine line {};
+    TLine line{};
     if (ioctl(fd, TCGETS2, &line) != 0)
         return errno;
-    state = TSerialDeviceState {};
+    state = TSerialDeviceState{};
     std::memcpy(state.lineRecord, &line, sizeof line);
 
     state.baud = line.c_ospeed;
@@ -127,7 +127,8 @@ int ApplyDeviceState(int fd, const TSerialDeviceState& state)
 
     if (!state.hasModemLines)
         return 0;
-    for (auto [signal, on] : {std::pair {TIOCM_RTS, state.rtsControl == 1}, std::pair {TIOCM_DTR, state.dtrControl == 1}}) {
+    for (auto [signal, on] :
+         {std::pair{TIOCM_RTS, state.rtsControl == 1}, std::pair{TIOCM_DTR, state.dtrControl == 1}}) {
         int bits = signal;
         if (ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &bits) != 0 && !ModemLinesMissing(errno))
             return errno;
@@ -145,4 +146,4 @@ int RestoreDeviceState(int fd, const TSerialDeviceState& state)
     return 0;
 }
 
-} // namespace platform
+}   // namespace platform

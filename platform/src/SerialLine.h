@@ -8,4 +8,4 @@ int ReadDeviceState(int fd, TSerialDeviceState& state);
 int ApplyDeviceState(int fd, const TSerialDeviceState& state);
 int RestoreDeviceState(int fd, const TSerialDeviceState& state);
 
-} // namespace platform
+}   // namespace platform

@@ -100,7 +100,7 @@ int FolderEntries(const std::string& folder, std::vector<std::string>& entries)
 
 bool IsCharacterDevice(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
 }
 
@@ -110,7 +110,7 @@ bool IsRealUart(const std::string& ttyName)
     int fd = open(("/dev/" + ttyName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    serial_struct info {};
+    serial_struct info{};
     bool real = ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != PORT_UNKNOWN;
     close(fd);
     return real;
@@ -228,7 +228,7 @@ int PortsFolderEntries(const std::string& folder, std::vector<std::string>& entr
     return FolderEntries(folder, entries);
 }
 
-} // namespace
+}   // namespace
 
 std::string SerialPortsFolder()
 {
@@ -298,13 +298,14 @@ int ResolveSerialPort(const std::string& portName, std::string& path)
     if (PortsFolderEntries(folder, entries) != 0)
         return ENOENT;
     auto exact = std::find(entries.begin(), entries.end(), portName);
-    auto found = exact != entries.end() ? exact : std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
-        return SameTextAscii(e, portName);
-    });
+    auto found =
+        exact != entries.end() ? exact : std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+            return SameTextAscii(e, portName);
+        });
     if (found == entries.end())
         return ENOENT;
     path = folder + *found;
     return 0;
 }
 
-} // namespace platform
+}   // namespace platform

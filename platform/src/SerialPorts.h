@@ -7,4 +7,4 @@ namespace platform {
 // The device path behind a port name; ENOENT when the name maps to nothing.
 int ResolveSerialPort(const std::string& portName, std::string& path);
 
-} // namespace platform
+}   // namespace platform

@@ -17,4 +17,4 @@ bool ShellOpen(const std::string& target)
     return QDesktopServices::openUrl(address ? url : QUrl::fromLocalFile(text));
 }
 
-} // namespace platform
+}   // namespace platform

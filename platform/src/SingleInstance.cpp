@@ -94,4 +94,4 @@ void TSingleInstance::ListenForRaise(std::function<void()> onRaise)
     });
 }
 
-} // namespace platform
+}   // namespace platform

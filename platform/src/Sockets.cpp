@@ -46,7 +46,7 @@ bool Bind(const std::string& address, int port, int type, int backlog, TBoundSoc
     return true;
 }
 
-} // namespace
+}   // namespace
 
 TSocket& TSocket::operator=(TSocket&& other) noexcept
 {
@@ -78,8 +78,8 @@ bool BindUdp(const std::string& address, int port, TBoundSocket& bound, std::str
 TSocket AcceptTcp(const TSocket& listener, sockaddr_storage& peer, int sendBufferBytes)
 {
     socklen_t peerLength = sizeof peer;
-    TSocket connection(accept4(listener.Handle(), reinterpret_cast<sockaddr*>(&peer), &peerLength,
-                               SOCK_NONBLOCK | SOCK_CLOEXEC));
+    TSocket connection(
+        accept4(listener.Handle(), reinterpret_cast<sockaddr*>(&peer), &peerLength, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (connection.Valid()) {
         int yes = 1;
         setsockopt(connection.Handle(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -129,7 +129,7 @@ void SendTo(const TSocket& socket, std::string_view datagram, const sockaddr_sto
                   reinterpret_cast<const sockaddr*>(&peer), length);
 }
 
-TWakeup::TWakeup() : socket(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+TWakeup::TWakeup() : socket(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) { }
 
 void TWakeup::Wake()
 {
@@ -158,4 +158,4 @@ bool WaitForSockets(std::vector<TWaitItem>& items, int timeoutMs)
     return ready >= 0 || errno == EINTR;
 }
 
-} // namespace platform
+}   // namespace platform

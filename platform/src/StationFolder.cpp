@@ -38,7 +38,7 @@ bool HoldsZeroByte(const std::string& path)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 std::string ChooseStationFolder(const std::string& programFolder)
 {
@@ -98,4 +98,4 @@ std::string OpenStationFolder()
     return station;
 }
 
-} // namespace platform
+}   // namespace platform

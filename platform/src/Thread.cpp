@@ -17,7 +17,7 @@ struct THandOver {
     std::thread::id runner;
     std::exception_ptr failure;
 };
-} // namespace
+}   // namespace
 
 struct TPlatformThread::TState {
     std::mutex lock;
@@ -56,8 +56,7 @@ struct TPlatformThread::TState {
     // the worker cannot park before the caller returns, so waiting for it would hang.
     bool CallerRunsHandOver() const
     {
-        return handOver && handOver->state == THandOverState::Running &&
-               handOver->runner == std::this_thread::get_id();
+        return handOver && handOver->state == THandOverState::Running && handOver->runner == std::this_thread::get_id();
     }
 
     // A queued hand-over will not be run: the user-interface thread may be the one
@@ -105,9 +104,8 @@ void TPlatformThread::Suspend()
     state->changed.notify_all();
     if (std::this_thread::get_id() == state->workerId)
         return;
-    state->changed.wait(guard, [this] {
-        return state->parked || state->finished || state->terminated || state->CallerRunsHandOver();
-    });
+    state->changed.wait(
+        guard, [this] { return state->parked || state->finished || state->terminated || state->CallerRunsHandOver(); });
 }
 
 void TPlatformThread::Resume()
@@ -226,9 +224,8 @@ bool TPlatformThread::Synchronize(const std::function<void()>& fn)
         shared->changed.notify_all();
     });
     std::unique_lock<std::mutex> guard(state->lock);
-    state->changed.wait(guard, [&] {
-        return handOver->state == THandOverState::Done || handOver->state == THandOverState::Cancelled;
-    });
+    state->changed.wait(
+        guard, [&] { return handOver->state == THandOverState::Done || handOver->state == THandOverState::Cancelled; });
     // A cancelled hand-over stays queued on the user-interface thread: drop the function
     // here, while the code that made it (a driver library, say) is surely still loaded.
     handOver->fn = nullptr;
@@ -248,4 +245,4 @@ void NameThisThread(const char* name)
     pthread_setname_np(pthread_self(), name);
 }
 
-} // namespace platform
+}   // namespace platform

@@ -67,10 +67,7 @@ public:
         QCoreApplication* app = QCoreApplication::instance();
         return app && QThread::currentThread() == app->thread();
     }
-    bool ShuttingDown() const override
-    {
-        return !QCoreApplication::instance() || QCoreApplication::closingDown();
-    }
+    bool ShuttingDown() const override { return !QCoreApplication::instance() || QCoreApplication::closingDown(); }
 };
 
 std::atomic<IUiDispatcher*> installed{nullptr};
@@ -83,7 +80,7 @@ IUiDispatcher& Dispatcher()
     return *fallback;
 }
 
-} // namespace
+}   // namespace
 
 void InstallUiDispatcher(IUiDispatcher* dispatcher)
 {
@@ -146,6 +143,6 @@ IUiDispatcher& CurrentDispatcher()
 {
     return Dispatcher();
 }
-} // namespace detail
+}   // namespace detail
 
-} // namespace platform
+}   // namespace platform

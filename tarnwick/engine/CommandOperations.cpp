@@ -58,7 +58,7 @@ constexpr TPageStep PageSteps[] = {
 };
 constexpr const char* NextBandStep = "Next Band";
 
-} // namespace
+}   // namespace
 
 bool TElecraftRadio::SetVfoA(int32_t frequencyHz)
 {
@@ -198,7 +198,8 @@ void TElecraftRadio::RitDown(int waitMs)
 
 void TElecraftRadio::SetRitOffset(bool minus, int value)
 {
-    SendCommand(TCommandText().Text(minus ? "RO-" : "RO+").Digits(value < 0 ? -int64_t(value) : value, 4).Text(";").View());
+    SendCommand(
+        TCommandText().Text(minus ? "RO-" : "RO+").Digits(value < 0 ? -int64_t(value) : value, 4).Text(";").View());
 }
 
 void TElecraftRadio::SetAfGain(int value)
@@ -354,4 +355,4 @@ void TElecraftRadio::RecallQuickMemory(const std::string& id)
     SetAntenna(memory.antenna == 1 ? '1' : '2');
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -45,7 +45,7 @@ void SendKy(TElecraftRadio& radio, std::string_view text)
     radio.SendCommand(std::string_view(command, length + 4));
 }
 
-} // namespace
+}   // namespace
 
 void TElecraftRadio::SendCwText(const std::string& text)
 {
@@ -178,7 +178,7 @@ void TElecraftRadio::ExpectKeying(int units)
         return;
     // A little longer than the keyer needs at its speed: the next piece never finds it still full.
     const int dotMs = 1200 / std::max<int>(State().keyerSpeed, MinimumKeyerSpeed);
-    keyerFreeMs = std::max(SteadyClockMs(), keyerFreeMs) + int64_t {units} * dotMs * 21 / 20;
+    keyerFreeMs = std::max(SteadyClockMs(), keyerFreeMs) + int64_t{units} * dotMs * 21 / 20;
 }
 
 bool TElecraftRadio::CwBusy() const
@@ -272,7 +272,7 @@ void TElecraftRadio::EndMessagePassIfKeyed()
     SignalEvent(msgOverEvent);
     msgSending = false;
     if (repeatStartMs == PauseAfterThisPass)
-        repeatStartMs = SteadyClockMs() + int64_t {repeatDelay} * 1000;
+        repeatStartMs = SteadyClockMs() + int64_t{repeatDelay} * 1000;
 }
 
 int TElecraftRadio::SendMessageChunk(int count)
@@ -355,4 +355,4 @@ void TElecraftRadio::IncrementPaddleSpeed(int step)
     RefreshPanelFromAnyThread();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

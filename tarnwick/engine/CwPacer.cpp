@@ -53,4 +53,4 @@ void TCwPacer::Run()
     }
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -35,4 +35,4 @@ private:
     std::thread worker;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -61,4 +61,4 @@ private:
     int outgoingCount = 0;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -32,8 +32,8 @@ std::shared_ptr<TElecraftRadio> TDriverLibrary::Radio(int radioId) const
     return slots[radioId - 1];
 }
 
-void TDriverLibrary::ConnectRadio(const std::string& portName, TEventHandle radioEvent,
-                                  const std::string& portSettings, int radioId)
+void TDriverLibrary::ConnectRadio(const std::string& portName, TEventHandle radioEvent, const std::string& portSettings,
+                                  int radioId)
 {
     std::lock_guard<std::mutex> connecting(connectLock);
     SetRadioDirectory("");
@@ -164,7 +164,7 @@ void PanelTick(TElecraftRadio& radio, IDriverWindows& windows, const std::string
         windows.RefreshSmallPanel(radio, radio.Snapshot());
 }
 
-} // namespace
+}   // namespace
 
 void TDriverLibrary::DisplayTick()
 {
@@ -209,4 +209,4 @@ void OpenSmallPanel(TElecraftRadio& radio, const std::string& radioDirectory)
     radio.panels.SmallOpened();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

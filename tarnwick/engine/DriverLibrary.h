@@ -72,4 +72,4 @@ private:
 void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory);
 void OpenSmallPanel(TElecraftRadio& radio, const std::string& radioDirectory);
 
-} // namespace tarnwick
+}   // namespace tarnwick

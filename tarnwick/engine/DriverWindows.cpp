@@ -36,4 +36,4 @@ void WithWindows(const std::function<void(IDriverWindows&)>& action)
     platform::RunOnUiThreadAndWait([&] { action(*windows); });
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -21,14 +21,14 @@ namespace tarnwick {
 
 // What the about window shows for a radio.
 struct TAboutInfo {
-    std::string model;          // "K3", "K2" or "Unrecognized"
-    std::string libraryFile;    // "Tarnwick.dll"
-    std::string libraryDate;    // "dd-mmm-yyyy hh:nn:ss"
+    std::string model;         // "K3", "K2" or "Unrecognized"
+    std::string libraryFile;   // "Tarnwick.dll"
+    std::string libraryDate;   // "dd-mmm-yyyy hh:nn:ss"
     std::string baud, dataBits, stopBits, parity;
     std::string webSite;
     std::string manualFile;
-    std::string picturePath;    // the radio's picture, read by the window
-    std::string folder;         // where the manual is looked for
+    std::string picturePath;   // the radio's picture, read by the window
+    std::string folder;        // where the manual is looked for
 };
 
 enum class TSwrReadoutClose { Normal, AskAtuTune };
@@ -75,4 +75,4 @@ IDriverWindows* WindowsOnUiThread();
 // Runs the action on the user-interface thread and waits, when windows are installed.
 void WithWindows(const std::function<void(IDriverWindows&)>& action);
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -36,7 +36,7 @@ std::vector<std::string> PortSettingsFields(const std::string& text)
     return fields;
 }
 
-} // namespace
+}   // namespace
 
 int64_t SteadyClockMs()
 {
@@ -65,9 +65,11 @@ TPortSettings TPortSettings::Parse(const std::string& portSettings)
     if (result.baud == 4800)
         result.stopBits = 2;
     std::string parity = field(6);
-    result.parity = SameText(parity, "MARK") ? 3 : SameText(parity, "NONE") ? 0 : SameText(parity, "ODD") ? 1
-                    : SameText(parity, "SPACE")                             ? 4
-                                                                            : 2;
+    result.parity = SameText(parity, "MARK")    ? 3
+                    : SameText(parity, "NONE")  ? 0
+                    : SameText(parity, "ODD")   ? 1
+                    : SameText(parity, "SPACE") ? 4
+                                                : 2;
     ControlLinesFromCode(UpperCase(field(8)), result.rtsOn, result.dtrOn);
     return result;
 }
@@ -141,12 +143,14 @@ void TElecraftRadio::OpenLink()
         portName, [this](const uint8_t* bytes, int count) { ReceiveBytes(bytes, count); }, ReaderPeriodMs,
         PortInUseText);
     if (radioEvent != 0)
-        poller = std::make_unique<TPollingThread>(1, [this] { PollCycle(); }, true);
+        poller = std::make_unique<TPollingThread>(
+            1, [this] { PollCycle(); }, true);
     if (SameText(portName, "NONE")) {
         linkOpen = true;
     } else {
         try {
-            newReader->ConfigurePort(portName, static_cast<uint32_t>(baud.load()), dataBits, stopBits, parity, rtsOn, dtrOn);
+            newReader->ConfigurePort(portName, static_cast<uint32_t>(baud.load()), dataBits, stopBits, parity, rtsOn,
+                                     dtrOn);
             linkOpen = newReader->OpenPort();
         } catch (const ECommError&) {
             linkOpen = false;   // the device failed right after opening: later writes are dropped
@@ -321,4 +325,4 @@ void TElecraftRadio::SignalEvent(TEventHandle event) const
         PlatformSetEvent(event);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

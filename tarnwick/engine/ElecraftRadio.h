@@ -279,7 +279,10 @@ private:
     // handled may let further replies through.
     struct TReply {
         char text[TReplyParser::Capacity];
-        char At(int position) const { return position >= 0 && position < TReplyParser::Capacity ? text[position] : ';'; }
+        char At(int position) const
+        {
+            return position >= 0 && position < TReplyParser::Capacity ? text[position] : ';';
+        }
         bool LettersAre(std::string_view mnemonic) const;
         bool AllDigits(int from, int count) const;
         // The field's value when all its characters are digits, else 0.
@@ -299,8 +302,7 @@ private:
     void FollowReply(const TReplyKind& kind, const TReply& reply);
     void FollowModeReply();
     // Changes the picture under the state lock; returns what `change` returns.
-    template <class Change>
-    auto ChangeState(Change change)
+    template <class Change> auto ChangeState(Change change)
     {
         std::lock_guard<std::mutex> guard(stateLock);
         return change(radioState);
@@ -391,4 +393,4 @@ private:
     TSettingsPaths paths;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

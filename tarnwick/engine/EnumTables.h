@@ -5,8 +5,7 @@
 namespace tarnwick {
 
 // Rows indexed by their enum must stand in its order.
-template <class TRow, size_t N, class TKey>
-constexpr bool InEnumOrder(const TRow (&rows)[N], TKey TRow::*key)
+template <class TRow, size_t N, class TKey> constexpr bool InEnumOrder(const TRow (&rows)[N], TKey TRow::*key)
 {
     for (size_t i = 0; i < N; ++i)
         if (static_cast<size_t>(rows[i].*key) != i)
@@ -14,4 +13,4 @@ constexpr bool InEnumOrder(const TRow (&rows)[N], TKey TRow::*key)
     return true;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -18,7 +18,7 @@ int SubGain(int percent, double scale)
     return static_cast<int>(std::floor(static_cast<float>(percent * scale)));
 }
 
-} // namespace
+}   // namespace
 
 std::string TElecraftRadio::MessageText(int slot) const
 {
@@ -42,11 +42,11 @@ void TElecraftRadio::ToggleMirror(TPanelMirror mirror)
 {
     // The flag each mirror flips, in the order of TPanelMirror up to the locks.
     static constexpr bool TRadioState::*Flags[] = {
-        &TRadioState::voxOn, &TRadioState::qskOn, &TRadioState::atuOn, &TRadioState::split,
-        &TRadioState::preamp, &TRadioState::attenuator, &TRadioState::agcOn, &TRadioState::agcFast,
-        &TRadioState::noiseBlanker, &TRadioState::noiseReduction, &TRadioState::notch,
-        &TRadioState::manualNotch, &TRadioState::cwtOn, &TRadioState::afxOn, &TRadioState::ritOn,
-        &TRadioState::xitOn, &TRadioState::rxAntenna, &TRadioState::antenna2,
+        &TRadioState::voxOn,        &TRadioState::qskOn,          &TRadioState::atuOn, &TRadioState::split,
+        &TRadioState::preamp,       &TRadioState::attenuator,     &TRadioState::agcOn, &TRadioState::agcFast,
+        &TRadioState::noiseBlanker, &TRadioState::noiseReduction, &TRadioState::notch, &TRadioState::manualNotch,
+        &TRadioState::cwtOn,        &TRadioState::afxOn,          &TRadioState::ritOn, &TRadioState::xitOn,
+        &TRadioState::rxAntenna,    &TRadioState::antenna2,
     };
     static_assert(std::size(Flags) == static_cast<size_t>(TPanelMirror::VfoALock));
     ChangeState([mirror](TRadioState& state) {
@@ -226,4 +226,4 @@ TCenteringInfo TElecraftRadio::CenteringInfo() const
     return centering;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -15,10 +15,26 @@ namespace tarnwick {
 
 // States the panel flips at once when the operator presses the key that changes them.
 enum class TPanelMirror {
-    Vox, Qsk, Atu, Split, Preamp, Attenuator, AgcOn, AgcFast, NoiseBlanker, NoiseReduction,
-    Notch, ManualNotch, CwTune, Afx, Rit, Xit, RxAntenna, Antenna2,
-    VfoALock,        // 0 and 1 exchange, 2 and 3 exchange
-    SwapVfoLocks,    // A/B swaps which VFO is locked
+    Vox,
+    Qsk,
+    Atu,
+    Split,
+    Preamp,
+    Attenuator,
+    AgcOn,
+    AgcFast,
+    NoiseBlanker,
+    NoiseReduction,
+    Notch,
+    ManualNotch,
+    CwTune,
+    Afx,
+    Rit,
+    Xit,
+    RxAntenna,
+    Antenna2,
+    VfoALock,       // 0 and 1 exchange, 2 and 3 exchange
+    SwapVfoLocks,   // A/B swaps which VFO is locked
 };
 
 class IPanelActions {
@@ -113,4 +129,4 @@ public:
     virtual void RecallQuickMemory(const std::string& id) = 0;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

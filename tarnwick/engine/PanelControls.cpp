@@ -14,4 +14,4 @@ const TPanelControlRow* ControlByTabStop(std::string_view tabStopId)
     return nullptr;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -13,7 +13,17 @@ namespace tarnwick {
 // The knob boxes in the order of TPanelLevel, then the controls that only take the focus
 // or steer the compact panels' slider.
 enum class TPanelControl : uint8_t {
-    AfGain, SubAfGain, RfGain, SubRfGain, KeySpeed, Power, MicGain, FreqStep, VfoAKnob, RitOffset, Bandwidth,
+    AfGain,
+    SubAfGain,
+    RfGain,
+    SubRfGain,
+    KeySpeed,
+    Power,
+    MicGain,
+    FreqStep,
+    VfoAKnob,
+    RitOffset,
+    Bandwidth,
 };
 
 // The compact panels' slider while the control is selected; page 0 when it cannot be.
@@ -28,7 +38,7 @@ struct TPanelControlRow {
     std::string_view tabStopId;    // its name in the settings file's TAB= lines, empty when none
     int low, high;                 // what the operator can set from a panel
     TSliderSteps slider;
-    std::string_view command;      // the CAT command that sets it
+    std::string_view command;   // the CAT command that sets it
 };
 
 // The keyer speed is 8 to 50 everywhere: the K3 takes KS008 to KS050; a K2 holds anything
@@ -51,7 +61,8 @@ inline constexpr TPanelControlRow PanelControls[] = {
 };
 
 static_assert(InEnumOrder(PanelControls, &TPanelControlRow::control), "the control rows are indexed by TPanelControl");
-static_assert(static_cast<int>(TPanelControl::MicGain) + 1 == PanelLevelCount, "the knob boxes come first, as TPanelLevel");
+static_assert(static_cast<int>(TPanelControl::MicGain) + 1 == PanelLevelCount,
+              "the knob boxes come first, as TPanelLevel");
 
 constexpr const TPanelControlRow& ControlRow(TPanelControl control)
 {
@@ -66,10 +77,47 @@ constexpr const TPanelControlRow& ControlRow(TPanelLevel level)
 // The keys a panel sends as switch presses: the K3's SWT/SWH number and the K2's SW number,
 // empty where the radio has no such key.
 enum class TPanelKey : uint8_t {
-    Display, BandDown, BandUp, VfoAB, VfoRev, VfoAToB, Menu, VfoToMemory, Transmit, ModeDown, ModeUp, AtuTune,
-    Message1, MemoryToVfo, PreampAttenuator, RxAntenna, Antenna, Agc, Xfil, Message2, Notch, NoiseBlanker,
-    NoiseReduction, Message3, Record, Message4, CwTune, Spot, Afx, Rit, Xit, Sub, FineCoarse, Rate, Clear,
-    Message5, Message6, Message7, Message8, MessageBank, Lock,
+    Display,
+    BandDown,
+    BandUp,
+    VfoAB,
+    VfoRev,
+    VfoAToB,
+    Menu,
+    VfoToMemory,
+    Transmit,
+    ModeDown,
+    ModeUp,
+    AtuTune,
+    Message1,
+    MemoryToVfo,
+    PreampAttenuator,
+    RxAntenna,
+    Antenna,
+    Agc,
+    Xfil,
+    Message2,
+    Notch,
+    NoiseBlanker,
+    NoiseReduction,
+    Message3,
+    Record,
+    Message4,
+    CwTune,
+    Spot,
+    Afx,
+    Rit,
+    Xit,
+    Sub,
+    FineCoarse,
+    Rate,
+    Clear,
+    Message5,
+    Message6,
+    Message7,
+    Message8,
+    MessageBank,
+    Lock,
 };
 
 struct TPanelKeyRow {
@@ -79,26 +127,46 @@ struct TPanelKeyRow {
 
 // Index = TPanelKey value.
 inline constexpr TPanelKeyRow PanelKeys[] = {
-    {TPanelKey::Display, "08", ""},           {TPanelKey::BandDown, "09", "03"},
-    {TPanelKey::BandUp, "10", "01"},          {TPanelKey::VfoAB, "11", "09"},
-    {TPanelKey::VfoRev, "12", ""},            {TPanelKey::VfoAToB, "13", "10"},
-    {TPanelKey::Menu, "14", ""},              {TPanelKey::VfoToMemory, "15", ""},
-    {TPanelKey::Transmit, "16", ""},          {TPanelKey::ModeDown, "17", ""},
-    {TPanelKey::ModeUp, "18", ""},            {TPanelKey::AtuTune, "19", ""},
-    {TPanelKey::Message1, "21", "08"},        {TPanelKey::MemoryToVfo, "23", ""},
-    {TPanelKey::PreampAttenuator, "24", "11"}, {TPanelKey::RxAntenna, "25", ""},
-    {TPanelKey::Antenna, "26", ""},           {TPanelKey::Agc, "27", ""},
-    {TPanelKey::Xfil, "29", "13"},            {TPanelKey::Message2, "31", "09"},
-    {TPanelKey::Notch, "32", ""},             {TPanelKey::NoiseBlanker, "33", "06"},
-    {TPanelKey::NoiseReduction, "34", ""},    {TPanelKey::Message3, "35", "10"},
-    {TPanelKey::Record, "37", ""},            {TPanelKey::Message4, "39", "11"},
-    {TPanelKey::CwTune, "40", ""},            {TPanelKey::Spot, "42", ""},
-    {TPanelKey::Afx, "43", ""},               {TPanelKey::Rit, "45", ""},
-    {TPanelKey::Xit, "47", ""},               {TPanelKey::Sub, "48", ""},
-    {TPanelKey::FineCoarse, "49", ""},        {TPanelKey::Rate, "50", ""},
-    {TPanelKey::Clear, "53", "14"},           {TPanelKey::Message5, "", "12"},
-    {TPanelKey::Message6, "", "13"},          {TPanelKey::Message7, "", "14"},
-    {TPanelKey::Message8, "", "15"},          {TPanelKey::MessageBank, "", "16"},
+    {TPanelKey::Display, "08", ""},
+    {TPanelKey::BandDown, "09", "03"},
+    {TPanelKey::BandUp, "10", "01"},
+    {TPanelKey::VfoAB, "11", "09"},
+    {TPanelKey::VfoRev, "12", ""},
+    {TPanelKey::VfoAToB, "13", "10"},
+    {TPanelKey::Menu, "14", ""},
+    {TPanelKey::VfoToMemory, "15", ""},
+    {TPanelKey::Transmit, "16", ""},
+    {TPanelKey::ModeDown, "17", ""},
+    {TPanelKey::ModeUp, "18", ""},
+    {TPanelKey::AtuTune, "19", ""},
+    {TPanelKey::Message1, "21", "08"},
+    {TPanelKey::MemoryToVfo, "23", ""},
+    {TPanelKey::PreampAttenuator, "24", "11"},
+    {TPanelKey::RxAntenna, "25", ""},
+    {TPanelKey::Antenna, "26", ""},
+    {TPanelKey::Agc, "27", ""},
+    {TPanelKey::Xfil, "29", "13"},
+    {TPanelKey::Message2, "31", "09"},
+    {TPanelKey::Notch, "32", ""},
+    {TPanelKey::NoiseBlanker, "33", "06"},
+    {TPanelKey::NoiseReduction, "34", ""},
+    {TPanelKey::Message3, "35", "10"},
+    {TPanelKey::Record, "37", ""},
+    {TPanelKey::Message4, "39", "11"},
+    {TPanelKey::CwTune, "40", ""},
+    {TPanelKey::Spot, "42", ""},
+    {TPanelKey::Afx, "43", ""},
+    {TPanelKey::Rit, "45", ""},
+    {TPanelKey::Xit, "47", ""},
+    {TPanelKey::Sub, "48", ""},
+    {TPanelKey::FineCoarse, "49", ""},
+    {TPanelKey::Rate, "50", ""},
+    {TPanelKey::Clear, "53", "14"},
+    {TPanelKey::Message5, "", "12"},
+    {TPanelKey::Message6, "", "13"},
+    {TPanelKey::Message7, "", "14"},
+    {TPanelKey::Message8, "", "15"},
+    {TPanelKey::MessageBank, "", "16"},
     {TPanelKey::Lock, "", "23"},
 };
 
@@ -117,4 +185,4 @@ constexpr std::string_view K2Switch(TPanelKey key)
 // The row a settings file's TAB= line names (case ignored), nullptr for an unknown name.
 const TPanelControlRow* ControlByTabStop(std::string_view tabStopId);
 
-} // namespace tarnwick
+}   // namespace tarnwick

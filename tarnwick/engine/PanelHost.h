@@ -24,4 +24,4 @@ struct TPanelHost {
     std::shared_ptr<IPanelActions> RadioInSlot(int slot) const { return radioInSlot ? radioInSlot(slot) : nullptr; }
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -52,4 +52,4 @@ void TPanelLifecycle::Closed(TPanelShown panel)
     shown.compare_exchange_strong(expected, TPanelShown::None);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

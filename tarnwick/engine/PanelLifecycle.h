@@ -13,7 +13,7 @@ enum class TPanelShown : uint8_t { None, Small, Large, K2 };
 
 class TPanelLifecycle {
 public:
-    explicit TPanelLifecycle(bool k2) : k2(k2) {}
+    explicit TPanelLifecycle(bool k2) : k2(k2) { }
 
     TPanelShown Shown() const { return shown; }
     // The K3's front panel or the K2 panel.
@@ -51,4 +51,4 @@ private:
     std::atomic<uint8_t> requests{0};
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -15,7 +15,7 @@ TPanelSnapshot TElecraftRadio::Snapshot() const
     s.menuValueText = menuDisplay ? radio.lcdText : std::string();
 
     s.levels = {radio.mainAfGain, radio.subAfGainPercent, radio.rfGain, radio.subRfGainPercent,
-                radio.keyerSpeed, radio.powerWatts, radio.micGain};
+                radio.keyerSpeed, radio.powerWatts,       radio.micGain};
     for (int i = 0; i < PanelLevelCount; ++i)
         s.levelShown[i] = levelShown[i];
 
@@ -49,4 +49,4 @@ TPanelSnapshot TElecraftRadio::Snapshot() const
     return s;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

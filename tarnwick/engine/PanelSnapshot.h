@@ -27,8 +27,8 @@ struct TPanelSnapshot {
 
     // The radio as its replies left it.
     TRadioState radio;
-    std::string bandwidthText;      // "BW-" and the filter width, at most 8 characters
-    std::string menuValueText;      // the menu value box: the display text while the menu display is on
+    std::string bandwidthText;   // "BW-" and the filter width, at most 8 characters
+    std::string menuValueText;   // the menu value box: the display text while the menu display is on
 
     // Knob boxes; a box the operator is editing is not written (levelShown false).
     std::array<int, PanelLevelCount> levels{};
@@ -36,14 +36,14 @@ struct TPanelSnapshot {
 
     bool menuDisplay = false;
     bool swrTuneActive = false;
-    bool showClock = true;          // false while the small panel's SWR check has the clock's box
+    bool showClock = true;   // false while the small panel's SWR check has the clock's box
     int tuneSeconds = 5;
 
     // What the host asked of the panels.
     bool hideConfigPanel = false, hideClosePanel = false, hideSmallPanel = false;
     bool removeCaption = false, escCloses = true;
     bool showKeyboard = false, showMsgButtons = false;
-    uint8_t panelLayout = 0;        // 0 neither strip, 1 message keys, 2 keyboard, 3 both
+    uint8_t panelLayout = 0;   // 0 neither strip, 1 message keys, 2 keyboard, 3 both
     TCenteringInfo centering;
 
     // Operator settings the panel works with.
@@ -58,4 +58,4 @@ struct TPanelSnapshot {
     bool LevelShown(TPanelLevel level) const { return levelShown[static_cast<int>(level)]; }
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -3,7 +3,8 @@
 namespace tarnwick {
 
 TPollingThread::TPollingThread(int periodSeconds, std::function<void()> cycleFunction, bool createSuspended)
-    : periodMs(periodSeconds * 1000), cycle(std::move(cycleFunction)),
+    : periodMs(periodSeconds * 1000),
+      cycle(std::move(cycleFunction)),
       thread([this](platform::TPlatformThread& self) { Run(self); }, createSuspended)
 {
 }
@@ -17,7 +18,8 @@ void TPollingThread::Run(platform::TPlatformThread& self)
 }
 
 TDisplayManagerThread::TDisplayManagerThread(int periodSeconds, std::function<void()> tickFunction)
-    : periodMs(periodSeconds * 1000), tick(std::move(tickFunction)),
+    : periodMs(periodSeconds * 1000),
+      tick(std::move(tickFunction)),
       thread([this](platform::TPlatformThread& self) { Run(self); }, false)
 {
 }
@@ -32,4 +34,4 @@ void TDisplayManagerThread::Run(platform::TPlatformThread& self)
     }
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -35,4 +35,4 @@ private:
     platform::TPlatformThread thread;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -17,7 +17,7 @@ constexpr TOptionWord OptionWords[] = {
 // The OM reply's first 21 characters carry the option letters.
 constexpr size_t OptionsReplyLength = 21;
 
-} // namespace
+}   // namespace
 
 std::string OptionsText(const char* optionsReply)
 {
@@ -50,4 +50,4 @@ TRadioInfoTexts RadioInfoTexts(const TRadioState& state)
     return texts;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

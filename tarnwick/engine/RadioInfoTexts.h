@@ -24,4 +24,4 @@ std::string FirmwareText(const char* unitLabel, const char* revision);
 // User-interface thread: the texts of the state are written there.
 TRadioInfoTexts RadioInfoTexts(const TRadioState& state);
 
-} // namespace tarnwick
+}   // namespace tarnwick

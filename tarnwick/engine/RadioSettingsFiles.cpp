@@ -127,4 +127,4 @@ void TElecraftRadio::SetMessageButtonsOption(bool on)
     panelLayout = static_cast<uint8_t>((showKeyboard ? 2 : 0) + (showMsgButtons ? 1 : 0));
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -29,7 +29,7 @@ struct TRadioState {
     int16_t keyerSpeed = 0;
     int16_t powerWatts = 0;
     int16_t micGain = 0;
-    int16_t sMeter = 0;             // bars lit, 0 to 21
+    int16_t sMeter = 0;   // bars lit, 0 to 21
     uint8_t autoInfoMode = 1;
     bool k3ExtendedMode = false;
     bool antenna2 = false, noiseBlanker = false, preamp = false, attenuator = false;
@@ -38,19 +38,19 @@ struct TRadioState {
     bool agcOn = false, agcFast = false;
     bool voxOn = false, qskOn = false, testMode = false, dualPassband = false;
     bool transmitting = false;
-    uint8_t lockState = 0;          // 0 none, 1 VFO A, 2 VFO B, 3 both
+    uint8_t lockState = 0;   // 0 none, 1 VFO A, 2 VFO B, 3 both
     bool menuMode = false;
     // The options reply names a sub receiver ("S"): the poll cycle then asks for its gains.
     bool hasSubReceiver = false;
     // The filter width in Hz (0 when the radio's reply was not a number), and as the radio gives it.
     int32_t bandwidthHz = 0;
-    std::string bandwidthText;      // at most 8 characters
+    std::string bandwidthText;   // at most 8 characters
 
-    std::string sMeterText;         // "S0" to "S9+60"
-    std::string vfoBText;           // VFO B's display, at most 9 characters
-    std::string lcdText;            // the radio's display (DS) as it reads
+    std::string sMeterText;   // "S0" to "S9+60"
+    std::string vfoBText;     // VFO B's display, at most 9 characters
+    std::string lcdText;      // the radio's display (DS) as it reads
     std::string optionsText;
     std::string mcuRev, dspRev, auxDspRev, dvrRev, frontPanelRev;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -58,7 +58,7 @@ std::string Field(const char* reply, int from, int count)
     return field;
 }
 
-} // namespace
+}   // namespace
 
 bool TElecraftRadio::TReply::LettersAre(std::string_view mnemonic) const
 {
@@ -121,8 +121,7 @@ bool TElecraftRadio::ApplyReply(const TReplyKind& kind, const TReply& reply, int
     if (kind.flag)
         (state.*kind.flag) = reply.At(kind.from) == '1';
     switch (kind.handler) {
-    case THandler::None:
-        break;
+    case THandler::None: break;
     case THandler::SubAfGain: {
         int raw = reply.Number(3, 3);
         state.subAfGain = static_cast<int16_t>(raw);
@@ -142,18 +141,16 @@ bool TElecraftRadio::ApplyReply(const TReplyKind& kind, const TReply& reply, int
     case THandler::VfoBText:
         if (reply.LettersAre("DB")) {
             state.vfoBText = Field(reply.text, 2, 9);
-            state.menuMode = state.vfoBText.find("MAIN") != std::string::npos ||
-                             state.vfoBText.find("CONFIG") != std::string::npos;
+            state.menuMode =
+                state.vfoBText.find("MAIN") != std::string::npos || state.vfoBText.find("CONFIG") != std::string::npos;
         }
         break;
     case THandler::Display:
         if (reply.LettersAre("DS"))
             HandleDisplay(reply, state);
         break;
-    case THandler::VfoA:
-        return HandleFrequency(reply, true, state);
-    case THandler::VfoB:
-        return HandleFrequency(reply, false, state);
+    case THandler::VfoA: return HandleFrequency(reply, true, state);
+    case THandler::VfoB: return HandleFrequency(reply, false, state);
     case THandler::TransmitVfo:
         if (reply.At(2) == '0' || reply.At(2) == '1') {
             state.txOnVfoB = reply.At(2) == '1';
@@ -198,15 +195,9 @@ bool TElecraftRadio::ApplyReply(const TReplyKind& kind, const TReply& reply, int
             return false;
         HandleInfo(reply, state);
         break;
-    case THandler::K3Mode:
-        state.k3ExtendedMode = reply.At(2) != '0';
-        break;
-    case THandler::Lock:
-        HandleLock(reply, model, state);
-        break;
-    case THandler::Mode:
-        HandleMode(reply, state);
-        break;
+    case THandler::K3Mode: state.k3ExtendedMode = reply.At(2) != '0'; break;
+    case THandler::Lock: HandleLock(reply, model, state); break;
+    case THandler::Mode: HandleMode(reply, state); break;
     case THandler::SubMode:
         if (state.hasSubReceiver && reply.LettersAre("MD") && reply.At(2) == '$') {
             int index = ModeIndexOfDigit(reply.At(3));
@@ -250,8 +241,7 @@ bool TElecraftRadio::ApplyReply(const TReplyKind& kind, const TReply& reply, int
         state.sMeterText = text;
         break;
     }
-    case THandler::TransmitBuffer:
-        break;
+    case THandler::TransmitBuffer: break;
     case THandler::DataMode:
         if (reply.At(2) >= '0' && reply.At(2) <= '3')
             state.dataMode = reply.At(2) - '0';
@@ -370,4 +360,4 @@ void TElecraftRadio::HandleLock(const TReply& reply, int model, TRadioState& sta
     state.lockState = static_cast<uint8_t>(locked ? (lock | 1) : (lock & ~1));
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

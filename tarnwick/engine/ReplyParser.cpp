@@ -54,10 +54,9 @@ int TReplyParser::Feed(uint8_t byte)
         if (byte == '$' && RecogniserTables.dollarKind[replyKind] >= 0)
             replyKind = RecogniserTables.dollarKind[replyKind];
         return -1;
-    case TState::Overflow:
-        break;
+    case TState::Overflow: break;
     }
     return -1;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -27,4 +27,4 @@ private:
     int8_t replyKind = -1;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

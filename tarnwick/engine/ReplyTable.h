@@ -12,16 +12,38 @@
 namespace tarnwick {
 
 inline constexpr std::string_view Mnemonics[] = {
-    "AG", "AG$", "AI", "AN", "BG", "BR", "DB", "DL", "DM", "DN", "DS", "DT", "DV", "FA", "FB", "FI", "FN",
-    "FR", "FT", "FW", "FW$", "GT", "IC", "ID", "IF", "IS", "K2", "K3", "KS", "KY", "KYW", "LK", "LK$", "MD",
-    "MD$", "MG", "MN", "MP", "NB", "OM", "PA", "PA$", "PC", "PS", "RA", "RA$", "RC", "RD", "RG", "RG$", "RO",
-    "RT", "RU", "RV", "RX", "SM", "SM$", "SQ", "SW", "SWH", "SWT", "TB", "TQ", "TT", "TX", "UP", "UPB", "XT",
+    "AG",  "AG$", "AI", "AN",  "BG", "BR",  "DB", "DL",  "DM",  "DN",  "DS", "DT",  "DV", "FA",  "FB", "FI",  "FN",
+    "FR",  "FT",  "FW", "FW$", "GT", "IC",  "ID", "IF",  "IS",  "K2",  "K3", "KS",  "KY", "KYW", "LK", "LK$", "MD",
+    "MD$", "MG",  "MN", "MP",  "NB", "OM",  "PA", "PA$", "PC",  "PS",  "RA", "RA$", "RC", "RD",  "RG", "RG$", "RO",
+    "RT",  "RU",  "RV", "RX",  "SM", "SM$", "SQ", "SW",  "SWH", "SWT", "TB", "TQ",  "TT", "TX",  "UP", "UPB", "XT",
 };
 
 // Replies that need more than one field filled have a handler of their own.
 enum class THandler : uint8_t {
-    None, SubAfGain, AutoInfo, Antenna, VfoBText, Display, VfoA, VfoB, TransmitVfo, Bandwidth, Agc, Icons,
-    Info, K3Mode, Lock, Mode, SubMode, Options, Attenuator, SubRfGain, Firmware, SMeter, TransmitBuffer, DataMode,
+    None,
+    SubAfGain,
+    AutoInfo,
+    Antenna,
+    VfoBText,
+    Display,
+    VfoA,
+    VfoB,
+    TransmitVfo,
+    Bandwidth,
+    Agc,
+    Icons,
+    Info,
+    K3Mode,
+    Lock,
+    Mode,
+    SubMode,
+    Options,
+    Attenuator,
+    SubRfGain,
+    Firmware,
+    SMeter,
+    TransmitBuffer,
+    DataMode,
 };
 
 struct TReplyKind {
@@ -46,8 +68,8 @@ constexpr TReplyKind Ignored(std::string_view mnemonic, TTellsHost tells = Quiet
 {
     return {mnemonic, tells};
 }
-constexpr TReplyKind ReadsNumber(std::string_view mnemonic, int16_t TRadioState::*number, int from,
-                            int count, TTellsHost tells = Quiet)
+constexpr TReplyKind ReadsNumber(std::string_view mnemonic, int16_t TRadioState::*number, int from, int count,
+                                 TTellsHost tells = Quiet)
 {
     return {mnemonic, tells, THandler::None, number, nullptr, static_cast<int8_t>(from), static_cast<int8_t>(count)};
 }
@@ -183,4 +205,4 @@ constexpr TRecogniserTables BuildRecogniserTables()
 }
 inline constexpr TRecogniserTables RecogniserTables = BuildRecogniserTables();
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -73,4 +73,4 @@ public:
     virtual void SendCommand(std::string_view text) = 0;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

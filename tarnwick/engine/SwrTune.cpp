@@ -16,7 +16,7 @@ namespace {
 
 constexpr int PowerSettleMs = 250;
 
-} // namespace
+}   // namespace
 
 void TElecraftRadio::BeginTimedTune()
 {
@@ -165,4 +165,4 @@ void TElecraftRadio::ApplyPreferredPower()
             SetPower(power.watts);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

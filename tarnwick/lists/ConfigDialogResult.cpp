@@ -11,7 +11,7 @@ void ChooseNumber(const std::string& choice, int32_t& value)
         value = DecimalValue(choice);
 }
 
-} // namespace
+}   // namespace
 
 void ApplyConfigDialogResult(const TConfigDialogResult& result, TDriverSettings& settings, TRadioLists& lists)
 {

@@ -25,7 +25,10 @@ constexpr TSettingRow<TDriverSettings> FlagKeys[] = {
 constexpr TSettingRow<TDriverSettings> NumberKeys[] = {
     {"HOLD", NUMBER(holdMs), 0, "1000", ALWAYS},
     {"RIT_INC_HZ", NUMBER(ritIncrementHz), 0, "10", ALWAYS},
-    {"PAGE_FREQ", [](TDriverSettings& s) -> TSettingField { return TSettingBuffer {s.pageStep, sizeof s.pageStep}; },
+    {"PAGE_FREQ",
+     [](TDriverSettings& s) -> TSettingField {
+         return TSettingBuffer{s.pageStep, sizeof s.pageStep};
+     },
      0, "5 KHz", ALWAYS},
     {"TUNE_WATTS", NUMBER(tuneWatts), 0, "30", ALWAYS},
     {"TUNE_TIME", NUMBER(tuneSeconds), 0, "5", ALWAYS},
@@ -164,12 +167,12 @@ std::vector<std::string> NewFileLines(int quickMemoryIdWidth)
     return lines;
 }
 
-} // namespace
+}   // namespace
 
 TDriverSettings::TDriverSettings()
 {
-    for (TSettingRows rows : {TSettingRows(FlagKeys), TSettingRows(NumberKeys), TSettingRows(LargePanelKeys),
-                              TSettingRows(SmallPanelKeys)})
+    for (TSettingRows rows :
+         {TSettingRows(FlagKeys), TSettingRows(NumberKeys), TSettingRows(LargePanelKeys), TSettingRows(SmallPanelKeys)})
         ApplySettingDefaults(rows, *this);
 }
 
@@ -190,8 +193,7 @@ TSettingsPaths SettingsPaths(TSettingsModel model, const std::string& radioDirec
         paths.menuFile = PathIn(radioDirectory, "K2_MENUS.txt");
         paths.menuHelpFile = PathIn(radioDirectory, "K2MenuHelp.txt");
         break;
-    case TSettingsModel::Unrecognized:
-        break;
+    case TSettingsModel::Unrecognized: break;
     }
     return paths;
 }
@@ -210,8 +212,8 @@ std::vector<std::string> DefaultSmallSettingsLines()
     return NewFileLines(1);
 }
 
-bool LoadSettings(const TSettingsPaths& paths, TSettingsModel model, bool largePanelShowing,
-                  TDriverSettings& settings, TRadioLists& lists)
+bool LoadSettings(const TSettingsPaths& paths, TSettingsModel model, bool largePanelShowing, TDriverSettings& settings,
+                  TRadioLists& lists)
 {
     if (paths.settingsFile.empty() || model == TSettingsModel::Unrecognized)
         return false;

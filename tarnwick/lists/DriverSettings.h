@@ -30,16 +30,16 @@ struct TDriverSettings {
     // Every setting at its default, as a new file has it.
     TDriverSettings();
 
-    bool cwTuneAlwaysOn {};
-    bool paddleTracksExternal {};
-    bool maintainMode {};
-    bool prefPowerEnabled {};
-    int32_t holdMs {};
-    int32_t ritIncrementHz {};
+    bool cwTuneAlwaysOn{};
+    bool paddleTracksExternal{};
+    bool maintainMode{};
+    bool prefPowerEnabled{};
+    int32_t holdMs{};
+    int32_t ritIncrementHz{};
     // Nine characters, so that the dialog's "Next Band" is kept whole.
-    char pageStep[10] {};
-    int32_t tuneWatts {};
-    int32_t tuneSeconds {};
+    char pageStep[10]{};
+    int32_t tuneWatts{};
+    int32_t tuneSeconds{};
     TPanelBounds largePanelBounds;
     TPanelBounds smallPanelBounds;
     // Set by the first load that read the lists and numbers; before it, memory holds only
@@ -63,8 +63,8 @@ std::vector<std::string> DefaultSmallSettingsLines();
 
 // True when the lists were read (the caller then applies the tab stops). A file that
 // cannot be created or read leaves every value as it was.
-bool LoadSettings(const TSettingsPaths& paths, TSettingsModel model, bool largePanelShowing,
-                  TDriverSettings& settings, TRadioLists& lists);
+bool LoadSettings(const TSettingsPaths& paths, TSettingsModel model, bool largePanelShowing, TDriverSettings& settings,
+                  TRadioLists& lists);
 bool SaveSettings(const TSettingsPaths& paths, TSettingsModel model, const TDriverSettings& settings,
                   TRadioLists& lists);
 // The small K3 panel's file; the load ends with a save of the main file, as the small

@@ -12,8 +12,7 @@
 std::vector<std::string> SplitFields(const std::string& text, const char* separators);
 
 // A record's bounded text field takes the text, cut to the field's capacity.
-template <size_t N>
-void SetField(char (&field)[N], const std::string& text)
+template <size_t N> void SetField(char (&field)[N], const std::string& text)
 {
     CopyText(field, text.c_str(), int(N) - 1);
 }

@@ -25,7 +25,7 @@ int32_t ClampedInto(int32_t value, int32_t low, int32_t high)
     return value;
 }
 
-} // namespace
+}   // namespace
 
 bool TVFOMemory::ReadText(const std::string& text)
 {
@@ -72,14 +72,14 @@ TQuickMemory TQuickMemory::FromLine(const std::string& line)
 
 std::string TQuickMemory::Line() const
 {
-    return "QMEM=" + std::string(id) + "," + caption + "," + std::to_string(vfoAkHz) + "," +
-           std::to_string(vfoBkHz) + "," + modeName + "," + std::to_string(antenna);
+    return "QMEM=" + std::string(id) + "," + caption + "," + std::to_string(vfoAkHz) + "," + std::to_string(vfoBkHz) +
+           "," + modeName + "," + std::to_string(antenna);
 }
 
 std::string TQuickMemory::DisplayText() const
 {
-    const std::string text = std::string(caption) + " " + std::to_string(vfoAkHz) + " " +
-                             std::to_string(vfoBkHz) + " " + modeName + " Ant " + std::to_string(antenna);
+    const std::string text = std::string(caption) + " " + std::to_string(vfoAkHz) + " " + std::to_string(vfoBkHz) +
+                             " " + modeName + " Ant " + std::to_string(antenna);
     return text.substr(0, 41);
 }
 

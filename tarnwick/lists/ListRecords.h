@@ -42,8 +42,8 @@ struct TQuickMemoryMode {
     char mdDigit;
 };
 inline constexpr TQuickMemoryMode QuickMemoryModes[] = {
-    {"LSB", '1'}, {"USB", '2'}, {"CW", '3'}, {"FM", '4'},
-    {"AM", '5'}, {"DATA", '6'}, {"CW-REV", '7'}, {"DATA-REV", '9'},
+    {"LSB", '1'}, {"USB", '2'},  {"CW", '3'},     {"FM", '4'},
+    {"AM", '5'},  {"DATA", '6'}, {"CW-REV", '7'}, {"DATA-REV", '9'},
 };
 // CW's digit for a name the radio does not know.
 char QuickMemoryModeDigit(const std::string& modeName);
@@ -82,19 +82,24 @@ struct TTabStopDefault {
 // The ten large-panel controls that can take part in keyboard navigation, as a new
 // settings file lists them.
 inline constexpr TTabStopDefault NewFileTabStops[] = {
-    {"ebK3AFGain", "Main AF Gain", 0},       {"ebK3AFGainSub", "Sub AF Gain", 1},
-    {"ebK3RFGain", "Main RF Gain", 2},       {"ebK3RFGainSub", "Sub RF Gain", 3},
-    {"ebK3KeySpeed", "Key Speed", 4},        {"ebK3MicGain", "Mic Gain", 5},
-    {"ebK3Power", "Power", 6},               {"pnK3FreqStep", "Frequency Step", 7},
-    {"ebK3FreqAKnob", "VFO A Knob", 8},      {"ebK3RitOffset", "RIT/XIT Knob", 9},
+    {"ebK3AFGain", "Main AF Gain", 0},  {"ebK3AFGainSub", "Sub AF Gain", 1},
+    {"ebK3RFGain", "Main RF Gain", 2},  {"ebK3RFGainSub", "Sub RF Gain", 3},
+    {"ebK3KeySpeed", "Key Speed", 4},   {"ebK3MicGain", "Mic Gain", 5},
+    {"ebK3Power", "Power", 6},          {"pnK3FreqStep", "Frequency Step", 7},
+    {"ebK3FreqAKnob", "VFO A Knob", 8}, {"ebK3RitOffset", "RIT/XIT Knob", 9},
 };
 // The tab sequence a K3 gets when its list is empty: the sub-receiver and mic boxes stay out.
 inline constexpr TTabStopDefault DefaultTabStops[] = {
-    {"ebK3MicGain", "Mic Gain", -1},         {"ebK3RFGainSub", "Sub RF Gain", -1},
-    {"ebK3AFGainSub", "Sub AF Gain", -1},    {"ebK3AFGain", "Main AF Gain", 0},
-    {"ebK3RFGain", "Main RF Gain", 1},       {"ebK3KeySpeed", "Key Speed", 2},
-    {"ebK3Power", "Power", 3},               {"pnK3FreqStep", "Frequency Step", 4},
-    {"ebK3FreqAKnob", "VFO A Knob", 5},      {"ebK3RitOffset", "RIT/XIT Knob", 6},
+    {"ebK3MicGain", "Mic Gain", -1},
+    {"ebK3RFGainSub", "Sub RF Gain", -1},
+    {"ebK3AFGainSub", "Sub AF Gain", -1},
+    {"ebK3AFGain", "Main AF Gain", 0},
+    {"ebK3RFGain", "Main RF Gain", 1},
+    {"ebK3KeySpeed", "Key Speed", 2},
+    {"ebK3Power", "Power", 3},
+    {"pnK3FreqStep", "Frequency Step", 4},
+    {"ebK3FreqAKnob", "VFO A Knob", 5},
+    {"ebK3RitOffset", "RIT/XIT Knob", 6},
 };
 bool IsTabStopControl(const std::string& controlName);
 

@@ -12,11 +12,12 @@ namespace {
 // every later field when the line is read back.
 std::string FieldText(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == ',' || c == '='; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == ',' || c == '='; }, ' ');
     return text;
 }
 
-} // namespace
+}   // namespace
 
 bool TRadioLists::StoreVfoMemory(const std::string& text)
 {
@@ -174,8 +175,8 @@ void TRadioLists::UpdateBandLimits(const std::string& value)
     for (size_t i = 0; i < 8; ++i)
         kHz[i] = DecimalValue(fields[i + 1]);
     std::lock_guard lock(listLock);
-    auto band = std::find_if(bands.begin(), bands.end(),
-                             [&](const TRadioBand& b) { return SameText(b.name, fields[0]); });
+    auto band =
+        std::find_if(bands.begin(), bands.end(), [&](const TRadioBand& b) { return SameText(b.name, fields[0]); });
     if (band == bands.end()) {
         bands.emplace_back();
         band = bands.end() - 1;

@@ -27,7 +27,7 @@ bool ReadValue(std::string_view text, int& value)
     return !text.empty() && fault == std::errc() && end == text.data() + text.size();
 }
 
-} // namespace
+}   // namespace
 
 TCwRequest ReadCwDatagram(std::string_view datagram)
 {
@@ -60,4 +60,4 @@ TCwRequest ReadCwDatagram(std::string_view datagram)
     return request;
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -38,22 +38,14 @@ struct TCwRequestSpec {
 };
 
 inline constexpr TCwRequestSpec CwRequests[] = {
-    {'0', TCwRequestKind::Reset, false, 0, 0},
-    {'2', TCwRequestKind::Speed, true, 4, 60},
-    {'3', TCwRequestKind::Tone, true, 0, 4000},
-    {'4', TCwRequestKind::Abort, false, 0, 0},
-    {'5', TCwRequestKind::Exit, false, 0, 0},
-    {'6', TCwRequestKind::WordMode, false, 0, 0},
-    {'7', TCwRequestKind::Weight, true, -50, 50},
-    {'8', TCwRequestKind::Device, false, 0, 0},
-    {'9', TCwRequestKind::Port, false, 0, 0},
-    {'a', TCwRequestKind::Ptt, true, 0, 1},
-    {'b', TCwRequestKind::SsbSource, true, 0, 1},
-    {'c', TCwRequestKind::Tune, true, 0, 10},
-    {'d', TCwRequestKind::PttDelay, true, 0, 50},
-    {'e', TCwRequestKind::Band, true, 0, 15},
-    {'f', TCwRequestKind::SoundSystem, false, 0, 0},
-    {'g', TCwRequestKind::Volume, true, 0, 100},
+    {'0', TCwRequestKind::Reset, false, 0, 0},          {'2', TCwRequestKind::Speed, true, 4, 60},
+    {'3', TCwRequestKind::Tone, true, 0, 4000},         {'4', TCwRequestKind::Abort, false, 0, 0},
+    {'5', TCwRequestKind::Exit, false, 0, 0},           {'6', TCwRequestKind::WordMode, false, 0, 0},
+    {'7', TCwRequestKind::Weight, true, -50, 50},       {'8', TCwRequestKind::Device, false, 0, 0},
+    {'9', TCwRequestKind::Port, false, 0, 0},           {'a', TCwRequestKind::Ptt, true, 0, 1},
+    {'b', TCwRequestKind::SsbSource, true, 0, 1},       {'c', TCwRequestKind::Tune, true, 0, 10},
+    {'d', TCwRequestKind::PttDelay, true, 0, 50},       {'e', TCwRequestKind::Band, true, 0, 15},
+    {'f', TCwRequestKind::SoundSystem, false, 0, 0},    {'g', TCwRequestKind::Volume, true, 0, 100},
     {'h', TCwRequestKind::ReplyWhenKeyed, false, 0, 0},
 };
 
@@ -68,4 +60,4 @@ struct TCwRequest {
 
 TCwRequest ReadCwDatagram(std::string_view datagram);
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -21,9 +21,9 @@ bool SamePeer(const sockaddr_storage& a, const sockaddr_storage& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-} // namespace
+}   // namespace
 
-TCwDaemonServer::TCwDaemonServer(TRadioSource radioSource) : radioSource(std::move(radioSource)) {}
+TCwDaemonServer::TCwDaemonServer(TRadioSource radioSource) : radioSource(std::move(radioSource)) { }
 
 TCwDaemonServer::~TCwDaemonServer()
 {
@@ -66,8 +66,7 @@ void TCwDaemonServer::Serve()
         if (!owed.empty())
             timeout = KeyedCheckMs;
         else if (pttKeyed)
-            timeout = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(PttHoldLimit).count());
+            timeout = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(PttHoldLimit).count());
         if (!platform::WaitForSockets(items, timeout))
             break;
         if (items[0].readable)
@@ -171,4 +170,4 @@ void TCwDaemonServer::ReleasePtt()
         rig->SetTransmit(false);
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

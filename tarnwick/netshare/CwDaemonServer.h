@@ -59,10 +59,10 @@ private:
     std::thread thread;
 
     // Serving thread only.
-    std::vector<TReply> armed;      // ESC h waiting for its text, one per peer
-    std::vector<TReply> owed;       // text keyed: sent once the radio has keyed it
+    std::vector<TReply> armed;   // ESC h waiting for its text, one per peer
+    std::vector<TReply> owed;    // text keyed: sent once the radio has keyed it
     bool pttKeyed = false;
     std::chrono::steady_clock::time_point lastHeard;
 };
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -25,7 +25,7 @@ struct TFlrigMode {
 };
 // flrig's names of the K3's modes, in its order.
 constexpr TFlrigMode FlrigModes[] = {
-    {"LSB", ModeLSB}, {"USB", ModeUSB}, {"CW", ModeCW},         {"FM", ModeFM},
+    {"LSB", ModeLSB}, {"USB", ModeUSB},  {"CW", ModeCW},          {"FM", ModeFM},
     {"AM", ModeAM},   {"DATA", ModeFSK}, {"CW-R", ModeCWReverse}, {"DATA-R", ModeFSR},
 };
 
@@ -125,7 +125,10 @@ std::string InfoText(const IRigControl& rig, const TRadioState& s)
 }
 
 // The handlers, in the order of the table below.
-TFlrigResult GetVersion(TFlrigCall&) { return Text(FlrigVersion); }
+TFlrigResult GetVersion(TFlrigCall&)
+{
+    return Text(FlrigVersion);
+}
 TFlrigResult ListMethods(TFlrigCall&)
 {
     std::vector<std::string> names;
@@ -151,9 +154,18 @@ TFlrigResult GetVfoB(TFlrigCall& c)
 {
     return Get(c, TQuery::ReadVfoB, [](const TRadioState& s) { return Text(std::to_string(s.vfoBFrequency)); });
 }
-TFlrigResult SetVfoA(TFlrigCall& c) { return SetFrequency(c, false); }
-TFlrigResult SetVfoB(TFlrigCall& c) { return SetFrequency(c, true); }
-TFlrigResult GetAB(TFlrigCall&) { return Text("A"); }
+TFlrigResult SetVfoA(TFlrigCall& c)
+{
+    return SetFrequency(c, false);
+}
+TFlrigResult SetVfoB(TFlrigCall& c)
+{
+    return SetFrequency(c, true);
+}
+TFlrigResult GetAB(TFlrigCall&)
+{
+    return Text("A");
+}
 TFlrigResult GetMode(TFlrigCall& c)
 {
     return Get(c, TQuery::ReadMode, [](const TRadioState& s) { return Text(ModeName(s.modeIndex)); });
@@ -174,15 +186,14 @@ TFlrigResult GetModes(TFlrigCall&)
 TFlrigResult SetMode(TFlrigCall& c)
 {
     const std::string& name = c.params[0].text;
-    auto mode = std::find_if(std::begin(FlrigModes), std::end(FlrigModes),
-                             [&](const TFlrigMode& m) { return m.name == name; });
+    auto mode =
+        std::find_if(std::begin(FlrigModes), std::end(FlrigModes), [&](const TFlrigMode& m) { return m.name == name; });
     if (mode == std::end(FlrigModes))
         return Fault(FaultParams, "no mode " + name + " on this radio");
     const int index = mode->modeIndex;
     c.rig->SetMode(index);
-    return AwaitSet(*c.rig, TQuery::ReadMode, [&](const TRadioState& s) { return s.modeIndex == index; })
-               ? Whole(0)
-               : Silent();
+    return AwaitSet(*c.rig, TQuery::ReadMode, [&](const TRadioState& s) { return s.modeIndex == index; }) ? Whole(0)
+                                                                                                          : Silent();
 }
 TFlrigResult GetBw(TFlrigCall& c)
 {
@@ -224,10 +235,10 @@ TFlrigResult SetPtt(TFlrigCall& c)
 {
     const bool on = c.Number(0) != 0;
     c.rig->SetTransmit(on);
-    TFlrigResult result = AwaitSet(*c.rig, TQuery::ReadTransmitState,
-                                   [&](const TRadioState& s) { return s.transmitting == on; })
-                              ? Whole(0)
-                              : Silent();
+    TFlrigResult result =
+        AwaitSet(*c.rig, TQuery::ReadTransmitState, [&](const TRadioState& s) { return s.transmitting == on; })
+            ? Whole(0)
+            : Silent();
     // Sent is what counts: a client that keyed and drops is unkeyed even when the radio was slow.
     result.ptt = on ? TPttChange::Keyed : TPttChange::Released;
     return result;
@@ -240,7 +251,8 @@ TFlrigResult SetSplit(TFlrigCall& c)
 {
     const bool on = c.Number(0) != 0;
     c.rig->SetSplit(on);
-    return AwaitSet(*c.rig, TQuery::ReadInfo, [&](const TRadioState& s) { return s.split == on; }) ? Whole(0) : Silent();
+    return AwaitSet(*c.rig, TQuery::ReadInfo, [&](const TRadioState& s) { return s.split == on; }) ? Whole(0)
+                                                                                                   : Silent();
 }
 TFlrigResult GetPower(TFlrigCall& c)
 {
@@ -253,9 +265,8 @@ TFlrigResult SetPower(TFlrigCall& c)
         return OutOfRange("power");
     const int watts = static_cast<int>(std::lround(value));
     c.rig->SetPower(watts);
-    return AwaitSet(*c.rig, TQuery::ReadPower, [&](const TRadioState& s) { return s.powerWatts == watts; })
-               ? Whole(0)
-               : Silent();
+    return AwaitSet(*c.rig, TQuery::ReadPower, [&](const TRadioState& s) { return s.powerWatts == watts; }) ? Whole(0)
+                                                                                                            : Silent();
 }
 TFlrigResult GetSmeter(TFlrigCall& c)
 {
@@ -299,7 +310,8 @@ TFlrigResult CwioGetWpm(TFlrigCall& c)
 TFlrigResult CatString(TFlrigCall& c)
 {
     if (!c.options.allowCatString)
-        return Fault(FaultServer, "raw CAT commands are not allowed (FLRIG_XMLRPC_CAT_STRING=YES in the INI allows them)");
+        return Fault(FaultServer,
+                     "raw CAT commands are not allowed (FLRIG_XMLRPC_CAT_STRING=YES in the INI allows them)");
     const std::string& command = c.params[0].text;
     bool printable = std::all_of(command.begin(), command.end(), [](char ch) { return ch >= ' ' && ch <= '~'; });
     if (command.empty() || !printable || command.back() != ';' || command.size() > 64)
@@ -363,7 +375,7 @@ bool ParamsFit(std::string_view signature, const std::vector<TXmlRpcValue>& para
     return true;
 }
 
-} // namespace
+}   // namespace
 
 double TFlrigCall::Number(size_t index) const
 {
@@ -409,4 +421,4 @@ std::vector<int> FlrigBandwidths()
     return widths;
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

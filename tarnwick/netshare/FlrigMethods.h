@@ -49,4 +49,4 @@ TFlrigResult CallFlrigMethod(const TMethodCall& call, IRigControl* rig, const TF
 // The K3's filter widths as flrig lists them, in hertz.
 std::vector<int> FlrigBandwidths();
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

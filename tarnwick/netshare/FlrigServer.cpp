@@ -6,7 +6,10 @@ namespace {
 
 class TFlrigSession : public IStreamSession {
 public:
-    TFlrigSession(const TRadioSource& radioSource, const TFlrigOptions& options) : radioSource(radioSource), options(options) {}
+    TFlrigSession(const TRadioSource& radioSource, const TFlrigOptions& options)
+        : radioSource(radioSource), options(options)
+    {
+    }
 
     TTaken Take(std::string& input) override
     {
@@ -46,7 +49,7 @@ private:
     bool keepAlive = true;
 };
 
-} // namespace
+}   // namespace
 
 TFlrigServer::TFlrigServer(TRadioSource radioSource)
     : TProtocolPort({MaxClients, XmlRpcRequestCapacity, 64 * 1024, 64 * 1024}, "flrig-rpc"),
@@ -83,4 +86,4 @@ void TFlrigServer::ReturnToReceive()
         rig->SetTransmit(false);
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -29,4 +29,4 @@ private:
     TFlrigOptions options;
 };
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -37,7 +37,7 @@ const TRigCommandSpec* FindCommand(std::string_view name, bool longName)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 bool ParseRigLine(std::string_view line, TRigRequest& request)
 {
@@ -124,4 +124,4 @@ std::string FormatRigAnswer(const TRigRequest& request, const TRigAnswer& answer
     return text + rprt;
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

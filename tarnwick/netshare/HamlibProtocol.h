@@ -23,9 +23,37 @@ enum THamlibCode : int {
 };
 
 enum class TRigCommand : uint8_t {
-    SetFreq, GetFreq, SetMode, GetMode, SetVfo, GetVfo, SetRit, GetRit, SetXit, GetXit, SetPtt, GetPtt,
-    SetSplitVfo, GetSplitVfo, SetSplitFreq, GetSplitFreq, SetSplitMode, GetSplitMode, SetLevel, GetLevel,
-    SetFunc, GetFunc, SendMorse, StopMorse, GetInfo, GetPowerstat, SetLockMode, GetLockMode, ChkVfo, DumpState, Quit,
+    SetFreq,
+    GetFreq,
+    SetMode,
+    GetMode,
+    SetVfo,
+    GetVfo,
+    SetRit,
+    GetRit,
+    SetXit,
+    GetXit,
+    SetPtt,
+    GetPtt,
+    SetSplitVfo,
+    GetSplitVfo,
+    SetSplitFreq,
+    GetSplitFreq,
+    SetSplitMode,
+    GetSplitMode,
+    SetLevel,
+    GetLevel,
+    SetFunc,
+    GetFunc,
+    SendMorse,
+    StopMorse,
+    GetInfo,
+    GetPowerstat,
+    SetLockMode,
+    GetLockMode,
+    ChkVfo,
+    DumpState,
+    Quit,
     Unknown,
 };
 
@@ -33,7 +61,7 @@ struct TRigCommandSpec {
     TRigCommand command;
     unsigned char shortName;   // 0: reached by its long name only
     std::string_view longName;
-    int arguments;             // -1: the rest of the line is the one argument
+    int arguments;                          // -1: the rest of the line is the one argument
     std::array<std::string_view, 2> keys;   // extended-form keys of the values; "" prints the value alone
 };
 
@@ -82,7 +110,7 @@ struct TRigRequest {
     std::string name;                        // the command as the client named it
     std::vector<std::string> arguments;
     bool extended = false;
-    char separator = '\n';                   // between the records of an extended answer
+    char separator = '\n';   // between the records of an extended answer
     bool missingArguments = false;
 };
 
@@ -96,4 +124,4 @@ struct TRigAnswer {
 bool ParseRigLine(std::string_view line, TRigRequest& request);
 std::string FormatRigAnswer(const TRigRequest& request, const TRigAnswer& answer);
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

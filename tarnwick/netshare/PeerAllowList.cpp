@@ -20,7 +20,7 @@ bool SameNetwork(const uint8_t* a, const uint8_t* b, int prefixBits)
     return rest == 0 || ((a[whole] ^ b[whole]) & mask) == 0;
 }
 
-} // namespace
+}   // namespace
 
 TPeerAllowList::TPeerAllowList(std::string_view text)
 {
@@ -69,4 +69,4 @@ bool TPeerAllowList::Allows(const sockaddr_storage& peer) const
     return false;
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

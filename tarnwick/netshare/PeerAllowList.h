@@ -17,15 +17,15 @@ class TPeerAllowList {
 public:
     // Entries that are no address or range are left out (they let nobody in) and listed in Rejected().
     explicit TPeerAllowList(std::string_view text);
-    TPeerAllowList() : TPeerAllowList(std::string_view()) {}
+    TPeerAllowList() : TPeerAllowList(std::string_view()) { }
 
     bool Allows(const sockaddr_storage& peer) const;
     const std::vector<std::string>& Rejected() const { return rejected; }
 
 private:
     struct TRange {
-        int family;                        // AF_INET or AF_INET6
-        std::array<uint8_t, 16> bytes;     // the network, in network order
+        int family;                      // AF_INET or AF_INET6
+        std::array<uint8_t, 16> bytes;   // the network, in network order
         int prefixBits;
     };
     bool Add(const std::string& entry);
@@ -34,4 +34,4 @@ private:
     std::vector<std::string> rejected;
 };
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

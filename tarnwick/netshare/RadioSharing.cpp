@@ -28,10 +28,9 @@ public:
     virtual const std::string& Error() const = 0;
 };
 
-template <class TServer>
-class TPortOf : public IPort {
+template <class TServer> class TPortOf : public IPort {
 public:
-    explicit TPortOf(TRadioSource source) : server(std::move(source)) {}
+    explicit TPortOf(TRadioSource source) : server(std::move(source)) { }
     bool Open(const TSharePort& wanted, TSharePeers peers) override
     {
         if constexpr (std::is_same_v<TServer, TFlrigServer>)
@@ -50,7 +49,9 @@ private:
 
 std::unique_ptr<IPort> NewPort(TShareProtocol protocol, int radioId)
 {
-    TRadioSource radio = [radioId]() -> std::shared_ptr<IRigControl> { return TDriverLibrary::Instance().Radio(radioId); };
+    TRadioSource radio = [radioId]() -> std::shared_ptr<IRigControl> {
+        return TDriverLibrary::Instance().Radio(radioId);
+    };
     switch (protocol) {
     case TShareProtocol::Flrig: return std::make_unique<TPortOf<TFlrigServer>>(radio);
     case TShareProtocol::CwDaemon: return std::make_unique<TPortOf<TCwDaemonServer>>(radio);
@@ -120,7 +121,7 @@ private:
     std::chrono::seconds idleLimit = TSharePeers().idleLimit;
 };
 
-} // namespace
+}   // namespace
 
 int ShareRadio(TShareProtocol protocol, int radioId, const TSharePort& wanted, std::string& error)
 {
@@ -134,4 +135,4 @@ void SetSharePeers(const std::string& allowList, int idleMinutes)
     TSharedSlots::Instance().SetPeers(allowList, idleMinutes);
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

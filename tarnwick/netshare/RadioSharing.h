@@ -11,8 +11,8 @@ enum class TShareProtocol { Hamlib, Flrig, CwDaemon };
 
 struct TSharePort {
     bool on = false;
-    std::string address;   // "" for 127.0.0.1
-    int port = 0;          // 0 picks a free one
+    std::string address;           // "" for 127.0.0.1
+    int port = 0;                  // 0 picks a free one
     bool allowCatString = false;   // flrig's raw CAT passthrough
 };
 
@@ -26,4 +26,4 @@ int ShareRadio(TShareProtocol protocol, int radioId, const TSharePort& wanted, s
 // running port that is switched on again with other peers reopens.
 void SetSharePeers(const std::string& allowList, int idleMinutes);
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

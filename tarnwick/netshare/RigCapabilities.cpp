@@ -33,7 +33,7 @@ uint64_t LevelBits(bool settableOnly)
 constexpr uint64_t VfoAB = 0x3;
 constexpr int PttFromRig = 1;
 
-} // namespace
+}   // namespace
 
 const THamlibMode* FindHamlibMode(std::string_view name)
 {
@@ -105,4 +105,4 @@ std::string StateDump()
     return text;
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -9,16 +9,15 @@ namespace tarnwick::netshare {
 
 struct THamlibMode {
     std::string_view name;
-    uint64_t bit;       // Hamlib's mode bit
-    int modeIndex;      // the engine's mode
-    int dataMode;       // the radio's data sub-mode it needs; -1 for none
+    uint64_t bit;    // Hamlib's mode bit
+    int modeIndex;   // the engine's mode
+    int dataMode;    // the radio's data sub-mode it needs; -1 for none
 };
 
 // FSK D (and AFSK A) is RTTY; DATA A and PSK D are the sound-card packet modes.
 inline constexpr THamlibMode HamlibModes[] = {
-    {"USB", 0x4, 5, -1},    {"LSB", 0x8, 4, -1},      {"CW", 0x2, 3, -1},       {"CWR", 0x80, 6, -1},
-    {"AM", 0x1, 1, -1},     {"FM", 0x20, 0, -1},      {"RTTY", 0x10, 2, 2},     {"RTTYR", 0x100, 7, 2},
-    {"PKTUSB", 0x800, 2, 0}, {"PKTLSB", 0x400, 7, 0},
+    {"USB", 0x4, 5, -1}, {"LSB", 0x8, 4, -1},  {"CW", 0x2, 3, -1},     {"CWR", 0x80, 6, -1},    {"AM", 0x1, 1, -1},
+    {"FM", 0x20, 0, -1}, {"RTTY", 0x10, 2, 2}, {"RTTYR", 0x100, 7, 2}, {"PKTUSB", 0x800, 2, 0}, {"PKTLSB", 0x400, 7, 0},
 };
 
 const THamlibMode* FindHamlibMode(std::string_view name);
@@ -32,8 +31,8 @@ enum class TLevel : uint8_t { KeyerSpeed, RfPower, AfGain, RfGain, Strength };
 struct TLevelSpec {
     TLevel level;
     std::string_view name;
-    uint64_t bit;    // Hamlib's level bit
-    bool isFloat;    // 0.0 to 1.0 of the control's range, else a whole number
+    uint64_t bit;   // Hamlib's level bit
+    bool isFloat;   // 0.0 to 1.0 of the control's range, else a whole number
     bool settable;
 };
 
@@ -55,4 +54,4 @@ inline constexpr uint64_t FuncXit = 1ull << 31;
 // The answer to "\dump_state", ending in "done".
 std::string StateDump();
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -106,13 +106,19 @@ TQuery RefreshQuery(const TRigRequest& request, const TRigSession& session)
 bool IsGet(TRigCommand command)
 {
     switch (command) {
-    case TRigCommand::GetFreq: case TRigCommand::GetMode: case TRigCommand::GetRit: case TRigCommand::GetXit:
-    case TRigCommand::GetPtt: case TRigCommand::GetSplitVfo: case TRigCommand::GetSplitFreq:
-    case TRigCommand::GetSplitMode: case TRigCommand::GetLevel: case TRigCommand::GetFunc:
-    case TRigCommand::GetInfo: case TRigCommand::GetPowerstat:
-        return true;
-    default:
-        return false;
+    case TRigCommand::GetFreq:
+    case TRigCommand::GetMode:
+    case TRigCommand::GetRit:
+    case TRigCommand::GetXit:
+    case TRigCommand::GetPtt:
+    case TRigCommand::GetSplitVfo:
+    case TRigCommand::GetSplitFreq:
+    case TRigCommand::GetSplitMode:
+    case TRigCommand::GetLevel:
+    case TRigCommand::GetFunc:
+    case TRigCommand::GetInfo:
+    case TRigCommand::GetPowerstat: return true;
+    default: return false;
     }
 }
 
@@ -130,7 +136,7 @@ TRigAnswer Values(std::vector<std::string> values)
     return answer;
 }
 
-} // namespace
+}   // namespace
 
 TRigAnswer TRigCommands::Execute(const TRigRequest& request, TRigSession& session)
 {
@@ -262,8 +268,7 @@ int TRigCommands::Set(const TRigRequest& request, IRigControl& radio, TRigSessio
         });
     }
     case TRigCommand::SetMode:
-    case TRigCommand::SetSplitMode:
-        return SetMode(radio, arguments[0], arguments[1]);
+    case TRigCommand::SetSplitMode: return SetMode(radio, arguments[0], arguments[1]);
     case TRigCommand::SetRit:
     case TRigCommand::SetXit: {
         // The K3 has one offset for RIT and XIT.
@@ -294,8 +299,7 @@ int TRigCommands::Set(const TRigRequest& request, IRigControl& radio, TRigSessio
         radio.QueryNoWait(TQuery::ReadInfo);
         return AwaitReply(radio, since, [&](const TRadioState& state) { return state.split == on; });
     }
-    case TRigCommand::SetLevel:
-        return SetLevel(radio, arguments[0], arguments[1]);
+    case TRigCommand::SetLevel: return SetLevel(radio, arguments[0], arguments[1]);
     case TRigCommand::SetFunc: {
         bool rit = arguments[0] == "RIT";
         if ((!rit && arguments[0] != "XIT") || !ParseNumber(arguments[1], number))
@@ -304,7 +308,8 @@ int TRigCommands::Set(const TRigRequest& request, IRigControl& radio, TRigSessio
         rit ? radio.SetRit(on) : radio.SetXit(on);
         int64_t since = SteadyClockMs();
         radio.QueryNoWait(rit ? TQuery::ReadRit : TQuery::ReadXit);
-        return AwaitReply(radio, since, [&](const TRadioState& state) { return (rit ? state.ritOn : state.xitOn) == on; });
+        return AwaitReply(radio, since,
+                          [&](const TRadioState& state) { return (rit ? state.ritOn : state.xitOn) == on; });
     }
     case TRigCommand::SendMorse: {
         std::string text = arguments[0];
@@ -317,11 +322,8 @@ int TRigCommands::Set(const TRigRequest& request, IRigControl& radio, TRigSessio
         radio.SendCwText(text);
         return HamlibOk;
     }
-    case TRigCommand::StopMorse:
-        radio.StopCw();
-        return HamlibOk;
-    default:
-        return HamlibNotImplemented;
+    case TRigCommand::StopMorse: radio.StopCw(); return HamlibOk;
+    default: return HamlibNotImplemented;
     }
 }
 
@@ -398,4 +400,4 @@ int TRigCommands::SetLevel(IRigControl& radio, const std::string& name, const st
     return AwaitReply(radio, since, settled);
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

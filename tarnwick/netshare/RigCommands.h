@@ -28,7 +28,7 @@ public:
     // The longest wait for the radio's reply, a band change included.
     static constexpr int ReplyWaitMs = 1500;
 
-    explicit TRigCommands(TRadioSource radioSource) : radioSource(std::move(radioSource)) {}
+    explicit TRigCommands(TRadioSource radioSource) : radioSource(std::move(radioSource)) { }
 
     // One request at a time reaches the radio (the port's worker thread).
     TRigAnswer Execute(const TRigRequest& request, TRigSession& session);
@@ -45,4 +45,4 @@ private:
     int64_t lastDataModeQueryMs = 0;
 };
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

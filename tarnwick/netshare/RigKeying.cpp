@@ -32,4 +32,4 @@ bool AwaitSet(IRigControl& rig, TQuery query, const std::function<bool(const TRa
     return rig.AwaitReply(since, ReplyWaitMs, settled) != TReplyWait::Silent;
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -27,4 +27,4 @@ bool RefreshState(IRigControl& rig, TQuery query);
 // stays silent. A radio that answered but kept another value counts as done.
 bool AwaitSet(IRigControl& rig, TQuery query, const std::function<bool(const TRadioState&)>& settled);
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -21,7 +21,7 @@ std::string Invalid()
 // One client's lines: what it chose (VFO B) and the rest of a line too long to serve.
 class THamlibSession : public IStreamSession {
 public:
-    explicit THamlibSession(TRigCommands& commands) : commands(commands) {}
+    explicit THamlibSession(TRigCommands& commands) : commands(commands) { }
 
     TTaken Take(std::string& input) override
     {
@@ -61,8 +61,9 @@ public:
         TRigAnswer answer = commands.Execute(pending, session);
         const bool ptt = pending.command == TRigCommand::SetPtt && answer.code == HamlibOk;
         const bool keyed = ptt && std::strtod(pending.arguments[0].c_str(), nullptr) != 0;
-        return {FormatRigAnswer(pending, answer),
-                keyed ? TPttChange::Keyed : ptt ? TPttChange::Released : TPttChange::None};
+        return {FormatRigAnswer(pending, answer), keyed ? TPttChange::Keyed
+                                                  : ptt ? TPttChange::Released
+                                                        : TPttChange::None};
     }
 
 private:
@@ -72,7 +73,7 @@ private:
     bool discarding = false;   // the rest of an over-long line is being skipped
 };
 
-} // namespace
+}   // namespace
 
 TShareServer::TShareServer(TRadioSource radioSource)
     : TProtocolPort({MaxClients, InputCapacity, OutputCapacity, SocketBufferBytes}, "rig-share"),
@@ -101,4 +102,4 @@ void TShareServer::ReturnToReceive()
     commands.Execute(ReceiveRequest(), session);
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

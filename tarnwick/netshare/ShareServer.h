@@ -32,4 +32,4 @@ private:
     TRigCommands commands;
 };
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

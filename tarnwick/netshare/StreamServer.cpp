@@ -195,9 +195,7 @@ void TStreamServer::TakeRequests(TClient& client)
             if (client.input.size() >= limits.inputCapacity)
                 client.dead = true;
             return;
-        case TTaken::Answer:
-            Answer(client, taken.text);
-            break;
+        case TTaken::Answer: Answer(client, taken.text); break;
         case TTaken::Close:
             Answer(client, taken.text);
             client.closing = true;
@@ -297,4 +295,4 @@ void TStreamServer::Work()
     }
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -103,13 +103,13 @@ private:
         std::shared_ptr<IStreamSession> session;
         std::string input, output;
         std::chrono::steady_clock::time_point lastHeard;
-        bool busy = false;          // a request of its own is with the worker
-        bool closing = false;       // close once the output has gone
-        bool inputEnded = false;    // the client has said all it will: its whole requests are still served
-        bool dead = false;          // gone, or never reading its answers: dropped
+        bool busy = false;         // a request of its own is with the worker
+        bool closing = false;      // close once the output has gone
+        bool inputEnded = false;   // the client has said all it will: its whole requests are still served
+        bool dead = false;         // gone, or never reading its answers: dropped
     };
     struct TJob {
-        uint64_t clientId;                         // 0: the server's own (the transmitter back to receive)
+        uint64_t clientId;   // 0: the server's own (the transmitter back to receive)
         std::shared_ptr<IStreamSession> session;
     };
     struct TDone {
@@ -142,7 +142,7 @@ private:
     std::atomic<int> clientCount{0};
     std::vector<TClient> clients;   // serving thread only
     uint64_t nextClientId = 1;
-    uint64_t pttOwner = 0;          // the client whose request keyed the transmitter
+    uint64_t pttOwner = 0;   // the client whose request keyed the transmitter
     std::thread thread;
 
     std::mutex jobLock;
@@ -157,7 +157,7 @@ private:
 // protocol stops the server in its destructor, while its sessions can still reach it.
 class TProtocolPort : protected IStreamProtocol {
 public:
-    TProtocolPort(TStreamLimits limits, const char* threadName) : server(*this, limits, threadName) {}
+    TProtocolPort(TStreamLimits limits, const char* threadName) : server(*this, limits, threadName) { }
 
     void Stop() { server.Stop(); }
     bool Running() const { return server.Running(); }
@@ -170,4 +170,4 @@ protected:
     TStreamServer server;
 };
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

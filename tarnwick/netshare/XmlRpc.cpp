@@ -20,9 +20,8 @@ char Lower(char c)
 
 bool SameWord(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Lower(x) == Lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::string_view Trim(std::string_view text)
@@ -56,7 +55,7 @@ bool ParseReal(std::string_view text, double& value)
 // Reads the elements of one methodCall: tags, their text, nothing else of XML.
 class TXmlReader {
 public:
-    explicit TXmlReader(std::string_view text) : text(text) {}
+    explicit TXmlReader(std::string_view text) : text(text) { }
 
     bool Document(TMethodCall& call)
     {
@@ -202,7 +201,8 @@ private:
         std::string_view digits = entity.substr(hex ? 2 : 1);
         unsigned code = 0;
         auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-        if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size() || code == 0 || code > 0x10ffff)
+        if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size() || code == 0 ||
+            code > 0x10ffff)
             return false;
         // UTF-8, as the body is.
         if (code < 0x80) {
@@ -285,8 +285,8 @@ private:
             while (PeekOpen("member")) {
                 std::string memberName;
                 TXmlRpcValue item;
-                if (!Open("member") || !Open("name") || !Text(memberName) || !Close("name") || !Value(item, depth + 1) ||
-                    !Close("member"))
+                if (!Open("member") || !Open("name") || !Text(memberName) || !Close("name") ||
+                    !Value(item, depth + 1) || !Close("member"))
                     return false;
                 value.names.push_back(std::move(memberName));
                 value.items.push_back(std::move(item));
@@ -388,7 +388,7 @@ std::string XmlAnswer(const std::string& inside, bool keepAlive)
                       keepAlive, "text/xml");
 }
 
-} // namespace
+}   // namespace
 
 TXmlRpcValue TXmlRpcValue::Of(int64_t value)
 {
@@ -456,7 +456,8 @@ THttpRead ReadHttpRequest(std::string_view input, THttpRequest& request)
     while (lineEnd != std::string_view::npos) {
         size_t start = lineEnd + 1;
         lineEnd = head.find('\n', start);
-        std::string_view line = head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
+        std::string_view line =
+            head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
         size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             continue;
@@ -516,4 +517,4 @@ std::string HttpError(int status, std::string_view reason)
     return HttpAnswer(status, reason, std::string(reason) + "\r\n", false, "text/plain");
 }
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

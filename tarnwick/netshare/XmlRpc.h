@@ -12,11 +12,11 @@ namespace tarnwick::netshare {
 
 struct TXmlRpcValue {
     enum TType { Nil, Int, Bool, Double, String, Array, Struct } type = Nil;
-    int64_t integer = 0;                 // Int and Bool
-    double real = 0;                     // Double
-    std::string text;                    // String
-    std::vector<TXmlRpcValue> items;     // Array items, Struct member values
-    std::vector<std::string> names;      // Struct member names
+    int64_t integer = 0;               // Int and Bool
+    double real = 0;                   // Double
+    std::string text;                  // String
+    std::vector<TXmlRpcValue> items;   // Array items, Struct member values
+    std::vector<std::string> names;    // Struct member names
 
     static TXmlRpcValue Of(int64_t value);
     static TXmlRpcValue Of(std::string value);
@@ -62,4 +62,4 @@ std::string FaultResponse(int code, std::string_view text, bool keepAlive);
 // An HTTP error with no XML-RPC body (a request too large or not HTTP); the connection closes.
 std::string HttpError(int status, std::string_view reason);
 
-} // namespace tarnwick::netshare
+}   // namespace tarnwick::netshare

@@ -6,7 +6,7 @@
 
 namespace tarnwick {
 
-TCompactPanels::TCompactPanels(const TPanelHost& host) : host(host) {}
+TCompactPanels::TCompactPanels(const TPanelHost& host) : host(host) { }
 TCompactPanels::~TCompactPanels() = default;
 
 TSliderPanel* TCompactPanels::PanelOf(const IPanelActions& radio) const
@@ -65,4 +65,4 @@ void TCompactPanels::ReleaseRadio(IPanelActions& radio)
     }
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

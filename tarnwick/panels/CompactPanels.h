@@ -31,4 +31,4 @@ private:
     std::map<const IPanelActions*, std::unique_ptr<TSliderPanel>> panels;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -9,7 +9,7 @@
 
 namespace tarnwick {
 
-TDriverDialogs::TDriverDialogs(const TPanelHost& host) : host(host) {}
+TDriverDialogs::TDriverDialogs(const TPanelHost& host) : host(host) { }
 
 TDriverDialogs::~TDriverDialogs()
 {
@@ -70,4 +70,4 @@ void TDriverDialogs::WaitForRecall()
         recall.wait();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -42,4 +42,4 @@ private:
     std::future<void> recall;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

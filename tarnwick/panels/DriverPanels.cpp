@@ -22,7 +22,7 @@ bool IsK2(const IPanelActions& radio)
     return radio.Snapshot().model == ModelK2;
 }
 
-} // namespace
+}   // namespace
 
 TDriverPanels::TDriverPanels(QObject* parent, const TPanelHost& host)
     : QObject(parent), compactPanels(host), dialogs(host)
@@ -108,7 +108,7 @@ void TDriverPanels::ReleaseRadio(IPanelActions& radio)
 }
 
 std::optional<TConfigDialogResult> TDriverPanels::EditSettings(IPanelActions&, const TDriverSettings& values,
-                                                              const TRadioLists& lists)
+                                                               const TRadioLists& lists)
 {
     CheckUiThread();
     return dialogs.EditSettings(values, lists);
@@ -153,4 +153,4 @@ void TDriverPanels::FocusVfoAKnob(IPanelActions& radio)
         panel->FocusVfoAKnob();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

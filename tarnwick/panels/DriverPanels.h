@@ -50,4 +50,4 @@ private:
     std::map<IPanelActions*, QPointer<TfmMoreK3>> largeK3Panels;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

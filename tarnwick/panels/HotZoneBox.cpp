@@ -27,7 +27,8 @@ void THotZoneBox::mousePressEvent(QMouseEvent* event)
     down = true;
     downButton = event->button();
     downTime = event->timestamp();
-    if (zone.timing == TZoneTiming::OnPress && pressed && (downButton == Qt::LeftButton || downButton == Qt::RightButton))
+    if (zone.timing == TZoneTiming::OnPress && pressed &&
+        (downButton == Qt::LeftButton || downButton == Qt::RightButton))
         pressed(downButton == Qt::RightButton);
 }
 
@@ -48,7 +49,8 @@ void THotZoneBox::mouseReleaseEvent(QMouseEvent* event)
     // Right always holds, middle always taps; a left press counts as a hold only when it
     // lasted longer than the operator's HOLD time.
     bool hold = downButton == Qt::RightButton ||
-                (downButton == Qt::LeftButton && event->timestamp() - downTime > static_cast<quint64>(holdMs ? holdMs() : 1000));
+                (downButton == Qt::LeftButton &&
+                 event->timestamp() - downTime > static_cast<quint64>(holdMs ? holdMs() : 1000));
     released(hold);
 }
 
@@ -72,4 +74,4 @@ void THotZoneBox::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

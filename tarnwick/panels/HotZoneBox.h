@@ -38,4 +38,4 @@ private:
     quint64 downTime = 0;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -12,14 +12,14 @@ namespace tarnwick {
 // What a key does besides its switch command.
 enum class TZoneStep {
     Nothing,
-    Mirror,           // flips the zone's mirror
-    ReadMode,         // "MD;"
-    ReadModeShowTx,   // "MD;" and the mode texts at once (TX text back unless in test mode)
-    MenuMode,         // the menu overlay on or off
-    SwapLocks,        // A/B swaps the VFO locks
-    AToBSplit,        // the split hold: a tap first when the VFOs are on different bands
-    MemoryPad,        // the quick memory pad, no switch command
-    PowerOffWarning,  // asks before "PS0;"
+    Mirror,            // flips the zone's mirror
+    ReadMode,          // "MD;"
+    ReadModeShowTx,    // "MD;" and the mode texts at once (TX text back unless in test mode)
+    MenuMode,          // the menu overlay on or off
+    SwapLocks,         // A/B swaps the VFO locks
+    AToBSplit,         // the split hold: a tap first when the VFOs are on different bands
+    MemoryPad,         // the quick memory pad, no switch command
+    PowerOffWarning,   // asks before "PS0;"
 };
 
 // Keys that act on mouse-down at once rather than on release as tap or hold, and keys that
@@ -30,7 +30,7 @@ struct THotZone {
     std::string_view name;
     int x, y, width, height;
     std::string_view tapCaption, holdCaption;
-    std::string_view code;              // the K3's switch number, empty when none
+    std::string_view code;   // the K3's switch number, empty when none
     TZoneTiming timing;
     TZoneStep tapStep;
     TPanelMirror tapMirror;
@@ -39,6 +39,8 @@ struct THotZone {
 };
 
 // In the order the hover outlines are cleared.
+// One key a line reads best as a table.
+// clang-format off
 inline constexpr THotZone K3HotZones[] = {
     {"pbBandDown", 21, 14, 17, 23, "BAND", "VOX", K3Switch(TPanelKey::BandDown), TZoneTiming::TapOrHold, TZoneStep::Nothing, {}, TZoneStep::Mirror, TPanelMirror::Vox},
     {"pbBandUp", 65, 14, 17, 23, "BAND", "QSK", K3Switch(TPanelKey::BandUp), TZoneTiming::TapOrHold, TZoneStep::Nothing, {}, TZoneStep::Mirror, TPanelMirror::Qsk},
@@ -78,7 +80,8 @@ inline constexpr THotZone K3HotZones[] = {
     {"pbMsg4", 747, 101, 33, 23, "M4", "", K3Switch(TPanelKey::Message4), TZoneTiming::TapOrHold, TZoneStep::Nothing, {}, TZoneStep::Nothing, {}},
     {"pbRec", 731, 77, 25, 23, "REC", "", K3Switch(TPanelKey::Record), TZoneTiming::TapOrHold, TZoneStep::Nothing, {}, TZoneStep::Nothing, {}},
 };
+// clang-format on
 inline constexpr int K3HotZoneCount = sizeof K3HotZones / sizeof K3HotZones[0];
 static_assert(K3HotZoneCount == 37);
 
-} // namespace tarnwick
+}   // namespace tarnwick

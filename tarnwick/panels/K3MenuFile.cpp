@@ -39,7 +39,7 @@ std::string TrimRight(std::string text)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 TMenuEntries ReadMenuEntries(const std::string& menuFile, const std::string& menuType)
 {
@@ -69,4 +69,4 @@ std::string MenuHelpText(const std::string& helpFile, const std::string& name, c
     return text;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -16,4 +16,4 @@ TMenuEntries ReadMenuEntries(const std::string& menuFile, const std::string& men
 // "NAME(Default=x) help" from the help file's "NAME=help" lines.
 std::string MenuHelpText(const std::string& helpFile, const std::string& name, const std::string& defaultValue);
 
-} // namespace tarnwick
+}   // namespace tarnwick

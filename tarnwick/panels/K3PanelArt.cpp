@@ -76,7 +76,7 @@ void DrawKnob(QPainter& p, const TPanelKnob& knob)
     p.drawText(QRect(knob.centreX - 40, top, 80, 10), Qt::AlignHCenter | Qt::AlignTop, Caption(knob.caption));
 }
 
-} // namespace
+}   // namespace
 
 QImage K3PanelImage()
 {
@@ -227,4 +227,4 @@ QPixmap NotchPicture(bool manual)
     return picture;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -17,4 +17,4 @@ QPixmap TxArrowPicture();
 QPixmap CwTunePicture();
 QPixmap NotchPicture(bool manual);
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -18,8 +18,8 @@ struct TPanelKnob {
 inline constexpr TPanelRect K3DisplayArea{192, 32, 361, 97};
 
 inline constexpr TPanelKnob K3Knobs[] = {
-    {"AF  SUB", 46, 238, 30, false}, {"RF  SUB", 130, 238, 30, false}, {"SPD  MIC", 228, 208, 18, false},
-    {"PWR", 306, 208, 18, false},     {"VFO A", 410, 232, 44, true},    {"VFO B", 486, 214, 18, false},
+    {"AF  SUB", 46, 238, 30, false},   {"RF  SUB", 130, 238, 30, false}, {"SPD  MIC", 228, 208, 18, false},
+    {"PWR", 306, 208, 18, false},      {"VFO A", 410, 232, 44, true},    {"VFO B", 486, 214, 18, false},
     {"RIT / XIT", 752, 254, 22, true},
 };
 
@@ -56,4 +56,4 @@ inline constexpr int MessageColumnWidth = 101;
 inline constexpr int MessageColumnHeight = 297;
 inline constexpr int KeyboardBarHeight = 56;
 
-} // namespace tarnwick
+}   // namespace tarnwick

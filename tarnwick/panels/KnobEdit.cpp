@@ -40,4 +40,4 @@ void TKnobEdit::focusOutEvent(QFocusEvent* event)
         focusChanged(false);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

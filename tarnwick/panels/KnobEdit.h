@@ -22,4 +22,4 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

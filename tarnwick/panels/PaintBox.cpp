@@ -74,4 +74,4 @@ void ShowControl(QWidget* control, bool shown)
         control->setVisible(shown);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -46,4 +46,4 @@ private:
 // Shows or hides a control only when that changes, so that an unchanged refresh repaints nothing.
 void ShowControl(QWidget* control, bool shown);
 
-} // namespace tarnwick
+}   // namespace tarnwick

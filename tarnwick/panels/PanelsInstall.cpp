@@ -20,4 +20,4 @@ void InstallPanelsWhenApplicationRuns(const TPanelHost& host)
     });
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -9,4 +9,4 @@ namespace tarnwick {
 // The windows reach the library only through the host.
 void InstallPanelsWhenApplicationRuns(const TPanelHost& host);
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -23,12 +23,11 @@ void Keys(QPainter& painter, QRectF area, int columns, int rows)
     painter.setBrush(QColor(0x2C, 0x2C, 0x30));
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            painter.drawRoundedRect(QRectF(area.left() + column * width + 3, area.top() + row * height + 3, width - 6,
-                                           height - 6),
-                                    3, 3);
+            painter.drawRoundedRect(
+                QRectF(area.left() + column * width + 3, area.top() + row * height + 3, width - 6, height - 6), 3, 3);
 }
 
-} // namespace
+}   // namespace
 
 QImage DrawRadioPicture(bool k3)
 {
@@ -59,8 +58,7 @@ QImage DrawRadioPicture(bool k3)
     painter.setFont(name);
     painter.setPen(QColor(0xE0, 0xE0, 0xE0));
     painter.drawText(QRectF(body.left() + 12, body.top() + 10, display.left() - body.left() - 16, 26),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     k3 ? "ELECRAFT K3" : "ELECRAFT K2");
+                     Qt::AlignLeft | Qt::AlignVCenter, k3 ? "ELECRAFT K3" : "ELECRAFT K2");
 
     Keys(painter, QRectF(body.left() + 10, body.top() + 44, body.width() * 0.26, body.height() * 0.5), 3, 3);
     Keys(painter, QRectF(display.left(), display.bottom() + 10, display.width(), body.height() * 0.22), 6, 1);
@@ -74,4 +72,4 @@ QImage DrawRadioPicture(bool k3)
     return picture;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

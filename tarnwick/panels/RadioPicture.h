@@ -8,4 +8,4 @@ namespace tarnwick {
 // A front view of the K3 (k3 true) or the K2.
 QImage DrawRadioPicture(bool k3);
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -7,4 +7,4 @@ namespace tarnwick {
 
 IPanelActions& ReleasedRadio();
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -14,7 +14,7 @@ int64_t Seconds(double days)
     return std::llround(days * SecondsPerDay);
 }
 
-} // namespace
+}   // namespace
 
 std::string UtcClockText(platform::TDateTime nowUtc)
 {
@@ -38,4 +38,4 @@ TClockReading SessionCountdown(platform::TDateTime now, platform::TDateTime star
     return {platform::FormatDateTime("hh:nn:ss", double(left) / SecondsPerDay), colour};
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -22,4 +22,4 @@ std::string UtcClockText(platform::TDateTime nowUtc);
 TClockReading SessionCountdown(platform::TDateTime nowUtc, platform::TDateTime start, platform::TDateTime endA,
                                platform::TDateTime endB);
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -23,7 +23,7 @@ QWidget* HostWindow(const QWidget& panel)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 QPoint PlaceBeside(const QSize& frame, const QRect& host, const QRect& screen)
 {
@@ -36,8 +36,10 @@ QPoint PlaceBeside(const QSize& frame, const QRect& host, const QRect& screen)
     for (const QPoint& corner : candidates)
         if (screen.contains(QRect(corner, frame)))
             return corner;
-    const int left = std::clamp(host.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width()));
-    const int top = std::clamp(host.bottom() + 1, screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height()));
+    const int left =
+        std::clamp(host.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width()));
+    const int top =
+        std::clamp(host.bottom() + 1, screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height()));
     return {left, top};
 }
 
@@ -50,7 +52,8 @@ void ShowBesideTheActiveWindow(QWidget& panel, bool hasStoredPlace)
         if (QWidget* host = HostWindow(panel)) {
             // The panel's frame is not drawn yet: the host's own frame shows how wide it will be.
             const QSize decoration = host->frameGeometry().size() - host->size();
-            const QSize frame = panel.size() + (panel.windowFlags().testFlag(Qt::FramelessWindowHint) ? QSize() : decoration);
+            const QSize frame =
+                panel.size() + (panel.windowFlags().testFlag(Qt::FramelessWindowHint) ? QSize() : decoration);
             // A window manager that re-frames the host after it shrank to the log line can push
             // it down by its title bar a moment later: the panel leaves that much room.
             const QRect room = host->frameGeometry().adjusted(0, 0, 0, decoration.height());
@@ -64,4 +67,4 @@ void ShowBesideTheActiveWindow(QWidget& panel, bool hasStoredPlace)
         typingIn->activateWindow();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -17,4 +17,4 @@ void ShowBesideTheActiveWindow(QWidget& panel, bool hasStoredPlace);
 // whichever lies wholly on the screen first; below and pushed onto the screen when none does.
 QPoint PlaceBeside(const QSize& frame, const QRect& host, const QRect& screen);
 
-} // namespace tarnwick
+}   // namespace tarnwick

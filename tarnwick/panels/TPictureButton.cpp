@@ -19,7 +19,9 @@ void TPictureButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QColor(0x30, 0x30, 0x30));
-    painter.setBrush(isDown() ? QColor(0x50, 0x50, 0x58) : isEnabled() ? QColor(0x38, 0x38, 0x40) : QColor(0x70, 0x70, 0x70));
+    painter.setBrush(isDown()      ? QColor(0x50, 0x50, 0x58)
+                     : isEnabled() ? QColor(0x38, 0x38, 0x40)
+                                   : QColor(0x70, 0x70, 0x70));
     painter.drawRoundedRect(face, 3, 3);
     QRectF caption = face;
     if (lamp.isValid()) {
@@ -42,4 +44,4 @@ void TPictureButton::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -19,4 +19,4 @@ private:
     QColor lamp;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

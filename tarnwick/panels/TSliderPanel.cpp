@@ -31,9 +31,9 @@ struct TSelectionInfo {
     const char* name;
 };
 constexpr TSelectionInfo Selections[] = {
-    {TSliderPanel::AfGain, TSliderPanel::BoxAfGain, "AFG"}, {TSliderPanel::RfGain, TSliderPanel::BoxRfGain, "RFG"},
+    {TSliderPanel::AfGain, TSliderPanel::BoxAfGain, "AFG"},   {TSliderPanel::RfGain, TSliderPanel::BoxRfGain, "RFG"},
     {TSliderPanel::Xfil, TSliderPanel::BoxBandwidth, "XFIL"}, {TSliderPanel::Speed, TSliderPanel::BoxSpeed, "SPD"},
-    {TSliderPanel::VfoA, TSliderPanel::BoxVfoA, "VFOA"},    {TSliderPanel::VfoB, TSliderPanel::BoxVfoB, "VFOB"},
+    {TSliderPanel::VfoA, TSliderPanel::BoxVfoA, "VFOA"},      {TSliderPanel::VfoB, TSliderPanel::BoxVfoB, "VFOB"},
     {TSliderPanel::Rit, TSliderPanel::BoxRit, "RIT"},
 };
 
@@ -74,8 +74,12 @@ struct TBoxRule {
     const char* invalid;
 };
 constexpr TBoxRule BoxRules[TSliderPanel::BoxCount] = {
-    {false, "Invalid AFGain entry"}, {false, "Invalid RF Gain entry"}, {true, "Invalid RIT entry"},
-    {false, "Invalid Speed entry"},  {false, ""},                       {false, ""},
+    {false, "Invalid AFGain entry"},
+    {false, "Invalid RF Gain entry"},
+    {true, "Invalid RIT entry"},
+    {false, "Invalid Speed entry"},
+    {false, ""},
+    {false, ""},
     {false, "Invalid BW entry"},
 };
 
@@ -89,7 +93,7 @@ int Number(const QLineEdit* box)
     return box ? DecimalValue(box->text().toStdString()) : 0;
 }
 
-} // namespace
+}   // namespace
 
 TSliderPanel::TSliderPanel(IPanelActions& r, const TPanelHost& h, bool isK2, QWidget* parent)
     : QWidget(parent), radio(r), host(h), k2(isK2)
@@ -158,7 +162,8 @@ TSliderPanel::TSliderPanel(IPanelActions& r, const TPanelHost& h, bool isK2, QWi
     for (QRadioButton* button : {rb10Hz, rb100Hz, rbOneKHz, rbNormClock, rbSessionClock})
         button->setAccessibleName(button->text());
     // The step and the clock are two choices of their own.
-    for (auto group : {std::initializer_list<QRadioButton*>{rb10Hz, rb100Hz, rbOneKHz}, {rbNormClock, rbSessionClock}}) {
+    for (auto group :
+         {std::initializer_list<QRadioButton*>{rb10Hz, rb100Hz, rbOneKHz}, {rbNormClock, rbSessionClock}}) {
         auto* exclusive = new QButtonGroup(this);
         for (QRadioButton* button : group)
             exclusive->addButton(button);
@@ -170,7 +175,8 @@ TSliderPanel::TSliderPanel(IPanelActions& r, const TPanelHost& h, bool isK2, QWi
     connect(rbOneKHz, &QRadioButton::clicked, this, [this] { SetStep(1000); });
 
     // A press on a selecting key first lets go of the selection, then its click selects again.
-    for (auto [button, value] : {std::pair<QAbstractButton*, int>{bbFreq, VfoA}, {bbFreqB, VfoB}, {bbRitOff, Rit}, {bnSpeed, Speed}}) {
+    for (auto [button, value] :
+         {std::pair<QAbstractButton*, int>{bbFreq, VfoA}, {bbFreqB, VfoB}, {bbRitOff, Rit}, {bnSpeed, Speed}}) {
         const int selected = value;
         connect(button, &QAbstractButton::pressed, this, [this] { selection = NoSelection; });
         connect(button, &QAbstractButton::clicked, this, [this, selected] { Select(selected); });
@@ -273,24 +279,16 @@ void TSliderPanel::Select(int value)
         return;
     const TPanelSnapshot shown = radio.Snapshot();
     switch (value) {
-    case AfGain:
-        SetupSliderFor(ControlRow(TPanelControl::AfGain), Number(boxes[BoxAfGain]));
-        break;
-    case RfGain:
-        SetupSliderFor(ControlRow(TPanelControl::RfGain), shown.Level(TPanelLevel::RfGain));
-        break;
-    case Speed:
-        SetupSliderFor(ControlRow(TPanelControl::KeySpeed), shown.Level(TPanelLevel::KeySpeed));
-        break;
+    case AfGain: SetupSliderFor(ControlRow(TPanelControl::AfGain), Number(boxes[BoxAfGain])); break;
+    case RfGain: SetupSliderFor(ControlRow(TPanelControl::RfGain), shown.Level(TPanelLevel::RfGain)); break;
+    case Speed: SetupSliderFor(ControlRow(TPanelControl::KeySpeed), shown.Level(TPanelLevel::KeySpeed)); break;
     case Xfil:
         boxes[BoxBandwidth]->setText(QString::fromStdString(shown.radio.bandwidthText));
         SetupSliderFor(ControlRow(TPanelControl::Bandwidth), Number(boxes[BoxBandwidth]));
         editMode[BoxVfoB] = true;
         break;
     case VfoA:
-    case VfoB:
-        SetupVfoSlider(value);
-        break;
+    case VfoB: SetupVfoSlider(value); break;
     case Rit:
         radio.SetXit(false);
         radio.SetRit(true);
@@ -341,8 +339,7 @@ void TSliderPanel::ApplySliderValue(int position)
             radio.SetVfoB(frequency);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -489,8 +486,8 @@ void TSliderPanel::ShowPair(QWidget* on, QWidget* off, bool showOn)
     off->setVisible(!showOn);
 }
 
-void TSliderPanel::TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror,
-                              bool TRadioState::*shown, TPanelKey key, bool hold)
+void TSliderPanel::TogglePair(TPictureButton* on, TPictureButton* off, TPanelMirror mirror, bool TRadioState::*shown,
+                              TPanelKey key, bool hold)
 {
     SendKey(key, hold);
     radio.ToggleMirror(mirror);
@@ -580,4 +577,4 @@ void TSliderPanel::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -66,7 +66,7 @@ protected:
     IPanelActions& radio;
     const TPanelHost host;
     const bool k2;
-    QLineEdit * boxes[BoxCount] = {};
+    QLineEdit* boxes[BoxCount] = {};
     bool editMode[BoxCount] = {};
     int32_t pendingA = -1, pendingB = -1;
     int selection = NoSelection;
@@ -77,9 +77,12 @@ protected:
     TPictureButton *bbFreq = nullptr, *bbFreqB = nullptr, *bbCopyA2B = nullptr, *bbExchAB = nullptr;
     TPictureButton *bbRitOn = nullptr, *bbRitOff = nullptr, *bbSliderMin = nullptr, *bbSliderMax = nullptr;
     TPictureButton *bbPreOn = nullptr, *bbPreOff = nullptr, *bbAttOn = nullptr, *bbAttOff = nullptr;
-    TPictureButton *bbNBOn = nullptr, *bbNBOff = nullptr, *bbAGC_Off = nullptr, *bbAGC_Slow = nullptr, *bbAGC_Fast = nullptr;
-    QRadioButton *rb10Hz = nullptr, *rb100Hz = nullptr, *rbOneKHz = nullptr, *rbNormClock = nullptr, *rbSessionClock = nullptr;
-    QPushButton *bnBandUp = nullptr, *bnBandDown = nullptr, *bnCLR = nullptr, *bnRelease = nullptr, *bnSpeed = nullptr, *bnXfil = nullptr;
+    TPictureButton *bbNBOn = nullptr, *bbNBOff = nullptr, *bbAGC_Off = nullptr, *bbAGC_Slow = nullptr,
+                   *bbAGC_Fast = nullptr;
+    QRadioButton *rb10Hz = nullptr, *rb100Hz = nullptr, *rbOneKHz = nullptr, *rbNormClock = nullptr,
+                 *rbSessionClock = nullptr;
+    QPushButton *bnBandUp = nullptr, *bnBandDown = nullptr, *bnCLR = nullptr, *bnRelease = nullptr, *bnSpeed = nullptr,
+                *bnXfil = nullptr;
     QSlider* tbAdjust = nullptr;
     QLineEdit* ebClock = nullptr;
     QLabel* lblBW = nullptr;
@@ -99,4 +102,4 @@ private:
     QPoint dragOffset;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -23,7 +23,7 @@ constexpr int PictureTop = 200;
 // A tall picture scrolls rather than pushing the dialog off the screen.
 constexpr int MaxPictureHeight = 420;
 
-} // namespace
+}   // namespace
 
 TfmAbout::TfmAbout(const TAboutInfo& info, const std::string& directory, QWidget* parent)
     : QDialog(parent), radioDirectory(directory.substr(0, PathCapacity))
@@ -126,4 +126,4 @@ bool TfmAbout::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

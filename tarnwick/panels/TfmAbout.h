@@ -36,4 +36,4 @@ private:
     QLabel* imAboutRadio = nullptr;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -35,7 +35,7 @@ int TensOfHertz(const TPanelSnapshot& shown)
     return DecimalValue(shown.radio.bandwidthText) / 10;
 }
 
-} // namespace
+}   // namespace
 
 TfmMoreK2::TfmMoreK2(IPanelActions& r, const TPanelHost& host, QWidget* parent) : TSliderPanel(r, host, true, parent)
 {
@@ -172,4 +172,4 @@ void TfmMoreK2::keyPressEvent(QKeyEvent* event)
     TSliderPanel::keyPressEvent(event);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

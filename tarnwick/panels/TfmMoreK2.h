@@ -23,4 +23,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

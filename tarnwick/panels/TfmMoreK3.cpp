@@ -37,13 +37,14 @@ QPushButton* SmallButton(QWidget* parent, const char* name, const char* caption,
     button->setToolTip(hint);
     button->setAccessibleName(caption);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QString("QPushButton { background: %1; color: white; font: bold 10px; border: 1px solid #111; }"
-                                  "QPushButton:disabled { color: #bbb; }")
-                              .arg(colour.name()));
+    button->setStyleSheet(
+        QString("QPushButton { background: %1; color: white; font: bold 10px; border: 1px solid #111; }"
+                "QPushButton:disabled { color: #bbb; }")
+            .arg(colour.name()));
     return button;
 }
 
-} // namespace
+}   // namespace
 
 TfmMoreK3::TfmMoreK3(IPanelActions& radio, bool titleBars) : radio(&radio)
 {
@@ -202,9 +203,7 @@ void TfmMoreK3::BuildKnobBoxes()
         box->setStyleSheet(boxStyle);
         box->setAlignment(Qt::AlignCenter);
         box->keyDown = [this, i](QKeyEvent* event) { return LevelKey(i, event); };
-        box->keyUp = [this, i](QKeyEvent*) {
-            radio->EditingLevel(static_cast<TPanelLevel>(i), false);
-        };
+        box->keyUp = [this, i](QKeyEvent*) { radio->EditingLevel(static_cast<TPanelLevel>(i), false); };
         box->focusChanged = [outline](bool focused) {
             if (focused)
                 OutlinePaintBox(outline, QColor(0x00, 0xff, 0x00));
@@ -261,12 +260,16 @@ void TfmMoreK3::BuildKnobBoxes()
     pnFreqStep->setObjectName(QString::fromLatin1(stepRow.objectName));
     pnFreqStep->setGeometry(Place(K3FreqStepBox));
     pnFreqStep->setAccessibleName(QString::fromLatin1(stepRow.caption));
-    pnFreqStep->setStyleSheet("QFrame#pnFreqStep { background: #6a6d72; } QRadioButton { color: white; font: bold 10px; }");
+    pnFreqStep->setStyleSheet(
+        "QFrame#pnFreqStep { background: #6a6d72; } QRadioButton { color: white; font: bold 10px; }");
     pnFreqStep->setFocusPolicy(Qt::StrongFocus);
     pnFreqStep->installEventFilter(this);
     freqStepGroup = new QButtonGroup(pnFreqStep);
-    const struct { const char* name; const char* caption; int hz; } steps[] = {
-        {"rb1Hz", "1 Hz", 1}, {"rb10Hz", "10 Hz", 10}, {"rb100Hz", "100 Hz", 100}, {"rb1KHz", "1 kHz", 1000}};
+    const struct {
+        const char* name;
+        const char* caption;
+        int hz;
+    } steps[] = {{"rb1Hz", "1 Hz", 1}, {"rb10Hz", "10 Hz", 10}, {"rb100Hz", "100 Hz", 100}, {"rb1KHz", "1 kHz", 1000}};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QRadioButton(steps[i].caption, pnFreqStep);
         button->setObjectName(steps[i].name);
@@ -275,9 +278,7 @@ void TfmMoreK3::BuildKnobBoxes()
         button->setFocusPolicy(Qt::NoFocus);
         freqStepGroup->addButton(button, steps[i].hz);
     }
-    connect(freqStepGroup, &QButtonGroup::idClicked, this, [this](int hz) {
-        radio->SetKnobStep(hz);
-    });
+    connect(freqStepGroup, &QButtonGroup::idClicked, this, [this](int hz) { radio->SetKnobStep(hz); });
 
     pnPercentAFGain = new QLabel(Panel1);
     pnPercentAFGain->setObjectName("pnPercentAFGain");
@@ -289,10 +290,12 @@ void TfmMoreK3::BuildKnobBoxes()
         percent->setAlignment(Qt::AlignCenter);
         percent->setStyleSheet("color: white; font: bold 10px;");
     }
-    connect(levelBoxes[0], &QLineEdit::textChanged, this,
-            [this](const QString& text) { pnPercentAFGain->setText(QString::number(static_cast<int>(text.toInt() * 0.3922)) + "%"); });
-    connect(levelBoxes[2], &QLineEdit::textChanged, this,
-            [this](const QString& text) { pnPercentRFGain->setText(QString::number(static_cast<int>(text.toInt() * 0.4)) + "%"); });
+    connect(levelBoxes[0], &QLineEdit::textChanged, this, [this](const QString& text) {
+        pnPercentAFGain->setText(QString::number(static_cast<int>(text.toInt() * 0.3922)) + "%");
+    });
+    connect(levelBoxes[2], &QLineEdit::textChanged, this, [this](const QString& text) {
+        pnPercentRFGain->setText(QString::number(static_cast<int>(text.toInt() * 0.4)) + "%");
+    });
 
     const QColor gray(0x80, 0x80, 0x80);
     shTX = new TLed(Panel1, "shTX", Place(K3TxLed), gray);
@@ -312,7 +315,8 @@ void TfmMoreK3::BuildSmallButtons()
     pnMore = SmallButton(Panel1, "pnMore", "Info", K3InfoButton, "", gray);
     pnTabs = SmallButton(Panel1, "pnTabs", "Config", K3ConfigButton, "Click to set/order tabs", gray);
     pnAntSwr = SmallButton(Panel1, "pnAntSwr", "SWR", K3SwrButton, "Click to read Antenna SWR", gray);
-    pnSmall = SmallButton(Panel1, "pnSmall", "Small", K3SmallButton, "Closes this display and calls the small control display", gray);
+    pnSmall = SmallButton(Panel1, "pnSmall", "Small", K3SmallButton,
+                          "Closes this display and calls the small control display", gray);
     pnClose = SmallButton(Panel1, "pnClose", "X", K3CloseButton, "Close the Velmora", QColor(0xc0, 0x10, 0x10));
     connect(pnMore, &QPushButton::clicked, this, [this] { ToggleInfo(); });
     connect(pnTabs, &QPushButton::clicked, this, [this] {
@@ -446,4 +450,4 @@ void TfmMoreK3::FinishActivation()
     tmTune.start();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

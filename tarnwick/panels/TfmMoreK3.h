@@ -155,7 +155,8 @@ private:
     QFrame* pnFreqStep = nullptr;
     QButtonGroup* freqStepGroup = nullptr;
     QLabel *pnPercentAFGain = nullptr, *pnPercentRFGain = nullptr;
-    TLed *shTX = nullptr, *shDeltaFreq = nullptr, *shRitXitMinus = nullptr, *shRitGreen = nullptr, *shRitXitPlus = nullptr;
+    TLed *shTX = nullptr, *shDeltaFreq = nullptr, *shRitXitMinus = nullptr, *shRitGreen = nullptr,
+         *shRitXitPlus = nullptr;
     TLed* shMeters = nullptr;
     // Small buttons.
     QPushButton *pnMore = nullptr, *pnTabs = nullptr, *pnAntSwr = nullptr, *pnSmall = nullptr, *pnClose = nullptr;
@@ -194,4 +195,4 @@ private:
     bool closing = false;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -26,7 +26,7 @@ void SetEditText(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
-} // namespace
+}   // namespace
 
 QString DottedText(int32_t frequencyHz)
 {
@@ -152,4 +152,4 @@ void TfmMoreK3::ShowLevels(const TPanelSnapshot& s)
     }
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -27,7 +27,7 @@ bool IsArrow(int key)
     return key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-} // namespace
+}   // namespace
 
 void TfmMoreK3::ZoneReleased(const THotZone& zone, bool hold)
 {
@@ -73,26 +73,17 @@ void TfmMoreK3::ZonePressed(const THotZone& zone, bool right)
 void TfmMoreK3::RunStep(int stepValue, int mirror, const THotZone&)
 {
     switch (static_cast<TZoneStep>(stepValue)) {
-    case TZoneStep::Mirror:
-        radio->ToggleMirror(static_cast<TPanelMirror>(mirror));
-        break;
-    case TZoneStep::ReadMode:
-        radio->SendPanelCommand("MD;");
-        break;
+    case TZoneStep::Mirror: radio->ToggleMirror(static_cast<TPanelMirror>(mirror)); break;
+    case TZoneStep::ReadMode: radio->SendPanelCommand("MD;"); break;
     case TZoneStep::ReadModeShowTx:
         if (!shown.radio.testMode)
             pbTX->show();
         radio->SendPanelCommand("MD;");
         ShowModes(radio->Snapshot().radio.vfoAMode);
         break;
-    case TZoneStep::MenuMode:
-        ToggleMenuMode();
-        break;
-    case TZoneStep::SwapLocks:
-        radio->ToggleMirror(TPanelMirror::SwapVfoLocks);
-        break;
-    default:
-        break;
+    case TZoneStep::MenuMode: ToggleMenuMode(); break;
+    case TZoneStep::SwapLocks: radio->ToggleMirror(TPanelMirror::SwapVfoLocks); break;
+    default: break;
     }
 }
 
@@ -232,8 +223,9 @@ bool TfmMoreK3::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == pnFreqStep && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         bool in = event->type() == QEvent::FocusIn;
-        pnFreqStep->setStyleSheet(QString("QFrame#pnFreqStep { background: %1; } QRadioButton { color: %2; font: bold 10px; }")
-                                      .arg(in ? "#00ff00" : "#6a6d72", in ? "black" : "white"));
+        pnFreqStep->setStyleSheet(
+            QString("QFrame#pnFreqStep { background: %1; } QRadioButton { color: %2; font: bold 10px; }")
+                .arg(in ? "#00ff00" : "#6a6d72", in ? "black" : "white"));
         ShowControl(pbFreqIncrOutline, in);
         return false;
     }
@@ -275,4 +267,4 @@ void TfmMoreK3::EscapePressed()
     close();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -90,7 +90,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 void TfmMoreK3::BuildOverlays()
 {
@@ -131,7 +131,8 @@ void TfmMoreK3::BuildMenuOverlay()
     lbMenuType->setGeometry(4, 16, 100, 75);
     lbMenuType->addItems({"Accessory", "CW", "Digital", "Display", "FM", "General", "RX", "SSB", "Tech", "TX",
                           "VHF/UHF", "---------------", "Trouble", "Advanced"});
-    connect(lbMenuType, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { MenuTypeChosen(item->text()); });
+    connect(lbMenuType, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { MenuTypeChosen(item->text()); });
     moMenuHelp = new QPlainTextEdit(Panel1);
     moMenuHelp->setObjectName("moMenuHelp");
     moMenuHelp->setAccessibleName("Menu help");
@@ -221,8 +222,9 @@ void TfmMoreK3::ToggleMenuMode()
 void TfmMoreK3::RestoreDisplayView()
 {
     pnFPanel->show();
-    for (QWidget* view : {static_cast<QWidget*>(pnInfo), static_cast<QWidget*>(pnWarning),
-                          static_cast<QWidget*>(pnMeters), static_cast<QWidget*>(pnMenu), static_cast<QWidget*>(moMenuHelp)})
+    for (QWidget* view :
+         {static_cast<QWidget*>(pnInfo), static_cast<QWidget*>(pnWarning), static_cast<QWidget*>(pnMeters),
+          static_cast<QWidget*>(pnMenu), static_cast<QWidget*>(moMenuHelp)})
         view->hide();
     metersShown = false;
 }
@@ -309,8 +311,11 @@ void TfmMoreK3::FillInfo()
     lblAutoInfo->setText(QString("Auto-info mode: %1").arg(std::clamp<int>(s.radio.autoInfoMode, 0, 3)));
     lblCmdMode->setText(s.radio.k3ExtendedMode ? "K3 Cmd Mode: Ext" : "K3 Cmd Mode: Nor");
     QString options = "Options:";
-    const struct { char letter; const char* name; } optionNames[] = {
-        {'A', "ATU-"}, {'P', "PA-"}, {'X', "XVTR-"}, {'S', "SUB-"}, {'D', "DVR-"}, {'F', "Main BPF-"}, {'f', "Sub BPF"}};
+    const struct {
+        char letter;
+        const char* name;
+    } optionNames[] = {{'A', "ATU-"}, {'P', "PA-"},       {'X', "XVTR-"},  {'S', "SUB-"},
+                       {'D', "DVR-"}, {'F', "Main BPF-"}, {'f', "Sub BPF"}};
     for (const auto& option : optionNames)
         if (s.radio.optionsText.find(option.letter) != std::string::npos)
             options += option.name;
@@ -382,4 +387,4 @@ void TfmMoreK3::ShowSwrStrip(const QString& caption, bool enable)
         pnAntSwr->setEnabled(true);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

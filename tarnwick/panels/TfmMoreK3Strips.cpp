@@ -23,9 +23,9 @@ struct TMessageKeySpec {
     int slot;   // -1: the log key
 };
 constexpr TMessageKeySpec MessageKeys[7] = {
-    {"bbCQ_Green", "bbCQ_Red", "CQ", 0},         {"bbMsg1_Green", "bbMsg1_Red", "MSG 1", 1},
-    {"bbMsg2_Green", "bbMsg2_Red", "MSG 2", 2},  {"bbMsg3_Green", "bbMsg3_Red", "MSG 3", 3},
-    {"bbMsg4_Green", "bbMsg4_Red", "MSG 4", 4},  {"bbTU73_Green", "bbTU73_Red", "TU 73", 5},
+    {"bbCQ_Green", "bbCQ_Red", "CQ", 0},        {"bbMsg1_Green", "bbMsg1_Red", "MSG 1", 1},
+    {"bbMsg2_Green", "bbMsg2_Red", "MSG 2", 2}, {"bbMsg3_Green", "bbMsg3_Red", "MSG 3", 3},
+    {"bbMsg4_Green", "bbMsg4_Red", "MSG 4", 4}, {"bbTU73_Green", "bbTU73_Red", "TU 73", 5},
     {"bbLog_Green", "bbLog_Red", "LOG", -1},
 };
 
@@ -42,7 +42,7 @@ QToolButton* MakeMessageKey(QWidget* parent, const char* name, const char* capti
     return key;
 }
 
-} // namespace
+}   // namespace
 
 void TfmMoreK3::BuildMessageColumn()
 {
@@ -195,4 +195,4 @@ void TfmMoreK3::Housekeeping()
     shown.radio.testMode = s.radio.testMode;
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -44,7 +44,7 @@ protected:
 // A transparent key area over the picture: pressed with any mouse button.
 class TKeyArea : public QWidget {
 public:
-    TKeyArea(QWidget* parent, std::function<void()> press) : QWidget(parent), pressed(std::move(press)) {}
+    TKeyArea(QWidget* parent, std::function<void()> press) : QWidget(parent), pressed(std::move(press)) { }
 
 protected:
     void mousePressEvent(QMouseEvent*) override { pressed(); }
@@ -53,7 +53,7 @@ private:
     std::function<void()> pressed;
 };
 
-} // namespace
+}   // namespace
 
 QRect TfmNumPad::KeyRect(int digit)
 {
@@ -111,4 +111,4 @@ void TfmNumPad::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -36,4 +36,4 @@ private:
     std::string chosenId;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -80,4 +80,4 @@ void TfmSWR::keyReleaseEvent(QKeyEvent* event)
     reject();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

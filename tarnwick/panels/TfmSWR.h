@@ -33,4 +33,4 @@ private:
     bool sample = false;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -72,7 +72,8 @@ std::string Text(const QString& text)
     return text.toStdString();
 }
 
-// Grid cells take whole watts only (no digit grouping: a comma would end the file's field); a blank cell stays blank and is stored as 0.
+// Grid cells take whole watts only (no digit grouping: a comma would end the file's field); a blank cell stays blank
+// and is stored as 0.
 class TWattsDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -85,7 +86,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 TTabStopList::TTabStopList(QWidget* parent) : QListWidget(parent)
 {
@@ -339,7 +340,8 @@ void TfmSetTabs::BuildQuickMemoryRows()
     rowsPanel->setFixedSize(rowWidth, QuickMemoryRows * RowHeight);
     sbQMems->setWidget(rowsPanel);
     sbQMems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sbQMems->setMinimumWidth(rowWidth + sbQMems->verticalScrollBar()->sizeHint().width() + 2 * sbQMems->frameWidth() + 4);
+    sbQMems->setMinimumWidth(rowWidth + sbQMems->verticalScrollBar()->sizeHint().width() + 2 * sbQMems->frameWidth() +
+                             4);
 }
 
 TfmSetTabs::TQuickMemoryRowControls* TfmSetTabs::RowOf(const std::string& id)
@@ -419,4 +421,4 @@ void TfmSetTabs::bnApplyClick()
     accept();
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -58,8 +58,8 @@ private:
         QComboBox* antenna;
     };
 
-    QGroupBox* RadioGroup(const char* name, const QString& caption, const std::vector<const char*>& items,
-                          int columns, QButtonGroup*& group);
+    QGroupBox* RadioGroup(const char* name, const QString& caption, const std::vector<const char*>& items, int columns,
+                          QButtonGroup*& group);
     QComboBox* ChoiceList(const char* name, const std::vector<const char*>& items);
     void BuildPreferredPowerGrid();
     void BuildQuickMemoryRows();
@@ -81,4 +81,4 @@ private:
     bool applied = false;
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

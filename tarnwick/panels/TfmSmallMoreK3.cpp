@@ -31,7 +31,7 @@ QIcon RedOnBlackIcon()
     return QIcon(picture);
 }
 
-} // namespace
+}   // namespace
 
 TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, const TPanelHost& host, bool titleBars, QWidget* parent)
     : TSliderPanel(r, host, false, parent)
@@ -50,7 +50,8 @@ TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, const TPanelHost& host, bool ti
     Box(BoxRfGain, "ebRFG", "RFG");
     bbNROn = new TPictureButton("NR", "bbNROn", this, QColor(0x30, 0xE0, 0x30));
     bbNROff = new TPictureButton("NR", "bbNROff", this, QColor(0x60, 0x60, 0x60));
-    const TPanelKey messageKeyIds[] = {TPanelKey::Message1, TPanelKey::Message2, TPanelKey::Message3, TPanelKey::Message4};
+    const TPanelKey messageKeyIds[] = {TPanelKey::Message1, TPanelKey::Message2, TPanelKey::Message3,
+                                       TPanelKey::Message4};
     QPushButton* messageKeys[4];
     for (int i = 0; i < 4; ++i) {
         const QString caption = QString("M%1").arg(i + 1);
@@ -135,7 +136,8 @@ TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, const TPanelHost& host, bool ti
     }
     for (TPictureButton* nr : {bbNROn, bbNROff})
         connect(nr, &QAbstractButton::clicked, this, [this] {
-            TogglePair(bbNROn, bbNROff, TPanelMirror::NoiseReduction, &TRadioState::noiseReduction, TPanelKey::NoiseReduction, false);
+            TogglePair(bbNROn, bbNROff, TPanelMirror::NoiseReduction, &TRadioState::noiseReduction,
+                       TPanelKey::NoiseReduction, false);
         });
     for (TPictureButton* agc : {bbAGC_Off, bbAGC_Slow, bbAGC_Fast})
         connect(agc, &QAbstractButton::clicked, this, [this] { radio.CycleAgc(); });
@@ -236,7 +238,8 @@ void TfmSmallMoreK3::FunctionKey(QKeyEvent* event)
 {
     const int key = event->key() - Qt::Key_F1 + 1;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    static constexpr int Toggles[][2] = {{1, AfGain}, {2, RfGain}, {3, Speed}, {4, Xfil}, {5, VfoA}, {6, VfoB}, {8, Rit}};
+    static constexpr int Toggles[][2] = {{1, AfGain}, {2, RfGain}, {3, Speed}, {4, Xfil},
+                                         {5, VfoA},   {6, VfoB},   {8, Rit}};
     for (const auto& toggle : Toggles)
         if (toggle[0] == key)
             ToggleSelection(key, toggle[1]);
@@ -274,4 +277,4 @@ bool TfmSmallMoreK3::eventFilter(QObject* watched, QEvent* event)
     return TSliderPanel::eventFilter(watched, event);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

@@ -42,4 +42,4 @@ private:
     bool functionKeyDown[12] = {};
 };
 
-} // namespace tarnwick
+}   // namespace tarnwick

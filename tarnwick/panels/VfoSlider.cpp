@@ -22,4 +22,4 @@ int32_t VfoSliderFrequency(int32_t lowkHz, int position, int stepHz)
     return int32_t(int64_t(lowkHz) * 1000 + int64_t(position) * stepHz);
 }
 
-} // namespace tarnwick
+}   // namespace tarnwick

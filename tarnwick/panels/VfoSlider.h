@@ -6,8 +6,8 @@
 namespace tarnwick {
 
 struct TVfoSlider {
-    bool usable;        // false when the band limits give no span: the slider is left as it was
-    int maximum;        // the slider runs 0 to maximum
+    bool usable;   // false when the band limits give no span: the slider is left as it was
+    int maximum;   // the slider runs 0 to maximum
     int position;
 };
 
@@ -15,4 +15,4 @@ struct TVfoSlider {
 TVfoSlider VfoSliderFor(int32_t lowkHz, int32_t highkHz, int stepHz, int32_t frequencyHz);
 int32_t VfoSliderFrequency(int32_t lowkHz, int position, int stepHz);
 
-} // namespace tarnwick
+}   // namespace tarnwick

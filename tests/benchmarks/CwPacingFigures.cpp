@@ -51,8 +51,7 @@ TKeyed KeyedFrom(const std::vector<TSimLogLine>& log, size_t from)
     return keyed;
 }
 
-template <class TCondition>
-bool WaitFor(TCondition condition, std::chrono::seconds limit)
+template <class TCondition> bool WaitFor(TCondition condition, std::chrono::seconds limit)
 {
     const auto end = TClock::now() + limit;
     while (!condition()) {
@@ -75,8 +74,8 @@ void PrintKeying(const char* what, int wpm, const std::string& sent, const TKeye
     }
     double overIdeal = 0;
     if (!keyed.starts.empty()) {
-        const double taken = keyed.starts.back() + KeyingUnits(keyed.text.substr(keyed.text.size() - 1)) * dot -
-                             keyed.starts.front();
+        const double taken =
+            keyed.starts.back() + KeyingUnits(keyed.text.substr(keyed.text.size() - 1)) * dot - keyed.starts.front();
         overIdeal = taken / (KeyingUnits(keyed.text) * dot);
     }
     const long missing = static_cast<long>(sent.size()) - static_cast<long>(keyed.text.size());
@@ -177,7 +176,7 @@ void MeasureVfoFollowing()
                 latencies[latencies.size() / 2], latencies.back());
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -100,8 +100,7 @@ void PollCycle(benchmark::State& state)
         for (auto _ : state) {
             radio.PollCycle();
             state.PauseTiming();
-            while (read(master, drain, sizeof drain) == static_cast<ssize_t>(sizeof drain)) {
-            }
+            while (read(master, drain, sizeof drain) == static_cast<ssize_t>(sizeof drain)) { }
             state.ResumeTiming();
         }
         radio.CloseLink();
@@ -112,6 +111,6 @@ void PollCycle(benchmark::State& state)
 }
 BENCHMARK(PollCycle)->Iterations(5)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

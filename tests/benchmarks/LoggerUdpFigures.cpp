@@ -123,7 +123,7 @@ void Latency(int samples)
                 ms.back());
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -70,7 +70,8 @@ void Refresh(benchmark::State& state, bool changing)
         // The paints a refresh asks for happen when the window next draws.
         QApplication::processEvents();
     }
-    state.counters["paints/refresh"] = benchmark::Counter(static_cast<double>(screen.counter.paints) / state.iterations());
+    state.counters["paints/refresh"] =
+        benchmark::Counter(static_cast<double>(screen.counter.paints) / state.iterations());
 }
 
 void BM_RefreshLargePanelUnchanged(benchmark::State& state)
@@ -85,7 +86,7 @@ void BM_RefreshLargePanelEverythingChanging(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshLargePanelEverythingChanging);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -24,7 +24,7 @@ TFields Converted(const std::string& record)
     return file.Records.empty() ? TFields{} : file.Records.front();
 }
 
-} // namespace
+}   // namespace
 
 TEST(AdifLog, HeaderNamesVersionProgramAndTime)
 {
@@ -41,45 +41,107 @@ TEST(AdifLog, HeaderNamesVersionProgramAndTime)
 
 TEST(AdifLog, LogLinesAndTheirRecords)
 {
-    struct TCase { const char* reason; std::string record; TFields fields; };
+    struct TCase {
+        const char* reason;
+        std::string record;
+        TFields fields;
+    };
     const TCase cases[] = {
         {"a CW contact with every cell",
          "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:PARIS:JOHN:FOC",
-         {{"CALL", "N0CALL"}, {"QSO_DATE", "20240101"}, {"TIME_ON", "0905"}, {"TIME_OFF", "0907"},
-          {"FREQ", "14.025"}, {"BAND", "20m"}, {"MODE", "CW"}, {"RST_SENT", "599"}, {"RST_RCVD", "579"},
-          {"TX_PWR", "100"}, {"QTH", "PARIS"}, {"NAME", "JOHN"}, {"COMMENT", "FOC"}}},
+         {{"CALL", "N0CALL"},
+          {"QSO_DATE", "20240101"},
+          {"TIME_ON", "0905"},
+          {"TIME_OFF", "0907"},
+          {"FREQ", "14.025"},
+          {"BAND", "20m"},
+          {"MODE", "CW"},
+          {"RST_SENT", "599"},
+          {"RST_RCVD", "579"},
+          {"TX_PWR", "100"},
+          {"QTH", "PARIS"},
+          {"NAME", "JOHN"},
+          {"COMMENT", "FOC"}}},
         {"the defaults of empty cells are left out; phone is SSB",
          "2024-01-01::PH::0905:N0CALL:599:599:0905:N/A:N/A:N/A",
-         {{"CALL", "N0CALL"}, {"QSO_DATE", "20240101"}, {"TIME_ON", "0905"}, {"TIME_OFF", "0905"},
-          {"MODE", "SSB"}, {"RST_SENT", "599"}, {"RST_RCVD", "599"}}},
+         {{"CALL", "N0CALL"},
+          {"QSO_DATE", "20240101"},
+          {"TIME_ON", "0905"},
+          {"TIME_OFF", "0905"},
+          {"MODE", "SSB"},
+          {"RST_SENT", "599"},
+          {"RST_RCVD", "599"}}},
         {"the radio's sideband is the submode; the lower band edge",
          "2024-01-01:1800:LSB:5:2200:W1AW:59:57:2210:N/A:HIRAM:N/A",
-         {{"CALL", "W1AW"}, {"QSO_DATE", "20240101"}, {"TIME_ON", "2200"}, {"TIME_OFF", "2210"},
-          {"FREQ", "1.8"}, {"BAND", "160m"}, {"MODE", "SSB"}, {"SUBMODE", "LSB"}, {"RST_SENT", "59"},
-          {"RST_RCVD", "57"}, {"TX_PWR", "5"}, {"NAME", "HIRAM"}}},
+         {{"CALL", "W1AW"},
+          {"QSO_DATE", "20240101"},
+          {"TIME_ON", "2200"},
+          {"TIME_OFF", "2210"},
+          {"FREQ", "1.8"},
+          {"BAND", "160m"},
+          {"MODE", "SSB"},
+          {"SUBMODE", "LSB"},
+          {"RST_SENT", "59"},
+          {"RST_RCVD", "57"},
+          {"TX_PWR", "5"},
+          {"NAME", "HIRAM"}}},
         {"RTTY by class and by the radio's FSK; the upper edge of 2 m",
          "2024-01-01:148000:FSK:10:0000:K0TEST:599:599:0001:N/A:N/A:CWOP",
-         {{"CALL", "K0TEST"}, {"QSO_DATE", "20240101"}, {"TIME_ON", "0000"}, {"TIME_OFF", "0001"},
-          {"FREQ", "148.0"}, {"BAND", "2m"}, {"MODE", "RTTY"}, {"RST_SENT", "599"}, {"RST_RCVD", "599"},
-          {"TX_PWR", "10"}, {"COMMENT", "CWOP"}}},
+         {{"CALL", "K0TEST"},
+          {"QSO_DATE", "20240101"},
+          {"TIME_ON", "0000"},
+          {"TIME_OFF", "0001"},
+          {"FREQ", "148.0"},
+          {"BAND", "2m"},
+          {"MODE", "RTTY"},
+          {"RST_SENT", "599"},
+          {"RST_RCVD", "599"},
+          {"TX_PWR", "10"},
+          {"COMMENT", "CWOP"}}},
         {"a contact past midnight UTC ends the next day, across a month end",
          "2024-02-29:7030.5:CW:50:2358:G4ABC/P:599:599:0003:N/A:N/A:FOC+CWOP",
-         {{"CALL", "G4ABC/P"}, {"QSO_DATE", "20240229"}, {"TIME_ON", "2358"}, {"QSO_DATE_OFF", "20240301"},
-          {"TIME_OFF", "0003"}, {"FREQ", "7.0305"}, {"BAND", "40m"}, {"MODE", "CW"}, {"RST_SENT", "599"},
-          {"RST_RCVD", "599"}, {"TX_PWR", "50"}, {"COMMENT", "FOC+CWOP"}}},
+         {{"CALL", "G4ABC/P"},
+          {"QSO_DATE", "20240229"},
+          {"TIME_ON", "2358"},
+          {"QSO_DATE_OFF", "20240301"},
+          {"TIME_OFF", "0003"},
+          {"FREQ", "7.0305"},
+          {"BAND", "40m"},
+          {"MODE", "CW"},
+          {"RST_SENT", "599"},
+          {"RST_RCVD", "599"},
+          {"TX_PWR", "50"},
+          {"COMMENT", "FOC+CWOP"}}},
         {"out of every band: a frequency without a band; an unknown mode is left out",
          "2024-01-01:13000:NONE:0:0905:N0CALL:599:599:BAD:N/A:N/A:N/A",
-         {{"CALL", "N0CALL"}, {"QSO_DATE", "20240101"}, {"TIME_ON", "0905"}, {"FREQ", "13.0"},
-          {"RST_SENT", "599"}, {"RST_RCVD", "599"}}},
+         {{"CALL", "N0CALL"},
+          {"QSO_DATE", "20240101"},
+          {"TIME_ON", "0905"},
+          {"FREQ", "13.0"},
+          {"RST_SENT", "599"},
+          {"RST_RCVD", "599"}}},
         {"a frequency of 0 or text is left out; the receiver's terminator is accepted",
          "2024-01-01:ABC:AM:X:0905:N0CALL:599:599:0906:N/A:N/A:N/A:;",
-         {{"CALL", "N0CALL"}, {"QSO_DATE", "20240101"}, {"TIME_ON", "0905"}, {"TIME_OFF", "0906"},
-          {"MODE", "AM"}, {"RST_SENT", "599"}, {"RST_RCVD", "599"}}},
+         {{"CALL", "N0CALL"},
+          {"QSO_DATE", "20240101"},
+          {"TIME_ON", "0905"},
+          {"TIME_OFF", "0906"},
+          {"MODE", "AM"},
+          {"RST_SENT", "599"},
+          {"RST_RCVD", "599"}}},
         {"non-ASCII text becomes one ? per character",
          "2024-01-01:50100:FM:0:0905:N0CALL:599:599:0906:M\xc3\x9cNCHEN:J\xc3\x96RG:N/A",
-         {{"CALL", "N0CALL"}, {"QSO_DATE", "20240101"}, {"TIME_ON", "0905"}, {"TIME_OFF", "0906"},
-          {"FREQ", "50.1"}, {"BAND", "6m"}, {"MODE", "FM"}, {"RST_SENT", "599"}, {"RST_RCVD", "599"},
-          {"QTH", "M?NCHEN"}, {"NAME", "J?RG"}}},
+         {{"CALL", "N0CALL"},
+          {"QSO_DATE", "20240101"},
+          {"TIME_ON", "0905"},
+          {"TIME_OFF", "0906"},
+          {"FREQ", "50.1"},
+          {"BAND", "6m"},
+          {"MODE", "FM"},
+          {"RST_SENT", "599"},
+          {"RST_RCVD", "599"},
+          {"QTH", "M?NCHEN"},
+          {"NAME", "J?RG"}}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Converted(c.record), c.fields) << c.reason;
@@ -89,21 +151,22 @@ TEST(AdifLog, LinesThatAreNoContactGiveNoRecord)
 {
     const char* const lines[] = {
         "",
-        "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN",          // eleven fields
-        "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC:X",    // thirteen
+        "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN",         // eleven fields
+        "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC:X",   // thirteen
         "2024-01-01:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC",           // shifted by a lost field
-        "2024-13-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC",      // no month 13
-        "2023-02-29:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC",      // no leap day
+        "2024-13-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC",     // no month 13
+        "2023-02-29:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC",     // no leap day
         "01-01-2024:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC",
-        "2024-01-01:14025:CW:100:2460:N0CALL:599:579:0907:N/A:JOHN:FOC",      // no minute 60
+        "2024-01-01:14025:CW:100:2460:N0CALL:599:579:0907:N/A:JOHN:FOC",   // no minute 60
         "2024-01-01:14025:CW:100:905:N0CALL:599:579:0907:N/A:JOHN:FOC",
-        "2024-01-01:14025:CW:100:0905::599:579:0907:N/A:JOHN:FOC",            // no call
-        "2024-01-01:14025:CW:100:0905:N0 CALL:599:579:0907:N/A:JOHN:FOC",     // a blank in the call
-        "<CALL:6>N0CALL <EOR>",                                              // another format
+        "2024-01-01:14025:CW:100:0905::599:579:0907:N/A:JOHN:FOC",          // no call
+        "2024-01-01:14025:CW:100:0905:N0 CALL:599:579:0907:N/A:JOHN:FOC",   // a blank in the call
+        "<CALL:6>N0CALL <EOR>",                                             // another format
     };
     for (const char* line : lines)
         EXPECT_EQ(AdifRecord(line), "") << line;
-    const std::string overLong = "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:" + std::string(60, 'Q') + ":JOHN:FOC";
+    const std::string overLong =
+        "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:" + std::string(60, 'Q') + ":JOHN:FOC";
     EXPECT_EQ(AdifRecord(overLong), "") << "longer than any record the program writes";
 }
 
@@ -134,10 +197,10 @@ TEST(AdifLog, ExportOfGoodAndBadLines)
 TEST(AdifLog, CommandLineExportOfALogFile)
 {
     TTempFolder folder;
-    const std::string log = folder.Write("Logs/Velmora_DEFAULTLOG.txt",
-                                         "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC\n"
-                                         "not a contact\n"
-                                         "2024-01-01:3525:CW:5:2359:W1AW:599:599:0001:N/A:HIRAM:N/A\n");
+    const std::string log =
+        folder.Write("Logs/Velmora_DEFAULTLOG.txt", "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC\n"
+                                                    "not a contact\n"
+                                                    "2024-01-01:3525:CW:5:2359:W1AW:599:599:0001:N/A:HIRAM:N/A\n");
     const std::string adif = folder.Path + "export.adi";
     const std::string command = std::string(CORVALT_ADIF_PATH) + " '" + log + "' '" + adif + "'";
     FILE* tool = ::popen(command.c_str(), "r");
@@ -152,7 +215,8 @@ TEST(AdifLog, CommandLineExportOfALogFile)
     EXPECT_EQ(file.Records[1].at("QSO_DATE_OFF"), "20240102");
     EXPECT_EQ(file.Records[1].at("BAND"), "80m");
 
-    tool = ::popen((std::string(CORVALT_ADIF_PATH) + " '" + folder.Path + "missing.txt' '" + adif + "' 2>/dev/null").c_str(), "r");
+    tool = ::popen(
+        (std::string(CORVALT_ADIF_PATH) + " '" + folder.Path + "missing.txt' '" + adif + "' 2>/dev/null").c_str(), "r");
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(WEXITSTATUS(::pclose(tool)), 1);
 }

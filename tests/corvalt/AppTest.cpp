@@ -72,9 +72,9 @@ TEST(LoadSettings, MissingDevicesFileEndsTheProgram)
     platform::TMessageRecorder recorder;
     TCorvaltApp app(folder.Path);
     EXPECT_FALSE(app.LoadSettings());
-    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"Could not open the radios file",
-                                                          "Could not open the radios file",
-                                                          "Supported devices file is missing"}));
+    EXPECT_EQ(recorder.Texts(),
+              (std::vector<std::string>{"Could not open the radios file", "Could not open the radios file",
+                                        "Supported devices file is missing"}));
 }
 
 TEST(LoadSettings, ReadsEveryFileInTurn)
@@ -102,26 +102,28 @@ TEST(LoadSettings, ReadsEveryFileInTurn)
 TEST(MessageTemplate, FillsSlotsInOrder)
 {
     TTempFolder folder;
-    folder.Write("Velmora_MSGTEMPLATE.txt",
-                 "AUTOCQ_DELAY=4\r\n"
-                 "MSG=CQ,CQ CQ DE ME, K\r\n"
-                 "# a note\r\n"
-                 "MSG=MSG1,@ DE ME $ $ BK\r\n"
-                 "MSG==MSG2,,TU ! 73\r\n"
-                 "MSG=73\r\n"
-                 "MSG=MSG4,QRZ?\r\n"
-                 "MSG=EXTRA,SIX\r\n"
-                 "MSG=LATE,SEVENTH\r\n"
-                 "msg=LOWER,IGNORED\r\n"
-                 "AUTOCQ_DELAY=x\r\n");
+    folder.Write("Velmora_MSGTEMPLATE.txt", "AUTOCQ_DELAY=4\r\n"
+                                            "MSG=CQ,CQ CQ DE ME, K\r\n"
+                                            "# a note\r\n"
+                                            "MSG=MSG1,@ DE ME $ $ BK\r\n"
+                                            "MSG==MSG2,,TU ! 73\r\n"
+                                            "MSG=73\r\n"
+                                            "MSG=MSG4,QRZ?\r\n"
+                                            "MSG=EXTRA,SIX\r\n"
+                                            "MSG=LATE,SEVENTH\r\n"
+                                            "msg=LOWER,IGNORED\r\n"
+                                            "AUTOCQ_DELAY=x\r\n");
     TCorvaltApp app(folder.Path);
     app.Messages[3].Text = "EARLIER";
     app.ReadMessageTemplate();
-    const struct { const char* templateLine; const char* text; } expected[] = {
+    const struct {
+        const char* templateLine;
+        const char* text;
+    } expected[] = {
         {"CQ,CQ CQ DE ME, K", "CQ CQ DE ME"},   // cut at the second comma
         {"MSG1,@ DE ME $ $ BK", "@ DE ME $ $ BK"},
         {"MSG2,,TU ! 73", "TU ! 73"},
-        {"73", "EARLIER"},                       // no comma: the slot keeps its text
+        {"73", "EARLIER"},   // no comma: the slot keeps its text
         {"MSG4,QRZ?", "QRZ?"},
         {"EXTRA,SIX", "SIX"},
     };
@@ -247,7 +249,7 @@ TEST(ConnectRadio, UnknownModelOrShortDataFailsBeforeTheDriver)
     EXPECT_EQ(app.Radios.LeftRadio, nullptr);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -267,9 +269,9 @@ TEST(CleanInstall, LoadsTheShippedData)
     EXPECT_EQ(app.LookUpOperator("N0CALL", 30), "John,FOC+CWOP");
     for (const TMessageSlot& slot : app.Messages)
         EXPECT_FALSE(slot.Text.empty()) << slot.TemplateLine;
-    for (const std::string* document : {&app.Paths.UserHelpFile, &app.Paths.ManualFile, &app.Paths.AllocationChartFile,
-                                        &app.Paths.ExtraBandFile, &app.Paths.AdvancedBandFile,
-                                        &app.Paths.GeneralBandFile, &app.Paths.NamesHistoryFile})
+    for (const std::string* document :
+         {&app.Paths.UserHelpFile, &app.Paths.ManualFile, &app.Paths.AllocationChartFile, &app.Paths.ExtraBandFile,
+          &app.Paths.AdvancedBandFile, &app.Paths.GeneralBandFile, &app.Paths.NamesHistoryFile})
         EXPECT_TRUE(std::filesystem::exists(*document)) << *document;
 
     // A damaged restart file is replaced by the shipped backup, whose values are the defaults.
@@ -280,4 +282,4 @@ TEST(CleanInstall, LoadsTheShippedData)
     EXPECT_EQ(folder.Read("Velmora_RESTART.txt"), folder.Read("Corvalt_RESTART_B.txt"));
 }
 
-} // namespace
+}   // namespace

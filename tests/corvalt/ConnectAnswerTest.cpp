@@ -110,4 +110,4 @@ TEST_F(ConnectAnswerTest, FailedConnectsSayWhy)
     EXPECT_TRUE(PortFree("COM5"));
 }
 
-} // namespace
+}   // namespace

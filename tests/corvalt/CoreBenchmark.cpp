@@ -77,6 +77,6 @@ void WriteRestartFile(benchmark::State& state)
 }
 BENCHMARK(WriteRestartFile)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -12,7 +12,11 @@
 
 TEST(AboutTexts, VersionCaptionAndPatchHint)
 {
-    struct TCase { const char* version; const char* caption; const char* hint; };
+    struct TCase {
+        const char* version;
+        const char* caption;
+        const char* hint;
+    };
     const TCase cases[] = {
         {"1.2.3.4", "Version 1.2.3.4", "Version 1.2.3 patched through Patch 123-04"},
         {"2.0.1.12", "Version 2.0.1.12", "Version 2.0.1 patched through Patch 201-12"},
@@ -37,10 +41,9 @@ TEST(MessageTemplateRows, RowsFromTemplateLines)
     const std::vector<TMessageRow> rows = MessageRowsFromLines({
         "MSG=CQ,CQ CQ DE ME=TEST",   // the editor cuts at "=" too
         "MSG=73",                    // no text: no row
-        "AUTOCQ_DELAY=5",
-        "msg=X,lower-case key is not a message",
-        "MSG=MSG1,,@ DE ME",         // empty pieces are skipped
-        "MSG=MSG2,R R, BK",          // cut at the next comma
+        "AUTOCQ_DELAY=5", "msg=X,lower-case key is not a message",
+        "MSG=MSG1,,@ DE ME",   // empty pieces are skipped
+        "MSG=MSG2,R R, BK",    // cut at the next comma
     });
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Label + "|" + rows[0].Text, "CQ|CQ CQ DE ME");
@@ -71,17 +74,18 @@ TBandLimitRows DefaultRows()
     return rows;
 }
 
-} // namespace
+}   // namespace
 
 TEST(BandLimitSet, LoadsSetLinesWithNotAvailableAndMissingFields)
 {
     TBandLimitRows rows = DefaultRows();
-    FillRowsFromSetLines(rows, {"# a comment line",
-                                "BANDLIMIT=160M,1800,2000,1800,1850,-1,-1,1800,1810",
+    FillRowsFromSetLines(rows, {"# a comment line", "BANDLIMIT=160M,1800,2000,1800,1850,-1,-1,1800,1810",
                                 "BANDLIMIT=80M,3500,4000,3525",   // the other cells stay
                                 "bandlimit=40M,1,2,3,4,5,6,7,8"});
-    EXPECT_EQ(rows[0].Cells, (std::array<std::string, 8>{"1800", "2000", "1800", "1850", "N/A", "N/A", "1800", "1810"}));
-    EXPECT_EQ(rows[1].Cells, (std::array<std::string, 8>{"3500", "4000", "3525", "4000", "3500", "4000", "3500", "4000"}));
+    EXPECT_EQ(rows[0].Cells,
+              (std::array<std::string, 8>{"1800", "2000", "1800", "1850", "N/A", "N/A", "1800", "1810"}));
+    EXPECT_EQ(rows[1].Cells,
+              (std::array<std::string, 8>{"3500", "4000", "3525", "4000", "3500", "4000", "3500", "4000"}));
     EXPECT_EQ(rows[2].Cells[0], "7000") << "the key is compared with case";
 }
 
@@ -109,7 +113,12 @@ TEST(BandLimitSet, WritesNotAvailableAsMinusOne)
 
 TEST(BandLimitSet, BadCellsAreNamed)
 {
-    struct TCase { int row; int cell; const char* text; const char* fault; };
+    struct TCase {
+        int row;
+        int cell;
+        const char* text;
+        const char* fault;
+    };
     const TCase cases[] = {
         {4, 2, "14.025", "20M OpMin CW must be a number of kHz or N/A, not \"14.025\""},
         {4, 3, "abc", "20M OpMax CW must be a number of kHz or N/A, not \"abc\""},
@@ -143,10 +152,19 @@ TEST(NamesEditing, KnownCallsAndStatus)
     EXPECT_EQ(known, (std::vector<std::string>{"K0TEST", "W1AW"}));
     EXPECT_TRUE(ReadKnownCalls(folder.Path + "missing.txt").empty());
 
-    struct TCase { const char* call; const char* status; };
+    struct TCase {
+        const char* call;
+        const char* status;
+    };
     const TCase cases[] = {
-        {"W1AW", DupeCallStatus}, {"w1aw", DupeCallStatus}, {"N0CALL", NewCallStatus}, {"N0CALL/4", NewCallStatus},
-        {"N0CALL1", ""},          {"ABCD", ""},             {"K1,AB", ""},             {"", ""},
+        {"W1AW", DupeCallStatus},
+        {"w1aw", DupeCallStatus},
+        {"N0CALL", NewCallStatus},
+        {"N0CALL/4", NewCallStatus},
+        {"N0CALL1", ""},
+        {"ABCD", ""},
+        {"K1,AB", ""},
+        {"", ""},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(CallStatus(c.call, known), c.status) << c.call;
@@ -156,10 +174,10 @@ TEST(NamesEditing, LinesAnApplyAppends)
 {
     const std::vector<TNameEntry> entries = {
         {"N0CALL", "John", NewCallStatus},
-        {"W1AW", "Hiram", DupeCallStatus},       // already in the file
-        {"K9XX", "J", NewCallStatus},            // a one-letter name is not saved
-        {"n0call", "Jack", NewCallStatus},       // the same call twice in one Apply: the first wins
-        {"G4ABC", "Smith, Bob", NewCallStatus},  // a comma would shift the file's fields
+        {"W1AW", "Hiram", DupeCallStatus},        // already in the file
+        {"K9XX", "J", NewCallStatus},             // a one-letter name is not saved
+        {"n0call", "Jack", NewCallStatus},        // the same call twice in one Apply: the first wins
+        {"G4ABC", "Smith, Bob", NewCallStatus},   // a comma would shift the file's fields
         {"", "", ""},
     };
     EXPECT_EQ(NewNameLines(entries), (std::vector<std::string>{"N0CALL,John", "G4ABC,Smith  Bob"}));

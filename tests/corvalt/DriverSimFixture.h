@@ -49,6 +49,6 @@ protected:
     TTempFolder install;
     velmora::test::TSimFixture sim;
     platform::TMessageRecorder recorder;
-    TCorvaltApp app {install.Path};
+    TCorvaltApp app{install.Path};
     uintptr_t radioEvent = 0, logRequestEvent = 0, msgOverEvent = 0, msgStartEvent = 0;
 };

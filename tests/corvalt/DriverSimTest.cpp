@@ -88,4 +88,4 @@ TEST_F(DriverSimTest, ConnectsReadsTheRadioKeepsMemoriesAndSignals)
     EXPECT_TRUE(recorder.Texts().empty());
 }
 
-} // namespace
+}   // namespace

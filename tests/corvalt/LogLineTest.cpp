@@ -32,7 +32,7 @@ TEST_F(LogLineTest, TypingTheStationLooksUpEachAcceptedPrefix)
     struct TCase {
         const char* typed;
         bool accepted;
-        const char* station, *name, *orgs;
+        const char *station, *name, *orgs;
     };
     const TCase cases[] = {
         {"N0", false, "", "", ""},
@@ -86,4 +86,4 @@ TEST_F(LogLineTest, TheRecordKeepsEveryContactWhole)
     EXPECT_EQ(record.find('\n'), std::string::npos);
 }
 
-} // namespace
+}   // namespace

@@ -95,8 +95,8 @@ TEST_F(LoggerUdp, PortInUseIsToldInWords)
 
 TEST_F(LoggerUdp, AddressThatIsNoAddressIsToldInWords)
 {
-    for (const auto& [address, port] : {std::pair{"wsjtx.example", "2237"}, {"127.0.0.1", "70000"},
-                                        {"127.0.0.1", "22x7"}}) {
+    for (const auto& [address, port] :
+         {std::pair{"wsjtx.example", "2237"}, {"127.0.0.1", "70000"}, {"127.0.0.1", "22x7"}}) {
         TLoggerUdpListener listener(Collect());
         EXPECT_FALSE(listener.Start(address, port, ""));
         EXPECT_NE(listener.Error().find("is not an IPv4 address and port"), std::string::npos) << listener.Error();
@@ -107,7 +107,8 @@ TEST_F(LoggerUdp, MulticastPortIsSharedWithAnotherListener)
 {
     const int port = wsjtx::FreeUdpPort();
     std::atomic<int> otherGot{0};
-    TLoggerUdpListener other([&](std::vector<TOtherContact>& contacts) { otherGot += static_cast<int>(contacts.size()); });
+    TLoggerUdpListener other(
+        [&](std::vector<TOtherContact>& contacts) { otherGot += static_cast<int>(contacts.size()); });
     TLoggerUdpListener listener(Collect());
     ASSERT_TRUE(other.Start("239.255.0.1", std::to_string(port), "")) << other.Error();
     ASSERT_TRUE(listener.Start("239.255.0.1", std::to_string(port), "")) << listener.Error();
@@ -129,4 +130,4 @@ TEST_F(LoggerUdp, StoppedListenerDeliversNothingMore)
     EXPECT_EQ(Delivered(), 0u);
 }
 
-} // namespace
+}   // namespace

@@ -14,16 +14,15 @@
 
 namespace {
 
-const char* const NamesHistory =
-    "w1aw,Hiram\n"
-    "W1AW, Hiram Percy \n"
-    "K5ZZ,Dana,1234,FOC\r\n"
-    "K5ZZ,Dana,2345,cwop \n"
-    "N7QQ,,Lee,,88,,CWOP\n"
-    "G4XYZ,Alan,77,RSGB\n"
-    "W9ABCDEFGHIJ,Bartholomew Jr the Third\n"
-    "VE3JJ\n"
-    "VE3KK,Pat,12\n";
+const char* const NamesHistory = "w1aw,Hiram\n"
+                                 "W1AW, Hiram Percy \n"
+                                 "K5ZZ,Dana,1234,FOC\r\n"
+                                 "K5ZZ,Dana,2345,cwop \n"
+                                 "N7QQ,,Lee,,88,,CWOP\n"
+                                 "G4XYZ,Alan,77,RSGB\n"
+                                 "W9ABCDEFGHIJ,Bartholomew Jr the Third\n"
+                                 "VE3JJ\n"
+                                 "VE3KK,Pat,12\n";
 
 struct TLookUpCase {
     const char* call;
@@ -37,16 +36,16 @@ TEST(NamesHistory, LooksUpNamesAndClubs)
     for (const std::string& line : SplitFields(NamesHistory, '\n', true))
         names.AddLine(line);
     const TLookUpCase cases[] = {
-        {"W1AW", true, true, "Hiram Percy,N/A"},                // lower-case and later line update one record
-        {"k5zz", true, true, "Dana,FOC+CWOP"},                  // one line per club
+        {"W1AW", true, true, "Hiram Percy,N/A"},   // lower-case and later line update one record
+        {"k5zz", true, true, "Dana,FOC+CWOP"},     // one line per club
         {"K5ZZ", true, false, "Dana,FOC"},
         {"K5ZZ", false, true, "Dana,CWOP"},
-        {"K5ZZ", false, false, "Dana,N/A"},                     // a member shows nothing while the option is off
-        {"N7QQ", true, true, "Lee,CWOP"},                       // runs of commas are one separator
-        {"G4XYZ", true, true, "Alan,N/A"},                      // other clubs keep the name only
-        {"W9ABCDEFGHIJ", true, true, "Bartholomew Jr ,N/A"},    // the name is cut at 15 characters
-        {"VE3JJ", true, true, "N/A,N/A"},                       // one field: ignored
-        {"VE3KK", true, true, "N/A,N/A"},                       // three fields: ignored
+        {"K5ZZ", false, false, "Dana,N/A"},                    // a member shows nothing while the option is off
+        {"N7QQ", true, true, "Lee,CWOP"},                      // runs of commas are one separator
+        {"G4XYZ", true, true, "Alan,N/A"},                     // other clubs keep the name only
+        {"W9ABCDEFGHIJ", true, true, "Bartholomew Jr ,N/A"},   // the name is cut at 15 characters
+        {"VE3JJ", true, true, "N/A,N/A"},                      // one field: ignored
+        {"VE3KK", true, true, "N/A,N/A"},                      // three fields: ignored
         {"DL1ABC", true, true, "N/A,N/A"},
     };
     for (const TLookUpCase& c : cases)
@@ -161,4 +160,4 @@ TEST(BandLimits, ShippedLicenceSetsCoverEveryBandWithinItsEdges)
     }
 }
 
-} // namespace
+}   // namespace

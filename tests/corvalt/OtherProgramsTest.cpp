@@ -48,7 +48,7 @@ struct TContactCase {
     const char* name;
     QByteArray datagram;
     const char* program;
-    const char* cells;    // the twelve cells joined with "|"
+    const char* cells;   // the twelve cells joined with "|"
 };
 
 const TContactCase ContactCases[] = {
@@ -60,15 +60,26 @@ const TContactCase ContactCases[] = {
      "2026-12-17|14075|FT8|100|0141|K1ABC|-12|+05|0142|FN42|John|TNX FT8|"},
     {"OldSenderWithoutTimeOnUsesTimeOff", wsjtx::QsoLogged(TLogged(), 2, false), "WSJT-X",
      "2026-12-17|14075|FT8|100|0142|K1ABC|-12|+05|0142|FN42|John|TNX FT8|"},
-    {"Ft4IsMfskWithSubmodeInAdif", wsjtx::LoggedAdif([] { TLogged c; c.Id = "JTDX"; c.Mode = "FT4"; return c; }(),
-                                                     "MFSK", "FT4"),
+    {"Ft4IsMfskWithSubmodeInAdif",
+     wsjtx::LoggedAdif(
+         [] {
+             TLogged c;
+             c.Id = "JTDX";
+             c.Mode = "FT4";
+             return c;
+         }(),
+         "MFSK", "FT4"),
      "WSJT-X", "2026-12-17|14075|FT4|100|0141|K1ABC|-12|+05|0142|FN42|John|TNX FT8|"},
-    {"Ft4QsoLoggedFromJtdx", wsjtx::QsoLogged([] { TLogged c; c.Id = "JTDX"; c.Mode = "FT4"; return c; }()), "JTDX",
-     "2026-12-17|14075|FT4|100|0141|K1ABC|-12|+05|0142|FN42|John|TNX FT8|"},
+    {"Ft4QsoLoggedFromJtdx", wsjtx::QsoLogged([] {
+         TLogged c;
+         c.Id = "JTDX";
+         c.Mode = "FT4";
+         return c;
+     }()),
+     "JTDX", "2026-12-17|14075|FT4|100|0141|K1ABC|-12|+05|0142|FN42|John|TNX FT8|"},
     {"Js8FromJs8Call", wsjtx::QsoLogged(Js8Contact()), "JS8Call",
      "2026-12-17|7079|JS8|100|0141|W1AW|-03|-10|0142|FN42|||"},
-    {"OffsetTimeIsTakenToUtc",
-     wsjtx::QsoLogged([] {
+    {"OffsetTimeIsTakenToUtc", wsjtx::QsoLogged([] {
          TLogged c;
          c.TimeOn = QDateTime(QDate(2026, 12, 16), QTime(21, 41, 15), Qt::OffsetFromUTC, -4 * 3600);
          c.TimeOff = c.TimeOn.addSecs(75);
@@ -82,8 +93,8 @@ const TContactCase ContactCases[] = {
     {"AdifHeaderNamesTheProgram",
      "fldigi log\n<PROGRAMID:6>fldigi<EOH>\n<call:5>DL1AB<qso_date:8>20261217<time_on:4>0200<mode:4>RTTY<eor>",
      "fldigi", "2026-12-17||RTTY||0200|DL1AB|||||||"},
-    {"NoDateOrTimeLeavesThemToTheDefaults", "<call:5>DL1AB<qso_date:8>20261341<time_on:4>2571<eor>",
-     "ADIF over UDP", "|||||DL1AB|||||||"},
+    {"NoDateOrTimeLeavesThemToTheDefaults", "<call:5>DL1AB<qso_date:8>20261341<time_on:4>2571<eor>", "ADIF over UDP",
+     "|||||DL1AB|||||||"},
 };
 
 void PrintTo(const TContactCase& c, std::ostream* out)
@@ -91,7 +102,7 @@ void PrintTo(const TContactCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class Contacts : public ::testing::TestWithParam<TContactCase> {};
+class Contacts : public ::testing::TestWithParam<TContactCase> { };
 
 TEST_P(Contacts, BecomeTheCellsOfTheLogLine)
 {
@@ -126,7 +137,12 @@ struct TMalformedCase {
 
 const TMalformedCase MalformedCases[] = {
     {"Empty", QByteArray()},
-    {"WrongMagicAndNoAdif", [] { QByteArray b = wsjtx::QsoLogged(TLogged()); b[0] = 0x12; return b; }()},
+    {"WrongMagicAndNoAdif",
+     [] {
+         QByteArray b = wsjtx::QsoLogged(TLogged());
+         b[0] = 0x12;
+         return b;
+     }()},
     {"SchemaOne", wsjtx::Message(1, 5, "WSJT-X")},
     {"SchemaFour", wsjtx::Message(4, 5, "WSJT-X")},
     {"HeaderCut", wsjtx::QsoLogged(TLogged()).left(10)},
@@ -149,7 +165,7 @@ void PrintTo(const TMalformedCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class Malformed : public ::testing::TestWithParam<TMalformedCase> {};
+class Malformed : public ::testing::TestWithParam<TMalformedCase> { };
 
 TEST_P(Malformed, DatagramIsDroppedWithoutAContact)
 {
@@ -164,9 +180,8 @@ INSTANTIATE_TEST_SUITE_P(OtherPrograms, Malformed, ::testing::ValuesIn(Malformed
 TEST(OtherPrograms, MessagesWithoutAContactAreIgnored)
 {
     for (quint32 type : {0u, 1u, 2u, 6u, 10u, 13u, 99u}) {
-        const QByteArray heartbeat = wsjtx::Message(3, type, "WSJT-X", [](QDataStream& out) {
-            out << quint32(3) << QByteArray("2.6.1") << QByteArray("abc");
-        });
+        const QByteArray heartbeat = wsjtx::Message(
+            3, type, "WSJT-X", [](QDataStream& out) { out << quint32(3) << QByteArray("2.6.1") << QByteArray("abc"); });
         EXPECT_EQ(Read(heartbeat).Kind, TDatagramKind::Ignored) << type;
     }
 }
@@ -184,10 +199,7 @@ TEST(OtherPrograms, BothMessagesOfOneWsjtxContactShareTheirKey)
 
 class OtherProgramFiling : public ::testing::Test {
 protected:
-    TOtherFiling File(const QByteArray& datagram)
-    {
-        return log.File(Read(datagram).Contacts.at(0), app, sioLog, Now);
-    }
+    TOtherFiling File(const QByteArray& datagram) { return log.File(Read(datagram).Contacts.at(0), app, sioLog, Now); }
     std::string DefaultLog() const { return folder.Read("Logs/Velmora_DEFAULTLOG.txt"); }
 
     const platform::TDateTime Now = platform::EncodeDateTime(2026, 12, 17, 1, 43, 0);
@@ -244,7 +256,7 @@ TEST_F(OtherProgramFiling, Ft4ReachesTheAdifUserLogAsMfskWithItsSubmode)
 
 TEST_F(OtherProgramFiling, ContactThatCannotReachTheDiskIsNotRememberedAsFiled)
 {
-    folder.Write("Logs", "");    // a file where the log folder should be
+    folder.Write("Logs", "");   // a file where the log folder should be
     EXPECT_EQ(File(wsjtx::QsoLogged(TLogged())), TOtherFiling::NotOnDisk);
     std::filesystem::remove(folder.File("Logs"));
     EXPECT_EQ(File(wsjtx::LoggedAdif(TLogged(), "FT8")), TOtherFiling::Filed);
@@ -257,4 +269,4 @@ TEST(OtherPrograms, StatusNamesCallModeAndProgram)
     EXPECT_EQ(FiledStatusText(Read(wsjtx::QsoLogged(TLogged())).Contacts.at(0)), "Logged K1ABC FT8 from WSJT-X");
 }
 
-} // namespace
+}   // namespace

@@ -12,16 +12,22 @@ std::string calls;
 std::vector<std::string> memories;
 const char* const modeNames[] = {"FM", "AM", "FSK", "CW", "LSB", "USB", "CW", "FSR"};
 
-void Log(const std::string& call) { calls += call + "\n"; }
+void Log(const std::string& call)
+{
+    calls += call + "\n";
+}
 
 void CopyOut(const char* text, int32_t length, char* buffer)
 {
     std::strncpy(buffer, text, static_cast<size_t>(length));
     buffer[length] = '\0';
 }
-} // namespace
+}   // namespace
 
-EXPORT const char* PARTIALDRIVERCALLS() { return calls.c_str(); }
+EXPORT const char* PARTIALDRIVERCALLS()
+{
+    return calls.c_str();
+}
 
 EXPORT void CONNECTRADIO(const char* portName, uintptr_t radioEvent, const char* portSettings, int32_t radioId)
 {
@@ -29,7 +35,10 @@ EXPORT void CONNECTRADIO(const char* portName, uintptr_t radioEvent, const char*
         std::to_string(radioId) + ")");
 }
 
-EXPORT void DISCONNECTRADIO(int32_t radioId) { Log("DISCONNECTRADIO(" + std::to_string(radioId) + ")"); }
+EXPORT void DISCONNECTRADIO(int32_t radioId)
+{
+    Log("DISCONNECTRADIO(" + std::to_string(radioId) + ")");
+}
 
 // Listens on any port but 4536, which another program holds.
 EXPORT void SETRADIOSHARING(int32_t on, const char* address, int32_t port, int32_t* listening, int32_t radioId)
@@ -55,8 +64,14 @@ EXPORT void SETRADIOSHARINGPEERS(const char* allowList, int32_t idleMinutes)
 {
     Log("SETRADIOSHARINGPEERS(" + std::string(allowList) + "," + std::to_string(idleMinutes) + ")");
 }
-EXPORT void SETRADIODIRECTORY(const char* folder) { Log("SETRADIODIRECTORY(" + std::string(folder) + ")"); }
-EXPORT void UPDATEBANDLIMITS(const char* path) { Log("UPDATEBANDLIMITS(" + std::string(path) + ")"); }
+EXPORT void SETRADIODIRECTORY(const char* folder)
+{
+    Log("SETRADIODIRECTORY(" + std::string(folder) + ")");
+}
+EXPORT void UPDATEBANDLIMITS(const char* path)
+{
+    Log("UPDATEBANDLIMITS(" + std::string(path) + ")");
+}
 
 EXPORT void GETFREQUENCY(int32_t* frequency, int32_t radioId)
 {
@@ -64,18 +79,33 @@ EXPORT void GETFREQUENCY(int32_t* frequency, int32_t radioId)
         *frequency = 14025500;
 }
 
-EXPORT void GETOUTPUTPOWER(int32_t* power, int32_t) { *power = 1200; }
-EXPORT void GETMODE(int32_t* mode, int32_t) { *mode = 6; }
+EXPORT void GETOUTPUTPOWER(int32_t* power, int32_t)
+{
+    *power = 1200;
+}
+EXPORT void GETMODE(int32_t* mode, int32_t)
+{
+    *mode = 6;
+}
 
-EXPORT void GETNUMMODES(int32_t* count, int32_t) { *count = 8; }
+EXPORT void GETNUMMODES(int32_t* count, int32_t)
+{
+    *count = 8;
+}
 
 EXPORT void GETMODENAMEATINDEX(int32_t length, char* buffer, int32_t index, int32_t)
 {
     CopyOut(index >= 0 && index < 8 ? modeNames[index] : "", length, buffer);
 }
 
-EXPORT void STOREVFOMEMORY(const char* text, int32_t) { memories.emplace_back(text); }
-EXPORT void GETNUMVFOMEMORIES(int32_t* count, int32_t) { *count = static_cast<int32_t>(memories.size()); }
+EXPORT void STOREVFOMEMORY(const char* text, int32_t)
+{
+    memories.emplace_back(text);
+}
+EXPORT void GETNUMVFOMEMORIES(int32_t* count, int32_t)
+{
+    *count = static_cast<int32_t>(memories.size());
+}
 
 EXPORT void GETVFOMEMORYATINDEX(int32_t length, char* buffer, int32_t index, int32_t)
 {

@@ -26,13 +26,12 @@ TEST(DevicesFile, MissingFileIsReported)
 TEST(DevicesFile, FindsLibrariesAndBuildsRadioData)
 {
     TTempFolder folder;
-    const std::string path = folder.Write("Velmora_DEVICES.txt",
-                                          "# models the driver serves\r\n"
-                                          "RADIO=XK3,Tarnwick,38400,8,1,NONE,0\r\n"
-                                          "radio=K2,Tarnwick.DLL,4800,8,2,NONE,0\r\n"
-                                          "RADIO=K3S,OtherDriver,9600,8,1,NONE,0\r\n"
-                                          "RADIO=KX3,ShortDriver,9600,8\r\n"
-                                          "ROTOR=K3,Rotor.dll,1200,8,1,NONE,0\r\n");
+    const std::string path = folder.Write("Velmora_DEVICES.txt", "# models the driver serves\r\n"
+                                                                 "RADIO=XK3,Tarnwick,38400,8,1,NONE,0\r\n"
+                                                                 "radio=K2,Tarnwick.DLL,4800,8,2,NONE,0\r\n"
+                                                                 "RADIO=K3S,OtherDriver,9600,8,1,NONE,0\r\n"
+                                                                 "RADIO=KX3,ShortDriver,9600,8\r\n"
+                                                                 "ROTOR=K3,Rotor.dll,1200,8,1,NONE,0\r\n");
     TRadioStartup startup;
     ASSERT_TRUE(startup.ReadDevicesFile(path));
     EXPECT_EQ(startup.Entries.size(), 4u);
@@ -49,8 +48,8 @@ TEST(DevicesFile, FindsLibrariesAndBuildsRadioData)
         {"XK3", "38400", "Tarnwick.dll", "XK3,Tarnwick,38400,8,1,NONE,0"},
         {"XK3", "4800", "Tarnwick.dll", "XK3,Tarnwick,4800,8,1,NONE,0"},
         {"K2", "DEFAULT", "Tarnwick.DLL", "K2,Tarnwick.DLL,4800,8,2,NONE,0"},
-        {"k2", "DEFAULT", std::nullopt, std::nullopt},     // the model is matched with case
-        {"KX3", "9600", "ShortDriver.dll", std::nullopt},  // fewer than seven fields
+        {"k2", "DEFAULT", std::nullopt, std::nullopt},      // the model is matched with case
+        {"KX3", "9600", "ShortDriver.dll", std::nullopt},   // fewer than seven fields
         {"FT1000", "9600", std::nullopt, std::nullopt},
     };
     for (const TCase& c : cases) {
@@ -61,7 +60,10 @@ TEST(DevicesFile, FindsLibrariesAndBuildsRadioData)
 
 TEST(DevicesFile, LibraryNamesGetTheirExtension)
 {
-    const struct { const char* name; const char* expected; } cases[] = {
+    const struct {
+        const char* name;
+        const char* expected;
+    } cases[] = {
         {"Tarnwick", "Tarnwick.dll"},
         {"Tarnwick.dll", "Tarnwick.dll"},
         {"Tarnwick.DLL", "Tarnwick.DLL"},   // the same file in another letter case
@@ -73,7 +75,11 @@ TEST(DevicesFile, LibraryNamesGetTheirExtension)
 
 TEST(RadioTexts, FrequencyAndPower)
 {
-    const struct { int32_t hz; size_t capacity; const char* expected; } frequencies[] = {
+    const struct {
+        int32_t hz;
+        size_t capacity;
+        const char* expected;
+    } frequencies[] = {
         {14025500, 10, "14025"},   // rounded down, never up
         {14025999, 10, "14025"},
         {999999999, 10, "999999"},
@@ -91,9 +97,12 @@ TEST(RadioTexts, FrequencyAndPower)
 TEST(RadioTexts, ModeClasses)
 {
     const std::vector<std::string> names = {"FM", "AM", "FSK", "CW", "LSB", "USB", "cw-r", "FSR"};
-    const struct { int32_t index; const char* expected; } cases[] = {
-        {0, "FM"}, {1, "AM"}, {2, "RY"}, {3, "CW"}, {4, "PH"}, {5, "PH"}, {6, "CW"}, {7, "RY"},
-        {8, "None"}, {12, "None"}, {-1, "None"},
+    const struct {
+        int32_t index;
+        const char* expected;
+    } cases[] = {
+        {0, "FM"}, {1, "AM"}, {2, "RY"},   {3, "CW"},    {4, "PH"},    {5, "PH"},
+        {6, "CW"}, {7, "RY"}, {8, "None"}, {12, "None"}, {-1, "None"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ModeText(names, c.index), c.expected) << c.index;
@@ -144,7 +153,12 @@ TEST(RadioTexts, UnboundRadioTellsTheOperator)
 
 TEST(VfoMemory, TextForm)
 {
-    const struct { const char* text; const char* mode; int32_t frequency; const char* written; } cases[] = {
+    const struct {
+        const char* text;
+        const char* mode;
+        int32_t frequency;
+        const char* written;
+    } cases[] = {
         {"USB,14200000", "USB", 14200000, "USB,14200000"},
         {"CW-R,7025300", "CW-R", 7025300, "CW-R,7025300"},
         {"DATA,50100", "DATA", 50100, "DATA,50100"},
@@ -160,4 +174,4 @@ TEST(VfoMemory, TextForm)
     }
 }
 
-} // namespace
+}   // namespace

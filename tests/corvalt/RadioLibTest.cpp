@@ -52,8 +52,10 @@ TEST_F(PartialDriverTest, ConnectsWithoutTheTitleBarFlagAndNamesTheDriverFolder)
                                                           "RadioSupportsXit function is not available"}));
     const std::string devices = folder.Path + "Devices";
     EXPECT_EQ(Calls(), "CONNECTRADIO(COM4,event,K3,PartialDriver,38400,8,1,NONE,0,PRPD,1)\n"
-                       "SETRADIODIRECTORY(" + devices + ")\n"
-                       "SETCENTEREDFORMSINFO(400,1100,100,200,0)\n");
+                       "SETRADIODIRECTORY(" +
+                           devices +
+                           ")\n"
+                           "SETCENTEREDFORMSINFO(400,1100,100,200,0)\n");
     TRadio& radio = *app.Radios.LeftRadio;
     EXPECT_TRUE(app.Radios.IsConnected(1));
     EXPECT_EQ(app.Radios.PagingRadio, 1);
@@ -89,8 +91,10 @@ TEST_F(PartialDriverTest, MissingEntryPointsGiveTheirMessageOrSilence)
         std::function<void()> call;
         const char* message;   // "" when the call stays silent
     } cases[] = {
-        {"SETLOGREQUESTEVENTHANDLE", [&] { lib.SetLogRequestEventHandle(5, 1); }, "Library function pSetLogRequestEventHandle not found"},
-        {"SETMSGEVENTHANDLES", [&] { lib.SetMsgEventHandles(5, 6, 1); }, "Library function pSetMsgEventHandles not found"},
+        {"SETLOGREQUESTEVENTHANDLE", [&] { lib.SetLogRequestEventHandle(5, 1); },
+         "Library function pSetLogRequestEventHandle not found"},
+        {"SETMSGEVENTHANDLES", [&] { lib.SetMsgEventHandles(5, 6, 1); },
+         "Library function pSetMsgEventHandles not found"},
         {"GETMSGID", [&] { EXPECT_EQ(lib.GetMsgId(1), -1); }, ""},
         {"READFREQUENCY", [&] { lib.ReadFrequency(1); }, "Library function pReadFrequency not found"},
         {"SETAUTOREPEATDELAYTIME", [&] { lib.SetAutoRepeatDelayTime("3", 1); }, ""},
@@ -117,7 +121,8 @@ TEST_F(PartialDriverTest, MissingEntryPointsGiveTheirMessageOrSilence)
         {"HIDECLOSEPANEL", [&] { lib.HideClosePanel(1); }, "Hide close panel is not available"},
         {"HIDESMALLPANEL", [&] { lib.HideSmallPanel(1); }, "Hide small panel is not available"},
         {"SHOWSMALLPANEL", [&] { lib.ShowSmallPanel(1); }, "Show small panel is not available"},
-        {"DISABLEMOREFORMESCAPEKEY", [&] { lib.DisableMoreFormEscapeKey(1); }, "Disable more form escape key is not available"},
+        {"DISABLEMOREFORMESCAPEKEY", [&] { lib.DisableMoreFormEscapeKey(1); },
+         "Disable more form escape key is not available"},
         {"SHOWMORECONTROLS", [&] { lib.ShowMoreControls(1); }, "More controls function is not available"},
         {"SUPPORTSRIT", [&] { EXPECT_FALSE(lib.SupportsRit()); }, "RadioSupportsRit function is not available"},
         {"SUPPORTSXIT", [&] { EXPECT_FALSE(lib.SupportsXit()); }, "RadioSupportsXit function is not available"},
@@ -170,8 +175,9 @@ TEST_F(PartialDriverTest, RadioSharedOnTheNetworkAtEveryConnectWhileWanted)
 
     EXPECT_TRUE(app.SetRadioSharing(true));
     EXPECT_TRUE(app.Settings.WantsRadioSharing);
-    EXPECT_NE(Calls().find("SETRADIOSHARINGPEERS(192.168.1.0/24 10.0.0.7,10)\nSETRADIOSHARING(1,192.168.1.20,4534,1)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        Calls().find("SETRADIOSHARINGPEERS(192.168.1.0/24 10.0.0.7,10)\nSETRADIOSHARING(1,192.168.1.20,4534,1)\n"),
+        std::string::npos)
         << "the machines let in, with ten silent minutes by default, before the port opens";
 
     // The right radio goes two ports up, here onto a port another program holds.
@@ -179,9 +185,10 @@ TEST_F(PartialDriverTest, RadioSharedOnTheNetworkAtEveryConnectWhileWanted)
     EXPECT_TRUE(app.ConnectRadio(2, "K3", "DEFAULT", 0, "COM6", "PRPD")) << "connected, though not shared";
     EXPECT_NE(Calls().find("SETRADIOSHARING(1,192.168.1.20,4536,2)\n"), std::string::npos);
     const std::vector<std::string> texts = recorder.Texts();
-    EXPECT_EQ(std::count_if(texts.begin() + static_cast<long>(shown), texts.end(),
-                            [](const std::string& text) { return text.find("192.168.1.20:4536") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(texts.begin() + static_cast<long>(shown), texts.end(),
+                      [](const std::string& text) { return text.find("192.168.1.20:4536") != std::string::npos; }),
+        1);
 
     const size_t before = Calls().size();
     EXPECT_TRUE(app.SetRadioSharing(false));
@@ -198,7 +205,8 @@ TEST_F(PartialDriverTest, FlrigAndCwDaemonPortsFollowTheirOwnWishAndKeys)
     app.Settings.WantsCwDaemonSharing = true;
     ASSERT_TRUE(app.RadioStartups.ReadDevicesFile(app.Paths.DevicesFile));
     ASSERT_TRUE(app.ConnectRadio(1, "K3", "DEFAULT", 0, "COM4", "PRPD"));
-    EXPECT_NE(Calls().find("SETRADIOSHARINGPEERS(10.0.0.7,10)\nSETCWDAEMONSHARING(1,0.0.0.0,6789,1)\n"), std::string::npos)
+    EXPECT_NE(Calls().find("SETRADIOSHARINGPEERS(10.0.0.7,10)\nSETCWDAEMONSHARING(1,0.0.0.0,6789,1)\n"),
+              std::string::npos)
         << "wanted in the restart file: opened at connect, on the INI's address and cwdaemon's port";
     EXPECT_EQ(Calls().find("SETFLRIGSHARING"), std::string::npos) << "not wanted: not opened";
     EXPECT_EQ(Calls().find("SETRADIOSHARING("), std::string::npos);
@@ -251,7 +259,8 @@ TEST_F(PartialDriverTest, LibraryLoadingFailures)
         const char* path;
         std::vector<std::string> messages;
     } cases[] = {
-        {"Devices/Missing", {"ERROR: Missing DLL " + folder.Path + "Devices/Missing.dll", "Failure loading the RadioLib"}},
+        {"Devices/Missing",
+         {"ERROR: Missing DLL " + folder.Path + "Devices/Missing.dll", "Failure loading the RadioLib"}},
         {"Devices/NotADriver", {"Must first load DLL library", "Library function pConnectRadio not found"}},
     };
     for (const auto& c : cases) {
@@ -281,4 +290,4 @@ TEST_F(PartialDriverTest, LoadingTwiceKeepsOneLoadAndBadIdsAreRefused)
     EXPECT_FALSE(lib.IsLoaded());
 }
 
-} // namespace
+}   // namespace

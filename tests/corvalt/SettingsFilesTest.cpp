@@ -42,7 +42,7 @@ struct TRestartCase {
     std::vector<std::string> expectedLines;   // lines the file then writes back
 };
 
-class RestartFileTest : public ::testing::TestWithParam<TRestartCase> {};
+class RestartFileTest : public ::testing::TestWithParam<TRestartCase> { };
 
 TEST_P(RestartFileTest, ReadsKeysAndFallsBackToTheBackup)
 {
@@ -61,37 +61,95 @@ TEST_P(RestartFileTest, ReadsKeysAndFallsBackToTheBackup)
         EXPECT_TRUE(HasLine(lines, line)) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RestartFileTest, ::testing::Values(
-    TRestartCase{"MarkerInLowerCase", "RADIO_COM_PORT=COM5\nend_of_restart_file=yes", true, true, {},
-                 {"RADIO_COM_PORT=COM5"}},
-    TRestartCase{"OneLineBreakAfterMarker", "RADIO_COM_PORT=COM5\r\nEND_OF_RESTART_FILE=YES\r\n", true, true, {},
-                 {"RADIO_COM_PORT=COM5"}},
-    TRestartCase{"EmptyLineAfterMarker", "RADIO_COM_PORT=COM5\nEND_OF_RESTART_FILE=YES\n\n", true, true,
-                 {"Invalid restart file -- using backup"}, {"RADIO_COM_PORT=COM7"}},
-    TRestartCase{"EmptyFile", "", true, true, {"Invalid restart file -- using backup"}, {"RADIO_COM_PORT=COM7"}},
-    TRestartCase{"InvalidWithoutBackup", "RADIO_COM_PORT=COM5\n", false, false, {"Backup Restart file not found"},
-                 {"RADIO_COM_PORT=COM0", "RADIO_BAUD=9600"}},
-    TRestartCase{"BlanksAndControlsTrimmed", "RADIO_COM_PORT= \tCOM12  \nWANTS_KEYBOARD= yes\t\nEND_OF_RESTART_FILE=YES",
-                 true, true, {}, {"RADIO_COM_PORT=COM12", "WANTS_KEYBOARD=YES"}},
-    TRestartCase{"TextsCutToCapacity",
-                 "RADIO_COM_PORT=COM123456\nRADIO_BAUD=12345678901234\nSIOLOG_DATA_BITS=78\nEND_OF_RESTART_FILE=YES",
-                 true, true, {}, {"RADIO_COM_PORT=COM123", "RADIO_BAUD=1234567890", "SIOLOG_DATA_BITS=7"}},
-    TRestartCase{"LogTypeArrlAnyCase", "USER_DEFINED_LOGTYPE=arrl\nEND_OF_RESTART_FILE=YES", true, true, {},
-                 {"USER_DEFINED_LOGTYPE=ARRL"}},
-    TRestartCase{"LogTypeOtherWordIsAdif", "USER_DEFINED_LOGTYPE=XYZ\nEND_OF_RESTART_FILE=YES", true, true, {},
-                 {"USER_DEFINED_LOGTYPE=ADIF"}},
-    TRestartCase{"SecondEqualsEndsTheValue", "SIOLOG_BAUD_RATE=19200=4800\nEND_OF_RESTART_FILE=YES", true, true, {},
-                 {"SIOLOG_BAUD_RATE=19200"}},
-    TRestartCase{"LeadingEqualsSkipped", "==AUTO_CQ_DELAY=9\nEND_OF_RESTART_FILE=YES", true, true, {},
-                 {"AUTO_CQ_DELAY=9"}},
-    TRestartCase{"EmptyValueKeepsDefault", "LOG_DISPLAY_COLWIDTH_QTH=\nLOG_DISPLAY_COLWIDTH_NAME=  \nEND_OF_RESTART_FILE=YES",
-                 true, true, {}, {"LOG_DISPLAY_COLWIDTH_QTH=70", "LOG_DISPLAY_COLWIDTH_NAME=70"}},
-    TRestartCase{"LaterDuplicateWins", "AUTO_CQ_DELAY=5\nauto_cq_delay=11\nEND_OF_RESTART_FILE=YES", true, true, {},
-                 {"AUTO_CQ_DELAY=11"}},
-    TRestartCase{"NumbersReadByLeadingDigits", "AUTO_CQ_DELAY=12s\nLOG_DISPLAY_COLWIDTH_DATE=wide\nEND_OF_RESTART_FILE=YES",
-                 true, true, {}, {"AUTO_CQ_DELAY=12", "LOG_DISPLAY_COLWIDTH_DATE=0"}},
-    TRestartCase{"UnknownKeysIgnored", "NO_SUCH_KEY=YES\nWANTS_AUTO_CQ=YES\nEND_OF_RESTART_FILE=YES", true, true, {},
-                 {"WANTS_AUTO_CQ=YES"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestartFileTest,
+    ::testing::Values(
+        TRestartCase{"MarkerInLowerCase",
+                     "RADIO_COM_PORT=COM5\nend_of_restart_file=yes",
+                     true,
+                     true,
+                     {},
+                     {"RADIO_COM_PORT=COM5"}},
+        TRestartCase{"OneLineBreakAfterMarker",
+                     "RADIO_COM_PORT=COM5\r\nEND_OF_RESTART_FILE=YES\r\n",
+                     true,
+                     true,
+                     {},
+                     {"RADIO_COM_PORT=COM5"}},
+        TRestartCase{"EmptyLineAfterMarker",
+                     "RADIO_COM_PORT=COM5\nEND_OF_RESTART_FILE=YES\n\n",
+                     true,
+                     true,
+                     {"Invalid restart file -- using backup"},
+                     {"RADIO_COM_PORT=COM7"}},
+        TRestartCase{"EmptyFile", "", true, true, {"Invalid restart file -- using backup"}, {"RADIO_COM_PORT=COM7"}},
+        TRestartCase{"InvalidWithoutBackup",
+                     "RADIO_COM_PORT=COM5\n",
+                     false,
+                     false,
+                     {"Backup Restart file not found"},
+                     {"RADIO_COM_PORT=COM0", "RADIO_BAUD=9600"}},
+        TRestartCase{"BlanksAndControlsTrimmed",
+                     "RADIO_COM_PORT= \tCOM12  \nWANTS_KEYBOARD= yes\t\nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"RADIO_COM_PORT=COM12", "WANTS_KEYBOARD=YES"}},
+        TRestartCase{
+            "TextsCutToCapacity",
+            "RADIO_COM_PORT=COM123456\nRADIO_BAUD=12345678901234\nSIOLOG_DATA_BITS=78\nEND_OF_RESTART_FILE=YES",
+            true,
+            true,
+            {},
+            {"RADIO_COM_PORT=COM123", "RADIO_BAUD=1234567890", "SIOLOG_DATA_BITS=7"}},
+        TRestartCase{"LogTypeArrlAnyCase",
+                     "USER_DEFINED_LOGTYPE=arrl\nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"USER_DEFINED_LOGTYPE=ARRL"}},
+        TRestartCase{"LogTypeOtherWordIsAdif",
+                     "USER_DEFINED_LOGTYPE=XYZ\nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"USER_DEFINED_LOGTYPE=ADIF"}},
+        TRestartCase{"SecondEqualsEndsTheValue",
+                     "SIOLOG_BAUD_RATE=19200=4800\nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"SIOLOG_BAUD_RATE=19200"}},
+        TRestartCase{"LeadingEqualsSkipped",
+                     "==AUTO_CQ_DELAY=9\nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"AUTO_CQ_DELAY=9"}},
+        TRestartCase{"EmptyValueKeepsDefault",
+                     "LOG_DISPLAY_COLWIDTH_QTH=\nLOG_DISPLAY_COLWIDTH_NAME=  \nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"LOG_DISPLAY_COLWIDTH_QTH=70", "LOG_DISPLAY_COLWIDTH_NAME=70"}},
+        TRestartCase{"LaterDuplicateWins",
+                     "AUTO_CQ_DELAY=5\nauto_cq_delay=11\nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"AUTO_CQ_DELAY=11"}},
+        TRestartCase{"NumbersReadByLeadingDigits",
+                     "AUTO_CQ_DELAY=12s\nLOG_DISPLAY_COLWIDTH_DATE=wide\nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"AUTO_CQ_DELAY=12", "LOG_DISPLAY_COLWIDTH_DATE=0"}},
+        TRestartCase{"UnknownKeysIgnored",
+                     "NO_SUCH_KEY=YES\nWANTS_AUTO_CQ=YES\nEND_OF_RESTART_FILE=YES",
+                     true,
+                     true,
+                     {},
+                     {"WANTS_AUTO_CQ=YES"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RestartFile, MissingFileKeepsDefaultsSilently)
@@ -140,7 +198,8 @@ TEST(RestartFile, DefaultsAreWrittenAsAFullValidFile)
     app.WriteRestartFile();
     const std::string text = folder.Read("Velmora_RESTART.txt");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 38);
-    EXPECT_TRUE(text.ends_with("\nWANTS_AUTO_CQ=NO\nWANTS_RADIO_SHARING=NO\nWANTS_LOGGER_UDP=NO\nEND_OF_RESTART_FILE=YES"));
+    EXPECT_TRUE(
+        text.ends_with("\nWANTS_AUTO_CQ=NO\nWANTS_RADIO_SHARING=NO\nWANTS_LOGGER_UDP=NO\nEND_OF_RESTART_FILE=YES"));
     EXPECT_NE(text.find("RADIO_BAUD=9600\nSIOLOG_COM_PORT=COM0\n"), std::string::npos);
     EXPECT_NE(text.find("USER_DEFINED_LOGFILE=\nUSER_DEFINED_LOGTYPE=ARRL\n"), std::string::npos);
 }
@@ -152,7 +211,7 @@ struct TIniCase {
     std::string expected;   // "@" stands for the program folder, "#" for the Documents folder
 };
 
-class IniFileTest : public ::testing::TestWithParam<TIniCase> {};
+class IniFileTest : public ::testing::TestWithParam<TIniCase> { };
 
 TEST_P(IniFileTest, AppliesKeys)
 {
@@ -169,32 +228,37 @@ TEST_P(IniFileTest, AppliesKeys)
     EXPECT_EQ(app.Paths.*c.field, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniFileTest, ::testing::Values(
-    TIniCase{"VersionCut", "VERSION=1.2.3.4-beta-long", &TAppPaths::Version, "1.2.3.4-beta-l"},
-    TIniCase{"RestartFileRenamed", "restart_file=Station2_RESTART.txt", &TAppPaths::RestartFile, "@Station2_RESTART.txt"},
-    TIniCase{"RestartFileKeptWhenAbsent", "VERSION=1.0.0.0", &TAppPaths::RestartFile, "@Velmora_RESTART.txt"},
-    TIniCase{"NamesInDocuments", "NAMES_HISTORY_FILE=Names.txt", &TAppPaths::NamesHistoryFile, "#Names.txt"},
-    TIniCase{"NamesEmptyWhenAbsent", "VERSION=1.0.0.0", &TAppPaths::NamesHistoryFile, ""},
-    TIniCase{"ValuesNotTrimmed", "USER_HELP_FILE=Notes.txt \r\n", &TAppPaths::UserHelpFile, "#Notes.txt "},
-    TIniCase{"BandSet", "FREQ_ALLOCATION_GENERAL=General.txt", &TAppPaths::GeneralBandFile, "#General.txt"},
-    TIniCase{"AddressAsWritten", "ELECRAFT_URL=https://elecraft.com", &TAppPaths::ElecraftUrl, "https://elecraft.com"},
-    TIniCase{"ShareAddressDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioAddress, "127.0.0.1"},
-    TIniCase{"ShareAddressNamed", "SHARE_RADIO_ADDRESS=192.168.1.20", &TAppPaths::ShareRadioAddress, "192.168.1.20"},
-    TIniCase{"SharePortDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioPort, "4532"},
-    TIniCase{"SharePortNamed", "SHARE_RADIO_PORT=4534", &TAppPaths::ShareRadioPort, "4534"},
-    TIniCase{"ShareAllowDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioAllow, ""},
-    TIniCase{"ShareAllowNamed", "SHARE_RADIO_ALLOW=192.168.1.0/24, 10.0.0.7", &TAppPaths::ShareRadioAllow,
-             "192.168.1.0/24, 10.0.0.7"},
-    TIniCase{"ShareIdleDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioIdleMinutes, "10"},
-    TIniCase{"ShareIdleNamed", "SHARE_RADIO_IDLE_MINUTES=30", &TAppPaths::ShareRadioIdleMinutes, "30"},
-    TIniCase{"FlrigAddressDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcAddress, "127.0.0.1"},
-    TIniCase{"FlrigPortDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcPort, "12345"},
-    TIniCase{"FlrigCatStringDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcCatString, "NO"},
-    TIniCase{"CwDaemonAddressDefault", "VERSION=1.0.0.0", &TAppPaths::CwDaemonAddress, "127.0.0.1"},
-    TIniCase{"CwDaemonPortDefault", "VERSION=1.0.0.0", &TAppPaths::CwDaemonPort, "6789"},
-    TIniCase{"CwDaemonPortNamed", "CWDAEMON_PORT=6790", &TAppPaths::CwDaemonPort, "6790"},
-    TIniCase{"LaterDuplicateWins", "K3_MANUAL_FILE=A.pdf\nK3_MANUAL_FILE=B.pdf", &TAppPaths::ManualFile, "#B.pdf"},
-    TIniCase{"UnknownKeySkipped", "MANUAL=A.pdf", &TAppPaths::ManualFile, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileTest,
+    ::testing::Values(
+        TIniCase{"VersionCut", "VERSION=1.2.3.4-beta-long", &TAppPaths::Version, "1.2.3.4-beta-l"},
+        TIniCase{"RestartFileRenamed", "restart_file=Station2_RESTART.txt", &TAppPaths::RestartFile,
+                 "@Station2_RESTART.txt"},
+        TIniCase{"RestartFileKeptWhenAbsent", "VERSION=1.0.0.0", &TAppPaths::RestartFile, "@Velmora_RESTART.txt"},
+        TIniCase{"NamesInDocuments", "NAMES_HISTORY_FILE=Names.txt", &TAppPaths::NamesHistoryFile, "#Names.txt"},
+        TIniCase{"NamesEmptyWhenAbsent", "VERSION=1.0.0.0", &TAppPaths::NamesHistoryFile, ""},
+        TIniCase{"ValuesNotTrimmed", "USER_HELP_FILE=Notes.txt \r\n", &TAppPaths::UserHelpFile, "#Notes.txt "},
+        TIniCase{"BandSet", "FREQ_ALLOCATION_GENERAL=General.txt", &TAppPaths::GeneralBandFile, "#General.txt"},
+        TIniCase{"AddressAsWritten", "ELECRAFT_URL=https://elecraft.com", &TAppPaths::ElecraftUrl,
+                 "https://elecraft.com"},
+        TIniCase{"ShareAddressDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioAddress, "127.0.0.1"},
+        TIniCase{"ShareAddressNamed", "SHARE_RADIO_ADDRESS=192.168.1.20", &TAppPaths::ShareRadioAddress,
+                 "192.168.1.20"},
+        TIniCase{"SharePortDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioPort, "4532"},
+        TIniCase{"SharePortNamed", "SHARE_RADIO_PORT=4534", &TAppPaths::ShareRadioPort, "4534"},
+        TIniCase{"ShareAllowDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioAllow, ""},
+        TIniCase{"ShareAllowNamed", "SHARE_RADIO_ALLOW=192.168.1.0/24, 10.0.0.7", &TAppPaths::ShareRadioAllow,
+                 "192.168.1.0/24, 10.0.0.7"},
+        TIniCase{"ShareIdleDefault", "VERSION=1.0.0.0", &TAppPaths::ShareRadioIdleMinutes, "10"},
+        TIniCase{"ShareIdleNamed", "SHARE_RADIO_IDLE_MINUTES=30", &TAppPaths::ShareRadioIdleMinutes, "30"},
+        TIniCase{"FlrigAddressDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcAddress, "127.0.0.1"},
+        TIniCase{"FlrigPortDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcPort, "12345"},
+        TIniCase{"FlrigCatStringDefault", "VERSION=1.0.0.0", &TAppPaths::FlrigXmlRpcCatString, "NO"},
+        TIniCase{"CwDaemonAddressDefault", "VERSION=1.0.0.0", &TAppPaths::CwDaemonAddress, "127.0.0.1"},
+        TIniCase{"CwDaemonPortDefault", "VERSION=1.0.0.0", &TAppPaths::CwDaemonPort, "6789"},
+        TIniCase{"CwDaemonPortNamed", "CWDAEMON_PORT=6790", &TAppPaths::CwDaemonPort, "6790"},
+        TIniCase{"LaterDuplicateWins", "K3_MANUAL_FILE=A.pdf\nK3_MANUAL_FILE=B.pdf", &TAppPaths::ManualFile, "#B.pdf"},
+        TIniCase{"UnknownKeySkipped", "MANUAL=A.pdf", &TAppPaths::ManualFile, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, LongFileNamesAreCutAt260)
@@ -212,10 +276,14 @@ const char* const RadioRestartFile =
     "LEFT_RADIO_FREQUENCY=7025300\nLEFT_RADIO_TUNESTEP=10\nLEFT_RADIO_MODE=3\nLEFT_RADIO_RTSDTR=NRND\n"
     "LEFT_VFO_MEMORY=CW,7025300\nLEFT_VFO_MEMORY=USB,14200000\n"
     "BANDLIMIT=160M,1800,2000,1800,2000,1800,2000,1800,2000\nBANDLIMIT=80M,3500,4000,3525,3600,3800,4000,3525,3600\n"
-    "BANDLIMIT=40M,7000,7300,7000,7300,7000,7300,7000,7300\nBANDLIMIT=30M,10100,10150,10100,10150,10100,10100,10100,10150\n"
-    "BANDLIMIT=20M,14000,14350,14000,14350,14000,14350,14000,14350\nBANDLIMIT=17M,18068,18168,18068,18168,18068,18168,18068,18168\n"
-    "BANDLIMIT=15M,21000,21450,21000,21450,21000,21450,21000,21450\nBANDLIMIT=12M,24890,24990,24890,24990,24890,24990,24890,24990\n"
-    "BANDLIMIT=10M,28000,29700,28000,29700,28000,29700,28000,29700\nBANDLIMIT=6M,50000,54000,50000,54000,50000,54000,50000,54000\n"
+    "BANDLIMIT=40M,7000,7300,7000,7300,7000,7300,7000,7300\nBANDLIMIT=30M,10100,10150,10100,10150,10100,10100,10100,"
+    "10150\n"
+    "BANDLIMIT=20M,14000,14350,14000,14350,14000,14350,14000,14350\nBANDLIMIT=17M,18068,18168,18068,18168,18068,18168,"
+    "18068,18168\n"
+    "BANDLIMIT=15M,21000,21450,21000,21450,21000,21450,21000,21450\nBANDLIMIT=12M,24890,24990,24890,24990,24890,24990,"
+    "24890,24990\n"
+    "BANDLIMIT=10M,28000,29700,28000,29700,28000,29700,28000,29700\nBANDLIMIT=6M,50000,54000,50000,54000,50000,54000,"
+    "50000,54000\n"
     "BANDLIMIT=2M,144000,148000,144000,148000,144000,148000,144000,148000\nEND_OF_RADIORESTART_FILE=YES";
 
 TEST(RadioRestartFile, ReadsTheRadioAndBandsAndWritesThemBackTheSame)
@@ -269,4 +337,4 @@ TEST(RadioRestartFile, WithoutARadioOnlyTheBandsAreWritten)
     EXPECT_EQ(text.find("LEFT_"), std::string::npos);
 }
 
-} // namespace
+}   // namespace

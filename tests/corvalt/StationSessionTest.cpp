@@ -27,7 +27,7 @@ protected:
     // The stored CQ keys as expanded for a fresh line; the driver says when it starts it.
     void ExpectCqStoredInTheRadio()
     {
-        EXPECT_EQ(app.Messages[0].Expanded, "CQ TEST 599 "); // the F1 key's hint
+        EXPECT_EQ(app.Messages[0].Expanded, "CQ TEST 599 ");   // the F1 key's hint
         app.Radios.Radio(1)->SendMsgAtIndex(0);
         EXPECT_EQ(PlatformWaitEvent(msgStartEvent, 10000), 1);
         EXPECT_TRUE(WaitFor([&] {
@@ -48,7 +48,7 @@ TEST_F(StationSession, ConnectStartsAFreshLineWithTheMessagesInTheRadio)
     EXPECT_TRUE(result.Connected);
     EXPECT_EQ(result.Status, "Connected");
     EXPECT_EQ(result.Failure, "");
-    EXPECT_EQ(result.Applied, (TApplied {&TRestartSettings::WantsKeyboard, &TRestartSettings::WantsMsgButtons}));
+    EXPECT_EQ(result.Applied, (TApplied{&TRestartSettings::WantsKeyboard, &TRestartSettings::WantsMsgButtons}));
     EXPECT_TRUE(app.Settings.WantsKeyboard);
     EXPECT_FALSE(app.Settings.WantsMsgButtons);
     EXPECT_EQ(app.Settings.RadioComPort, sim.PortName());
@@ -69,8 +69,8 @@ TEST_F(StationSession, AResumedConnectHandsOverTheMessagesAndAutoCqAsChosen)
     const TSessionResult result = app.ResumeConnect(Events(), line);
     EXPECT_TRUE(result.Connected);
     EXPECT_EQ(result.Status, "Connected");
-    EXPECT_EQ(result.Applied, (TApplied {&TRestartSettings::WantsKeyboard, &TRestartSettings::WantsMsgButtons,
-                                         &TRestartSettings::WantsAutoCq}));
+    EXPECT_EQ(result.Applied, (TApplied{&TRestartSettings::WantsKeyboard, &TRestartSettings::WantsMsgButtons,
+                                        &TRestartSettings::WantsAutoCq}));
     EXPECT_TRUE(app.Settings.WantsKeyboard);
     EXPECT_FALSE(app.Settings.WantsMsgButtons);
     EXPECT_TRUE(app.Settings.WantsAutoCq);
@@ -136,4 +136,4 @@ TEST_F(StationSession, DisconnectAndTurnOffWriteTheRadioRestartFileAndDropTheLin
     }
 }
 
-} // namespace
+}   // namespace

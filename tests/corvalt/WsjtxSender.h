@@ -67,9 +67,9 @@ inline QString AdifOf(const TLogged& c, const QString& mode, const QString& subm
            AdifField("qso_date", c.TimeOn.toString("yyyyMMdd")) + AdifField("time_on", c.TimeOn.toString("HHmmss")) +
            AdifField("qso_date_off", c.TimeOff.toString("yyyyMMdd")) +
            AdifField("time_off", c.TimeOff.toString("HHmmss")) + AdifField("band", "20m") +
-           AdifField("freq", QString::number(c.FrequencyHz / 1e6, 'f', 6)) +
-           AdifField("station_callsign", c.MyCall) + AdifField("my_gridsquare", c.MyGrid) +
-           AdifField("tx_pwr", c.Power) + AdifField("comment", c.Comments) + AdifField("name", c.Name) + "<EOR>";
+           AdifField("freq", QString::number(c.FrequencyHz / 1e6, 'f', 6)) + AdifField("station_callsign", c.MyCall) +
+           AdifField("my_gridsquare", c.MyGrid) + AdifField("tx_pwr", c.Power) + AdifField("comment", c.Comments) +
+           AdifField("name", c.Name) + "<EOR>";
 }
 
 // Type 12, with the header WSJT-X writes.
@@ -122,4 +122,4 @@ inline int FreeUdpPort()
     return ntohs(address.sin_port);
 }
 
-} // namespace wsjtx
+}   // namespace wsjtx

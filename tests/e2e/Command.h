@@ -9,8 +9,8 @@
 std::string FindOnPath(const std::string& program);
 
 struct TCommandResult {
-    int exitCode = -1;   // -1: overran its deadline or could not start; -2: ended by a signal
-    std::string output;  // standard output
+    int exitCode = -1;    // -1: overran its deadline or could not start; -2: ended by a signal
+    std::string output;   // standard output
 };
 
 TCommandResult RunCommand(const std::vector<std::string>& arguments,

@@ -65,7 +65,7 @@ std::pair<int, int> NumbersAfter(const std::string& text, const std::string& lab
     return {first, second};
 }
 
-} // namespace
+}   // namespace
 
 TDesktop::TDesktop()
 {
@@ -80,8 +80,8 @@ TDesktop::TDesktop()
         return;
     }
     ::fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
-    server = Spawn({xvfb, "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                    "-noreset"});
+    server = Spawn(
+        {xvfb, "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     ::close(pipe[1]);
     const std::string number = server > 0 ? ReadDisplayNumber(pipe[0], std::chrono::seconds(60)) : "";
     ::close(pipe[0]);
@@ -114,8 +114,11 @@ bool TDesktop::StartWindowManager()
     windowManager = Spawn({openbox});
     // The current desktop is known once a window manager looks after the screen.
     return windowManager > 0 &&
-           WaitUntil([] { return RunCommand({"xdotool", "get_desktop"}, std::chrono::seconds(20)).exitCode == 0; },
-                     std::chrono::seconds(30), [] { ::usleep(50000); });
+           WaitUntil(
+               [] {
+                   return RunCommand({"xdotool", "get_desktop"}, std::chrono::seconds(20)).exitCode == 0;
+               },
+               std::chrono::seconds(30), [] { ::usleep(50000); });
 }
 
 TWindowRect TDesktop::Screen() const
@@ -146,9 +149,9 @@ std::vector<std::string> TDesktop::ShownCaptions() const
         RunCommand({"xdotool", "search", "--onlyvisible", "--name", "."}, std::chrono::seconds(20)).output;
     size_t start = 0;
     for (size_t end; (end = windows.find('\n', start)) != std::string::npos; start = end + 1) {
-        std::string caption = RunCommand({"xdotool", "getwindowname", windows.substr(start, end - start)},
-                                         std::chrono::seconds(20))
-                                  .output;
+        std::string caption =
+            RunCommand({"xdotool", "getwindowname", windows.substr(start, end - start)}, std::chrono::seconds(20))
+                .output;
         if (!caption.empty() && caption.back() == '\n')
             caption.pop_back();
         captions.push_back(caption);

@@ -145,7 +145,9 @@ TEST_F(InstalledStation, ADamagedSettingsFileIsToldOnceAndReplacedFromTheInstall
     ASSERT_TRUE(WaitUntil([&] { return MainWindowsShown() == 1; }, Deadline));
     corvalt->Kill();
     const std::string ini = StationOf("ann") + "Velmora_INI.txt";
-    const std::string garbage("\x7f" "ELF\0\0\x01=\xff\0NAMES", 16);
+    const std::string garbage("\x7f"
+                              "ELF\0\0\x01=\xff\0NAMES",
+                              16);
     std::ofstream(ini, std::ios::binary) << garbage;
 
     corvalt = Start("ann");
@@ -160,4 +162,4 @@ TEST_F(InstalledStation, ADamagedSettingsFileIsToldOnceAndReplacedFromTheInstall
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), garbage);
 }
 
-} // namespace
+}   // namespace

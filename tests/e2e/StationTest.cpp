@@ -48,8 +48,8 @@ protected:
         // What runs of other tests may have left in the build's program folder is not ours.
         for (const char* left : {"Velmora_RESTART.txt", "Hollisk_RESTART.txt", "Logs", "SioLogs", "Ports"})
             std::filesystem::remove_all(station.Path + left);
-        ASSERT_EQ(RunCommand({std::string(VELMORA_SOURCE_DIR) + "/scripts/seed-simulated-station", station.Path,
-                              station.Path})
+        ASSERT_EQ(RunCommand(
+                      {std::string(VELMORA_SOURCE_DIR) + "/scripts/seed-simulated-station", station.Path, station.Path})
                       .exitCode,
                   0);
     }
@@ -230,16 +230,17 @@ TEST_F(Station, TheFirstMinutesByKeysOnADesktopWithAWindowManager)
     const std::string window = MainWindowId();
     const TWindowRect main = desktop.Geometry(window);
     const TWindowRect placed = desktop.Geometry(panel);
-    EXPECT_FALSE(placed.Intersects(main)) << "the front panel at " << placed.x << "," << placed.y << " covers the main window at "
-                                          << main.x << "," << main.y << " " << main.width << "x" << main.height;
+    EXPECT_FALSE(placed.Intersects(main))
+        << "the front panel at " << placed.x << "," << placed.y << " covers the main window at " << main.x << ","
+        << main.y << " " << main.width << "x" << main.height;
     const TWindowRect screen = desktop.Screen();
     EXPECT_TRUE(placed.x >= 0 && placed.y >= 0 && placed.x + placed.width <= screen.width &&
                 placed.y + placed.height <= screen.height)
         << "the front panel at " << placed.x << "," << placed.y << " leaves the screen";
 
     ASSERT_TRUE(desktop.Keys(window, {"F1"}));
-    EXPECT_TRUE(WaitUntil([&] { return Keyed().find("CQ CQ CQ DE N0CALL N0CALL N0CALL K") != std::string::npos; },
-                          Deadline))
+    EXPECT_TRUE(
+        WaitUntil([&] { return Keyed().find("CQ CQ CQ DE N0CALL N0CALL N0CALL K") != std::string::npos; }, Deadline))
         << "F1 keyed: " << Keyed();
 
     // The caret waits in STN.WRKD; the call is typed short two characters, and mended by keys.
@@ -270,4 +271,4 @@ TEST_F(Station, TheFirstMinutesByKeysOnADesktopWithAWindowManager)
         << "keyed after Ctrl+W: " << Keyed().substr(beforeClear);
 }
 
-} // namespace
+}   // namespace

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         lists.UpdateBandLimits(value);
     for (const TRadioBand& band : lists.Bands()) {
         FUZZ_CHECK(0 <= band.bandLowkHz && band.bandLowkHz <= band.bandHighkHz);
-        const int32_t limits[] = {band.cwLowkHz, band.cwHighkHz, band.phoneLowkHz,
+        const int32_t limits[] = {band.cwLowkHz,     band.cwHighkHz,  band.phoneLowkHz,
                                   band.phoneHighkHz, band.dataLowkHz, band.dataHighkHz};
         for (int32_t limit : limits)
             FUZZ_CHECK(band.bandLowkHz <= limit && limit <= band.bandHighkHz);

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string keyed = KeyerText(request.text);
         FUZZ_CHECK(keyed.find_first_of(";@<>") == std::string::npos);
         for (char c : keyed)
-            FUZZ_CHECK(!(c >= 'a' && c <= 'z') && static_cast<unsigned char>(c) >= ' ' && static_cast<unsigned char>(c) < 127);
+            FUZZ_CHECK(!(c >= 'a' && c <= 'z') && static_cast<unsigned char>(c) >= ' ' &&
+                       static_cast<unsigned char>(c) < 127);
         return 0;
     }
     FUZZ_CHECK(request.kind != TCwRequestKind::Text);

@@ -14,7 +14,7 @@ std::string LoadAndSave(const TSettingsPaths& paths)
     return ReadFile(paths.settingsFile);
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

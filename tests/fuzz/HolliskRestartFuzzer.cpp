@@ -12,7 +12,7 @@ std::string LoadAndSave()
     return ReadFile(app.RestartFile);
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -51,7 +51,7 @@ void CheckDatagram(const std::vector<uint8_t>& bytes)
     }
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     constexpr uint8_t Types[] = {5, 12, 0, 1};
-    std::vector<uint8_t> message = {0xad, 0xbc, 0xcb, 0xda, 0, 0, 0, static_cast<uint8_t>(data[0] & 1 ? 3 : 2),
-                                    0, 0, 0, Types[(data[0] >> 1) & 3]};
+    std::vector<uint8_t> message = {
+        0xad, 0xbc, 0xcb, 0xda, 0, 0, 0, static_cast<uint8_t>(data[0] & 1 ? 3 : 2), 0, 0, 0, Types[(data[0] >> 1) & 3]};
     message.insert(message.end(), data + 1, data + size);
     CheckDatagram(message);
     return 0;

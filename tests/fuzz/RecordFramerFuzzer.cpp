@@ -48,7 +48,7 @@ void CheckParsed(const std::string& record)
     }
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -41,7 +41,7 @@ void CheckRequest(const TRigRequest& request)
     FUZZ_CHECK(request.arguments.size() == wanted || namesAsked);
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -20,7 +20,7 @@ void CheckAnswer(const std::string& answer)
     FUZZ_CHECK(answer.find(length) != std::string::npos);
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

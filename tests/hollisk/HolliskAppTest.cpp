@@ -68,12 +68,13 @@ TEST(HolliskApp, RestartFileRoundTrip)
     app.Save();
 
     EXPECT_EQ(ReadText(app.RestartFile),
-              "USER_DEFINED_LOG=" + folder.Path + "SioLogs/contest.txt\n"
-              "SIO_LOG_COMPORT=COM12\nSIO_LOG_BAUDRATE=115200\nSIO_LOG_STOPBITS=1.5\nSIO_LOG_DATABITS=7\n"
-              "SIO_LOG_PARITY=Even\nWANTS_SIO_LOG=YES\nWANTS_ADIF_FORMAT=YES\nWANTS_ARRL_FORMAT=NO\n"
-              "DATE_COL_WIDTH=40\nFREQ_COL_WIDTH=41\nMODE_COL_WIDTH=42\nPOWR_COL_WIDTH=43\nUTCON_COL_WIDTH=44\n"
-              "STNWRKD_COL_WIDTH=45\nSENTRST_COL_WIDTH=46\nRCVDRST_COL_WIDTH=47\nUTCOFF_COL_WIDTH=48\n"
-              "QTH_COL_WIDTH=49\nNAME_COL_WIDTH=50\nOTHER_COL_WIDTH=51\n");
+              "USER_DEFINED_LOG=" + folder.Path +
+                  "SioLogs/contest.txt\n"
+                  "SIO_LOG_COMPORT=COM12\nSIO_LOG_BAUDRATE=115200\nSIO_LOG_STOPBITS=1.5\nSIO_LOG_DATABITS=7\n"
+                  "SIO_LOG_PARITY=Even\nWANTS_SIO_LOG=YES\nWANTS_ADIF_FORMAT=YES\nWANTS_ARRL_FORMAT=NO\n"
+                  "DATE_COL_WIDTH=40\nFREQ_COL_WIDTH=41\nMODE_COL_WIDTH=42\nPOWR_COL_WIDTH=43\nUTCON_COL_WIDTH=44\n"
+                  "STNWRKD_COL_WIDTH=45\nSENTRST_COL_WIDTH=46\nRCVDRST_COL_WIDTH=47\nUTCOFF_COL_WIDTH=48\n"
+                  "QTH_COL_WIDTH=49\nNAME_COL_WIDTH=50\nOTHER_COL_WIDTH=51\n");
 
     THolliskApp again(folder.Path);
     again.Load();
@@ -106,14 +107,18 @@ TEST(HolliskApp, ReadsEachLineOfTheRestartFile)
         {"texts are cut to their lengths", "SIO_LOG_COMPORT=COM1234567",
          [](const THolliskApp& a) { return a.Port == "COM123"; }},
         {"data bits keep one character", "SIO_LOG_DATABITS=87", [](const THolliskApp& a) { return a.DataBits == "8"; }},
-        {"a value is cut at a further '='", "SIO_LOG_PARITY=Odd=x", [](const THolliskApp& a) { return a.Parity == "Odd"; }},
+        {"a value is cut at a further '='", "SIO_LOG_PARITY=Odd=x",
+         [](const THolliskApp& a) { return a.Parity == "Odd"; }},
         {"a width that is not a number is 0", "QTH_COL_WIDTH=wide",
          [](const THolliskApp& a) { return a.ColumnWidths[9] == 0; }},
-        {"-1 is the automatic width", "NAME_COL_WIDTH=-1", [](const THolliskApp& a) { return a.ColumnWidths[10] == -1; }},
+        {"-1 is the automatic width", "NAME_COL_WIDTH=-1",
+         [](const THolliskApp& a) { return a.ColumnWidths[10] == -1; }},
         {"a line without a value is skipped", "SIO_LOG_BAUDRATE=", [](const THolliskApp& a) { return a.Baud.empty(); }},
-        {"empty fields between '=' are skipped", "SIO_LOG_COMPORT==COM5", [](const THolliskApp& a) { return a.Port == "COM5"; }},
+        {"empty fields between '=' are skipped", "SIO_LOG_COMPORT==COM5",
+         [](const THolliskApp& a) { return a.Port == "COM5"; }},
         {"leading and doubled '=' alike", "==WANTS_SIO_LOG===YES=", [](const THolliskApp& a) { return a.WantsSioLog; }},
-        {"only '=' after the key is no value", "SIO_LOG_BAUDRATE===", [](const THolliskApp& a) { return a.Baud.empty(); }},
+        {"only '=' after the key is no value",
+         "SIO_LOG_BAUDRATE===", [](const THolliskApp& a) { return a.Baud.empty(); }},
         {"unknown keys are ignored", "COLOUR=RED", [](const THolliskApp& a) { return a.Port.empty() && a.ArrlFormat; }},
     };
     for (const TLoadCase& c : cases) {
@@ -156,7 +161,8 @@ TEST(HolliskApp, FormatNamesAndDialogItems)
         bool adif, arrl;
         const char* name;
         int index;
-    } cases[] = {{true, true, "ADIF", 0}, {true, false, "ADIF", 0}, {false, true, "ARRL", 1}, {false, false, "NONE", -1}};
+    } cases[] = {
+        {true, true, "ADIF", 0}, {true, false, "ADIF", 0}, {false, true, "ARRL", 1}, {false, false, "NONE", -1}};
     TTempFolder folder;
     THolliskApp app(folder.Path);
     for (const auto& c : cases) {
@@ -167,4 +173,4 @@ TEST(HolliskApp, FormatNamesAndDialogItems)
     }
 }
 
-} // namespace
+}   // namespace

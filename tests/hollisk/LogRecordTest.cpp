@@ -16,7 +16,8 @@ struct TBuildCase {
 TEST(LogRecord, BuildsTheRecordOfALogLine)
 {
     const TBuildCase cases[] = {
-        {"cells as typed", {"2024-01-01", "14025", "CW", "100", "0905", "N0CALL", "599", "579", "0907", "N/A", "JOHN", "FOC"},
+        {"cells as typed",
+         {"2024-01-01", "14025", "CW", "100", "0905", "N0CALL", "599", "579", "0907", "N/A", "JOHN", "FOC"},
          "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC"},
         {"empty cells take the defaults of one UTC reading; FREQ, MODE, POWER stay empty",
          {"", "", "", "", "", "w1aw", "", "", "", "", "", ""},
@@ -71,25 +72,39 @@ struct TParseCase {
 TEST(LogRecord, ParsesReceivedRecordsAndFileLines)
 {
     const TParseCase cases[] = {
-        {"a received record: its ';' is a thirteenth field", "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC:;",
-         true, 13, {"2024-01-01", "14025", "CW", "100", "0905", "N0CALL", "599", "579", "0907", "N/A", "JOHN", "FOC"}},
+        {"a received record: its ';' is a thirteenth field",
+         "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC:;",
+         true,
+         13,
+         {"2024-01-01", "14025", "CW", "100", "0905", "N0CALL", "599", "579", "0907", "N/A", "JOHN", "FOC"}},
         {"an empty FREQ shifts every later field one column left, ';' under OTHER",
-         "2024-01-01::CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC:;", true, 12,
+         "2024-01-01::CW:100:0905:N0CALL:599:579:0907:N/A:JOHN:FOC:;",
+         true,
+         12,
          {"2024-01-01", "CW", "100", "0905", "N0CALL", "599", "579", "090", "N/A", "JOHN", "FOC", ";"}},
         {"received fields are cut to the list's widths",
          "2024-01-01X:1402512:NONE:10000:090500Z:ABCDEFGHIJKLMNOPQ:5999:5799:0907999:"
          "ABCDEFGHIJKLMNOPQRSTUV:ABCDEFGHIJKLMNOPQRSTUV:ABCDEFGHIJKLMNOPQRSTUV:;",
-         true, 13,
+         true,
+         13,
          {"2024-01-01", "140251", "NON", "1000", "090500", "ABCDEFGHIJKLMNO", "599", "579", "090799",
           "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"}},
         {"station, location, name and memberships in upper case, the rest as received",
-         "2024-01-01:14025:cw:100:0905:n0call:599:579:0907:denver:john:foc:;", true, 13,
+         "2024-01-01:14025:cw:100:0905:n0call:599:579:0907:denver:john:foc:;",
+         true,
+         13,
          {"2024-01-01", "14025", "cw", "100", "0905", "N0CALL", "599", "579", "0907", "DENVER", "JOHN", "FOC"}},
-        {"too few fields leave the rest empty", "2024-01-01:14025:;", true, 3,
+        {"too few fields leave the rest empty",
+         "2024-01-01:14025:;",
+         true,
+         3,
          {"2024-01-01", "14025", ";", "", "", "", "", "", "", "", "", ""}},
-        {"a file line is not cut", "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:ABCDEFGHIJKLMNOPQRSTUVWXYZ:JOHN:FOC",
-         false, 12,
-         {"2024-01-01", "14025", "CW", "100", "0905", "N0CALL", "599", "579", "0907", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "JOHN", "FOC"}},
+        {"a file line is not cut",
+         "2024-01-01:14025:CW:100:0905:N0CALL:599:579:0907:ABCDEFGHIJKLMNOPQRSTUVWXYZ:JOHN:FOC",
+         false,
+         12,
+         {"2024-01-01", "14025", "CW", "100", "0905", "N0CALL", "599", "579", "0907", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+          "JOHN", "FOC"}},
         {"an empty text has no fields", "", true, 0, {}},
     };
     for (const TParseCase& c : cases) {
@@ -104,8 +119,9 @@ TEST(LogRecord, WhatOneProgramBuildsTheOtherReadsBack)
     const TLogFields cells = {"", "14025", "CW", "100", "", "n0call", "", "579", "", "denver", "john", "foc"};
     TLogFields fields;
     ASSERT_EQ(ParseLogRecord(SerialLogRecord(BuildLogRecord(cells, Utc)), fields, true), 13);
-    const TLogFields expected = {"2024-01-01", "14025", "CW", "100", "0905", "N0CALL", "599", "579", "0905", "DENVER", "JOHN", "FOC"};
+    const TLogFields expected = {"2024-01-01", "14025", "CW",   "100",    "0905", "N0CALL",
+                                 "599",        "579",   "0905", "DENVER", "JOHN", "FOC"};
     EXPECT_EQ(fields, expected);
 }
 
-} // namespace
+}   // namespace

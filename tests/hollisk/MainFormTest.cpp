@@ -67,11 +67,14 @@ struct TContinueCase {
 TEST_F(HolliskWindow, StartUpQuestion)
 {
     const TContinueCase cases[] = {
-        {"not listening last time: no question, listen on the stored port", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=NO\n", -1, "", false},
+        {"not listening last time: no question, listen on the stored port", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=NO\n",
+         -1, "", false},
         {"Yes with the port present", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=YES\n", QDialog::Accepted, "ARRL", false},
         {"No", "SIO_LOG_COMPORT=COM1\nWANTS_SIO_LOG=YES\nWANTS_ADIF_FORMAT=YES\n", QDialog::Rejected, "ADIF", true},
-        {"Yes with the port stored in other letter case", "SIO_LOG_COMPORT=com1\nWANTS_SIO_LOG=YES\n", QDialog::Accepted, "ARRL", false},
-        {"Yes but the port is gone", "SIO_LOG_COMPORT=COM7\nWANTS_SIO_LOG=YES\nWANTS_ARRL_FORMAT=NO\n", QDialog::Accepted, "NONE", true},
+        {"Yes with the port stored in other letter case", "SIO_LOG_COMPORT=com1\nWANTS_SIO_LOG=YES\n",
+         QDialog::Accepted, "ARRL", false},
+        {"Yes but the port is gone", "SIO_LOG_COMPORT=COM7\nWANTS_SIO_LOG=YES\nWANTS_ARRL_FORMAT=NO\n",
+         QDialog::Accepted, "NONE", true},
         {"no stored port: set one up", "WANTS_SIO_LOG=NO\n", -1, "", true},
     };
     for (const TContinueCase& c : cases) {
@@ -196,7 +199,8 @@ TEST_F(HolliskWindow, ClosingSavesWidthsAndSettingsAndStopsListening)
     fmMain->Exit1->trigger();
     EXPECT_EQ(fmMain->LogData(), nullptr);
     const std::string saved = ReadText(app->RestartFile);
-    for (const char* line : {"SIO_LOG_COMPORT=COM1\n", "WANTS_SIO_LOG=YES\n", "DATE_COL_WIDTH=123\n", "QTH_COL_WIDTH=77\n"})
+    for (const char* line :
+         {"SIO_LOG_COMPORT=COM1\n", "WANTS_SIO_LOG=YES\n", "DATE_COL_WIDTH=123\n", "QTH_COL_WIDTH=77\n"})
         EXPECT_NE(saved.find(line), std::string::npos) << line;
 }
 
@@ -236,4 +240,4 @@ TEST_F(HolliskWindow, AutomaticColumnsFitWhatArrivesAndTheOperatorsWidthsStay)
         EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
 }
 
-} // namespace
+}   // namespace

@@ -73,4 +73,4 @@ TEST_F(HolliskProgram, ARecordIsOnTheDiskWhenTheProgramIsKilled)
     EXPECT_EQ(ReadText(logFile), Rec1 + "\n" + Rec2 + "\n");
 }
 
-} // namespace
+}   // namespace

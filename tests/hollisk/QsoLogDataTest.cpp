@@ -96,12 +96,9 @@ TEST(QsoLogDataSettings, ConvertsTheLineSettingTexts)
         uint32_t expectBaud;
         uint8_t expectDataBits, expectStop, expectParity;
     } cases[] = {
-        {"9600", "8", "1", "None", 9600, 8, 0, 0},
-        {"115200", "7", "1.5", "Odd", 115200, 7, 1, 1},
-        {"4800", "5", "2", "Even", 4800, 5, 2, 2},
-        {"1200", "8", "3", "mark", 1200, 8, 0, 3},
-        {"2400", "8", "", "SPACE", 2400, 8, 0, 4},
-        {"", "", "", "", 9600, 8, 0, 2},
+        {"9600", "8", "1", "None", 9600, 8, 0, 0}, {"115200", "7", "1.5", "Odd", 115200, 7, 1, 1},
+        {"4800", "5", "2", "Even", 4800, 5, 2, 2}, {"1200", "8", "3", "mark", 1200, 8, 0, 3},
+        {"2400", "8", "", "SPACE", 2400, 8, 0, 4}, {"", "", "", "", 9600, 8, 0, 2},
         {"fast", "x", "1", "None", 9600, 8, 0, 0},
     };
     for (const auto& c : cases) {
@@ -157,4 +154,4 @@ TEST_F(QsoLogDataLine, APortInUseIsReportedAndStaysClosed)
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error opening comm port. Port already in use?"});
 }
 
-} // namespace
+}   // namespace

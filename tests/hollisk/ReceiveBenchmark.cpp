@@ -45,6 +45,6 @@ void ReceivingAndFilingDurably(benchmark::State& state)
 }
 BENCHMARK(ReceivingAndFilingDurably)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

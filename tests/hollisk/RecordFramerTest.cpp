@@ -36,11 +36,19 @@ TEST(RecordFramer, CutsRecordsAtTheirTerminator)
         {"one record in one read", {Rec1}, {{Rec1}}},
         {"split over two reads, the second holding only ':;'", {Rec1.substr(0, Rec1.size() - 2), ":;"}, {{}, {Rec1}}},
         {"two records in one read", {Rec1 + Rec2}, {{Rec1, Rec2}}},
-        {"a stray ';' after a record neither ends an empty one nor starts the next", {Rec1 + ";" + Rec2}, {{Rec1, Rec2}}},
-        {"no terminator: nothing yet, then the ';' completes it", {"2024-01-01:14025", ":;"}, {{}, {"2024-01-01:14025:;"}}},
+        {"a stray ';' after a record neither ends an empty one nor starts the next",
+         {Rec1 + ";" + Rec2},
+         {{Rec1, Rec2}}},
+        {"no terminator: nothing yet, then the ';' completes it",
+         {"2024-01-01:14025", ":;"},
+         {{}, {"2024-01-01:14025:;"}}},
         {"the carriage return a sender writes on opening its port is not part of the record", {"\r" + Rec1}, {{Rec1}}},
         {"line ends between records are dropped", {Rec1 + "\r\n", "\n" + Rec2}, {{Rec1}, {Rec2}}},
-        {"zero bytes do not cut the record they land in", {std::string("2024-01-01:1\0" "4025:;", 19)}, {{"2024-01-01:14025:;"}}},
+        {"zero bytes do not cut the record they land in",
+         {std::string("2024-01-01:1\0"
+                      "4025:;",
+                      19)},
+         {{"2024-01-01:14025:;"}}},
         {"bytes with the top bit set are data", {"2024-01-01:JOS\xC9:;"}, {{"2024-01-01:JOS\xC9:;"}}},
         {"a record longer than the buffer is dropped whole; the next is intact", {overlong, ";" + Rec2}, {{}, {Rec2}}},
         {"a record that just fills the buffer is kept", {full + Rec1}, {{full, Rec1}}},
@@ -94,4 +102,4 @@ TEST(RecordFramer, NoiseNeverSpoilsTheNextRecord)
     }
 }
 
-} // namespace
+}   // namespace

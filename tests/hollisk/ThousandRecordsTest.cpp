@@ -21,7 +21,8 @@ TEST_F(HolliskWindow, AThousandRecordsAtNineThousandSixHundredBaud)
     const platform::TDateTime utc = platform::EncodeDateTime(2024, 6, 22, 18, 0, 0);
     std::string line, expectedFile;
     for (int i = 0; i < Count; ++i) {
-        const TLogFields cells = {"", std::to_string(14000 + i % 350), "CW", "100", "", Call(i), "", "", "", "", "", ""};
+        const TLogFields cells = {"", std::to_string(14000 + i % 350), "CW", "100", "", Call(i), "", "", "", "", "",
+                                  ""};
         const std::string sent = SerialLogRecord(BuildLogRecord(cells, utc));
         line += sent;
         expectedFile += sent + "\n";
@@ -44,4 +45,4 @@ TEST_F(HolliskWindow, AThousandRecordsAtNineThousandSixHundredBaud)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-} // namespace
+}   // namespace

@@ -18,7 +18,10 @@ TEST(DateTime, DaysCountFromTheEndOf1899)
 TEST(DateTime, FormatsTheSuiteUses)
 {
     const TDateTime t = EncodeDateTime(2024, 3, 7, 9, 5, 4);
-    struct Case { const char* format; const char* text; } cases[] = {
+    struct Case {
+        const char* format;
+        const char* text;
+    } cases[] = {
         {"yyyy-mm-dd", "2024-03-07"},
         {"hhnn", "0905"},
         {"dd-mmm-yyyy hh:nn:ss", "07-Mar-2024 09:05:04"},

@@ -27,12 +27,16 @@ void Write(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }
-} // namespace
+}   // namespace
 
 TEST(Files, ReadAllLinesAcceptsBothLineEnds)
 {
     TTempFolder folder;
-    struct Case { const char* text; std::vector<std::string> lines; const char* why; } cases[] = {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+        const char* why;
+    } cases[] = {
         {"A=1\r\nB=2\r\n", {"A=1", "B=2"}, "CR LF"},
         {"A=1\nB=2", {"A=1", "B=2"}, "LF, last line without break"},
         {"A=1\n\nB=2\n", {"A=1", "", "B=2"}, "an empty line is kept"},
@@ -100,7 +104,7 @@ pid_t StartSaving(const std::string& path)
     }
     return child;
 }
-} // namespace
+}   // namespace
 
 TEST(Files, ASaveKilledMidwayLeavesNoTemporaryAfterTheNextSave)
 {
@@ -129,7 +133,7 @@ TEST(Files, ASaveKilledMidwayLeavesNoTemporaryAfterTheNextSave)
 
     ASSERT_TRUE(ReplaceFileText(path, "AUTOINFO=YES\n"));
     EXPECT_EQ(Slurp(path), "AUTOINFO=YES\n");
-    EXPECT_EQ(Temporaries(folder.Path, name), std::vector<std::string> {ours});
+    EXPECT_EQ(Temporaries(folder.Path, name), std::vector<std::string>{ours});
     EXPECT_TRUE(std::filesystem::exists(folder.Path + otherFile));
 }
 

@@ -39,8 +39,8 @@ struct TPortsFolderTest : testing::Test {
 TEST_F(TPortsFolderTest, FirstStartLinksEachDevicePresentInOrder)
 {
     ASSERT_TRUE(platform::PreparePortsFolder(folder, {AdapterA, AdapterB, BuiltIn}));
-    EXPECT_EQ(Links(folder), (std::map<std::string, std::string> {
-                                 {"COM1", AdapterA}, {"COM2", AdapterB}, {"COM3", BuiltIn}}));
+    EXPECT_EQ(Links(folder),
+              (std::map<std::string, std::string>{{"COM1", AdapterA}, {"COM2", AdapterB}, {"COM3", BuiltIn}}));
 }
 
 TEST_F(TPortsFolderTest, ANewDeviceGetsTheNextFreeNameAndNoNameIsRePointed)
@@ -52,8 +52,8 @@ TEST_F(TPortsFolderTest, ANewDeviceGetsTheNextFreeNameAndNoNameIsRePointed)
 
     // Next start: adapter B is unplugged, a new adapter C came, adapter A moved to another socket.
     ASSERT_TRUE(platform::PreparePortsFolder(folder, {AdapterC, AdapterA, BuiltIn}));
-    EXPECT_EQ(Links(folder), (std::map<std::string, std::string> {
-                                 {"COM1", AdapterC}, {"COM2", AdapterB}, {"COM7", AdapterA}}));
+    EXPECT_EQ(Links(folder),
+              (std::map<std::string, std::string>{{"COM1", AdapterC}, {"COM2", AdapterB}, {"COM7", AdapterA}}));
 
     // And once more with the same devices: nothing changes.
     ASSERT_TRUE(platform::PreparePortsFolder(folder, {AdapterC, AdapterA, AdapterB, BuiltIn}));
@@ -65,7 +65,7 @@ TEST_F(TPortsFolderTest, AFolderTheSuiteDidNotMakeIsLeftAsItIs)
     fs::create_directory(folder);
     fs::create_symlink("/dev/pts/7", folder + "COM1");
     ASSERT_TRUE(platform::PreparePortsFolder(folder, {AdapterA, AdapterB}));
-    EXPECT_EQ(Links(folder), (std::map<std::string, std::string> {{"COM1", "/dev/pts/7"}}));
+    EXPECT_EQ(Links(folder), (std::map<std::string, std::string>{{"COM1", "/dev/pts/7"}}));
 }
 
 TEST_F(TPortsFolderTest, NamesCountWithoutRegardToCaseAndStopAtCom254)
@@ -88,4 +88,4 @@ TEST_F(TPortsFolderTest, AFolderThatCannotBeMadeIsReported)
     EXPECT_FALSE(platform::PreparePortsFolder(station.Path + "file", {AdapterA}));
 }
 
-} // namespace
+}   // namespace

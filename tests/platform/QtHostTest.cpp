@@ -19,8 +19,7 @@
 using namespace platform;
 
 namespace {
-template <typename F>
-bool ServeUntil(F condition, int ms = 5000)
+template <typename F> bool ServeUntil(F condition, int ms = 5000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -45,18 +44,20 @@ protected:
     static QApplication* app;
 };
 QApplication* QtHost::app = nullptr;
-} // namespace
+}   // namespace
 
 TEST_F(QtHost, WorkerHandOversRunOnTheApplicationThread)
 {
     std::atomic<int> onUi{0};
-    TPlatformThread worker([&](TPlatformThread& self) {
-        for (int i = 0; i < 10 && self.CheckPoint(); ++i)
-            self.Synchronize([&] {
-                if (IsUiThread())
-                    ++onUi;
-            });
-    }, false);
+    TPlatformThread worker(
+        [&](TPlatformThread& self) {
+            for (int i = 0; i < 10 && self.CheckPoint(); ++i)
+                self.Synchronize([&] {
+                    if (IsUiThread())
+                        ++onUi;
+                });
+        },
+        false);
     EXPECT_TRUE(ServeUntil([&] { return worker.Finished(); }));
     EXPECT_EQ(onUi, 10);
 }
@@ -64,10 +65,12 @@ TEST_F(QtHost, WorkerHandOversRunOnTheApplicationThread)
 TEST_F(QtHost, SuspendFromTheApplicationThreadNeverWaitsForAQueuedHandOver)
 {
     std::atomic<int> handed{0};
-    TPlatformThread worker([&](TPlatformThread& self) {
-        while (self.CheckPoint())
-            self.Synchronize([&] { ++handed; });
-    }, false);
+    TPlatformThread worker(
+        [&](TPlatformThread& self) {
+            while (self.CheckPoint())
+                self.Synchronize([&] { ++handed; });
+        },
+        false);
     for (int i = 0; i < 100; ++i) {
         ServeUntil([&] { return handed > i; }, 200);
         worker.Suspend();

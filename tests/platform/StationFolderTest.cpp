@@ -129,4 +129,4 @@ TEST(StationFolder, SaysWhatCouldNotBeMade)
               "The station folder " + station.Path + "blocked/ could not be created.");
 }
 
-} // namespace
+}   // namespace

@@ -22,7 +22,7 @@ TPlatformThread::TBody Counting(std::atomic<int>& rounds)
         }
     };
 }
-} // namespace
+}   // namespace
 
 TEST(Thread, CreatedSuspendedRunsOnlyAfterResume)
 {
@@ -55,10 +55,12 @@ TEST(Thread, SuspendParksTheWorkerAndSuspensionsNest)
 TEST(Thread, TerminateEndsASuspendedOrSleepingWorker)
 {
     std::atomic<int> rounds{0};
-    TPlatformThread sleeper([&](TPlatformThread& self) {
-        while (self.CheckPoint())
-            self.Sleep(60000);
-    }, false);
+    TPlatformThread sleeper(
+        [&](TPlatformThread& self) {
+            while (self.CheckPoint())
+                self.Sleep(60000);
+        },
+        false);
     TPlatformThread parked(Counting(rounds), true);
     sleeper.Terminate();
     parked.Terminate();
@@ -77,17 +79,19 @@ TEST(Thread, HandOversFromSeveralThreadsRunOneAtATimeOnTheUiThread)
     std::atomic<int> offUiThread{0};
     std::vector<std::unique_ptr<TPlatformThread>> workers;
     for (int i = 0; i < 4; ++i)
-        workers.push_back(std::make_unique<TPlatformThread>([&](TPlatformThread& self) {
-            for (int k = 0; k < 50 && self.CheckPoint(); ++k)
-                self.Synchronize([&] {
-                    if (++inside > 1)
-                        ++overlaps;
-                    if (!IsUiThread())
-                        ++offUiThread;
-                    --inside;
-                    ++done;
-                });
-        }, false));
+        workers.push_back(std::make_unique<TPlatformThread>(
+            [&](TPlatformThread& self) {
+                for (int k = 0; k < 50 && self.CheckPoint(); ++k)
+                    self.Synchronize([&] {
+                        if (++inside > 1)
+                            ++overlaps;
+                        if (!IsUiThread())
+                            ++offUiThread;
+                        --inside;
+                        ++done;
+                    });
+            },
+            false));
     for (auto& worker : workers)
         worker->WaitFor();
     EXPECT_EQ(done, 200);
@@ -100,10 +104,12 @@ TEST(Thread, UiThreadCanSuspendAWorkerThatWaitsForIt)
     // The worker hands over as fast as it can; the user-interface thread suspends and
     // resumes it many times. A queued hand-over is cancelled, so neither waits for the other.
     std::atomic<int> handed{0};
-    TPlatformThread worker([&](TPlatformThread& self) {
-        while (self.CheckPoint())
-            self.Synchronize([&] { ++handed; });
-    }, false);
+    TPlatformThread worker(
+        [&](TPlatformThread& self) {
+            while (self.CheckPoint())
+                self.Synchronize([&] { ++handed; });
+        },
+        false);
     std::atomic<bool> finished{false};
     RunOnUiThreadAndWait([&] {
         for (int i = 0; i < 200; ++i) {
@@ -127,15 +133,17 @@ TEST(Thread, SuspendFromInsideTheWorkersOwnHandOverDoesNotHang)
     std::atomic<bool> suspendedInside{false};
     std::atomic<int> rounds{0};
     std::unique_ptr<TPlatformThread> worker;
-    worker = std::make_unique<TPlatformThread>([&](TPlatformThread& self) {
-        while (self.CheckPoint()) {
-            ++rounds;
-            self.Synchronize([&] {
-                worker->Suspend();
-                suspendedInside = true;
-            });
-        }
-    }, true);
+    worker = std::make_unique<TPlatformThread>(
+        [&](TPlatformThread& self) {
+            while (self.CheckPoint()) {
+                ++rounds;
+                self.Synchronize([&] {
+                    worker->Suspend();
+                    suspendedInside = true;
+                });
+            }
+        },
+        true);
     worker->Resume();
     ASSERT_TRUE(WaitUntil([&] { return suspendedInside.load(); }));
     const int parkedAt = rounds;
@@ -149,13 +157,15 @@ TEST(Thread, SuspendFromInsideTheWorkersOwnHandOverDoesNotHang)
 TEST(Thread, FailureInAHandOverReachesTheWorker)
 {
     std::atomic<bool> caught{false};
-    TPlatformThread worker([&](TPlatformThread& self) {
-        try {
-            self.Synchronize([] { throw std::runtime_error("device lost"); });
-        } catch (const std::runtime_error&) {
-            caught = true;
-        }
-    }, false);
+    TPlatformThread worker(
+        [&](TPlatformThread& self) {
+            try {
+                self.Synchronize([] { throw std::runtime_error("device lost"); });
+            } catch (const std::runtime_error&) {
+                caught = true;
+            }
+        },
+        false);
     worker.WaitFor();
     EXPECT_TRUE(caught);
 }

@@ -18,9 +18,9 @@ constexpr auto PollEvery = 100ms;
 constexpr int AnswerTimeoutMs = 5000;
 constexpr int SetEvery = 300;   // polls between the setter's frequency set and PTT key-up (30 s)
 
-} // namespace
+}   // namespace
 
-THamlibPoller::THamlibPoller(int port, bool setter) : port(port), setter(setter), thread([this] { Run(); }) {}
+THamlibPoller::THamlibPoller(int port, bool setter) : port(port), setter(setter), thread([this] { Run(); }) { }
 
 THamlibPoller::~THamlibPoller()
 {

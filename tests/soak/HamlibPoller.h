@@ -18,7 +18,7 @@ public:
     void Stop();
     std::vector<double> LatenciesMs() const;
     int Requests() const { return requests; }
-    int Errors() const { return errors; }        // answered with RPRT n < 0, or not at all
+    int Errors() const { return errors; }   // answered with RPRT n < 0, or not at all
     int Reconnects() const { return reconnects; }
 
 private:

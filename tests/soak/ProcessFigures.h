@@ -7,7 +7,7 @@
 #include <vector>
 
 struct TProcessFigures {
-    long residentKb = -1;     // -1: the process is not there
+    long residentKb = -1;   // -1: the process is not there
     int descriptors = -1;
     double cpuSeconds = -1;   // user and system together
 };

@@ -20,7 +20,7 @@ struct TKeyingCount {
 
 class TSimLogTail {
 public:
-    explicit TSimLogTail(std::string path) : path(std::move(path)) {}
+    explicit TSimLogTail(std::string path) : path(std::move(path)) { }
     // The lines added since the last call; a half-written last line waits for the next.
     std::vector<std::string> NewLines();
     void Count(const std::vector<std::string>& lines);

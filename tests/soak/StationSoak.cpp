@@ -54,9 +54,10 @@ struct TOptions {
 
 bool ReadOptions(int argc, char** argv, TOptions& options)
 {
-    const std::map<std::string, double*> numbers = {
-        {"--minutes", &options.minutes}, {"--sample-minutes", &options.sampleMinutes},
-        {"--contact-seconds", &options.contactSeconds}, {"--cable-minutes", &options.cableMinutes}};
+    const std::map<std::string, double*> numbers = {{"--minutes", &options.minutes},
+                                                    {"--sample-minutes", &options.sampleMinutes},
+                                                    {"--contact-seconds", &options.contactSeconds},
+                                                    {"--cable-minutes", &options.cableMinutes}};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         if (name == "--kills")
@@ -98,7 +99,7 @@ void SetKey(const std::string& path, const std::string& key, const std::string& 
 
 class TSoak {
 public:
-    explicit TSoak(const TOptions& options) : options(options), random(20261217) {}
+    explicit TSoak(const TOptions& options) : options(options), random(20261217) { }
 
     int Run();
 
@@ -128,9 +129,9 @@ private:
     std::unique_ptr<TSimLogTail> simLog;
     std::vector<std::unique_ptr<THamlibPoller>> clients;
     std::vector<std::string> namedCalls;
-    std::vector<std::string> logged;          // calls whose F7 put the contact on the disk
-    std::vector<double> reconnectSeconds;     // after each pulled cable, by itself; -1 never
-    std::vector<double> operatorSeconds;      // then connected again by the operator; -1 could not
+    std::vector<std::string> logged;        // calls whose F7 put the contact on the disk
+    std::vector<double> reconnectSeconds;   // after each pulled cable, by itself; -1 never
+    std::vector<double> operatorSeconds;    // then connected again by the operator; -1 could not
     std::vector<std::string> faults;
     int contactsAsked = 0, kills = 0;
     double corvaltCpuBefore = 0;   // CPU seconds of the Corvalt processes killed before
@@ -198,12 +199,14 @@ bool TSoak::StartCorvalt()
     if (dialog.empty() || !desktop.Keys(dialog, {"Return"}))
         return false;
     simLog->NewLines();
-    bool talking = WaitUntil([&] {
-        for (const std::string& line : simLog->NewLines())
-            if (line.find(" cmd ") != std::string::npos)
-                return true;
-        return false;
-    }, Deadline);
+    bool talking = WaitUntil(
+        [&] {
+            for (const std::string& line : simLog->NewLines())
+                if (line.find(" cmd ") != std::string::npos)
+                    return true;
+            return false;
+        },
+        Deadline);
     const std::string window = desktop.WaitForWindow(MainWindow);
     return talking && !window.empty() && desktop.Keys(window, {"F1"});
 }
@@ -296,7 +299,8 @@ bool TSoak::KillAndResume()
                          " contacts in the default log, " + std::to_string(confirmed) + " confirmed");
     if (FileText(station.Path + "Velmora_RESTART.txt").find("END_OF_RESTART_FILE=YES") == std::string::npos)
         faults.push_back("kill " + std::to_string(kills) + ": the restart file is partial or gone");
-    if (FileText(station.Path + "Velmora_INI.txt").find("SHARE_RADIO_PORT=" + std::to_string(port)) == std::string::npos)
+    if (FileText(station.Path + "Velmora_INI.txt").find("SHARE_RADIO_PORT=" + std::to_string(port)) ==
+        std::string::npos)
         faults.push_back("kill " + std::to_string(kills) + ": the INI file is partial or gone");
     // The contact whose F7 came just before the kill is there whole, or not at all.
     if (lines.size() == confirmed + 1)
@@ -346,8 +350,8 @@ int TSoak::Run()
                 std::string shown;
                 for (const std::string& caption : desktop.ShownCaptions())
                     shown += " [" + caption + "]";
-                faults.push_back("contact " + std::to_string(contactsAsked) + ": F7 put nothing on the disk; windows:" +
-                                 shown);
+                faults.push_back("contact " + std::to_string(contactsAsked) +
+                                 ": F7 put nothing on the disk; windows:" + shown);
             }
             nextContact = steady_clock::now() + Seconds(options.contactSeconds);
         }
@@ -446,7 +450,7 @@ int TSoak::Report()
     return faults.empty() ? 0 : 1;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

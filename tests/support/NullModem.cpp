@@ -52,7 +52,7 @@ int TNullModem::FarEnd()
 {
     if (farFd < 0 && ready) {
         farFd = ::open(farPath.c_str(), O_RDWR | O_NOCTTY);
-        termios settings {};
+        termios settings{};
         if (farFd >= 0 && ::tcgetattr(farFd, &settings) == 0) {
             ::cfmakeraw(&settings);
             ::tcsetattr(farFd, TCSANOW, &settings);
@@ -95,7 +95,7 @@ bool TNullModem::WritePaced(const std::string& bytes, int baud)
 
 int TNullModem::ReadByte(int ms)
 {
-    pollfd wanted {FarEnd(), POLLIN, 0};
+    pollfd wanted{FarEnd(), POLLIN, 0};
     unsigned char byte = 0;
     if (::poll(&wanted, 1, ms) <= 0 || ::read(wanted.fd, &byte, 1) != 1)
         return -1;

@@ -14,7 +14,7 @@ extern char** environ;
 
 class TProgramProcess {
 public:
-    explicit TProgramProcess(std::string path) : path(std::move(path)) {}
+    explicit TProgramProcess(std::string path) : path(std::move(path)) { }
     ~TProgramProcess() { Kill(); }
     TProgramProcess(const TProgramProcess&) = delete;
     TProgramProcess& operator=(const TProgramProcess&) = delete;

@@ -34,7 +34,7 @@ void TPseudoTerminal::Send(const std::string& bytes)
         if (written > 0) {
             sent += static_cast<size_t>(written);
         } else {
-            pollfd entry {radio, POLLOUT, 0};
+            pollfd entry{radio, POLLOUT, 0};
             if (poll(&entry, 1, 5000) <= 0)
                 throw std::runtime_error("the port does not take the bytes");
         }
@@ -49,7 +49,7 @@ std::string TPseudoTerminal::Receive(size_t count, std::chrono::milliseconds dea
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             break;
-        pollfd entry {radio, POLLIN, 0};
+        pollfd entry{radio, POLLIN, 0};
         if (poll(&entry, 1, static_cast<int>(left.count())) <= 0)
             break;
         char buffer[4096];

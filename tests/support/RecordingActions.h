@@ -61,16 +61,28 @@ public:
     void SendKeyboardChar(char c) override { Note("SendKeyboardChar ", std::string(1, c)); }
     void ClearKeyboard() override { Note("ClearKeyboard"); }
     void StartSwrCheck() override { Note("StartSwrCheck"); }
-    void TickSwrCheck() override {}
+    void TickSwrCheck() override { }
     void ReloadSettings() override { Note("ReloadSettings"); }
     void EditSettings() override { Note("EditSettings"); }
     void ApplyTabOrder(const std::vector<std::string>&) override { Note("ApplyTabOrder"); }
     void RequestSmallPanel() override { Note("RequestSmallPanel"); }
     void RequestLargePanel() override { Note("RequestLargePanel"); }
     void LargePanelClosed(const TPanelBounds& r) override { Note("LargePanelClosed ", Rectangle(r)); }
-    bool SetVfoA(int32_t hz) override { Note("SetVfoA ", hz); return true; }
-    bool SetVfoB(int32_t hz) override { Note("SetVfoB ", hz); return true; }
-    bool SetVfoAFromText(const std::string& text) override { Note("SetVfoAFromText ", text); return true; }
+    bool SetVfoA(int32_t hz) override
+    {
+        Note("SetVfoA ", hz);
+        return true;
+    }
+    bool SetVfoB(int32_t hz) override
+    {
+        Note("SetVfoB ", hz);
+        return true;
+    }
+    bool SetVfoAFromText(const std::string& text) override
+    {
+        Note("SetVfoAFromText ", text);
+        return true;
+    }
     void SetRit(bool on) override { Note("SetRit ", on); }
     void SetXit(bool on) override { Note("SetXit ", on); }
     void SetKeyerSpeedLimited(int wpm) override { Note("SetKeyerSpeedLimited ", wpm); }
@@ -95,4 +107,4 @@ private:
     std::vector<std::string> calls;
 };
 
-} // namespace tarnwick::test
+}   // namespace tarnwick::test

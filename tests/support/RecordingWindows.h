@@ -34,8 +34,8 @@ public:
     void CloseLargePanel(IPanelActions&) override { Note("CloseLargePanel"); }
     void OpenSmallPanel(IPanelActions&, bool) override { Note("OpenSmallPanel"); }
     void CloseSmallPanel(IPanelActions&) override { Note("CloseSmallPanel"); }
-    void RefreshLargePanel(IPanelActions&, const TPanelSnapshot&) override {}
-    void RefreshSmallPanel(IPanelActions&, const TPanelSnapshot&) override {}
+    void RefreshLargePanel(IPanelActions&, const TPanelSnapshot&) override { }
+    void RefreshSmallPanel(IPanelActions&, const TPanelSnapshot&) override { }
     void ReleaseRadio(IPanelActions&) override { Note("ReleaseRadio"); }
     // The dialog accepted as it was shown, but for maintain-mode.
     std::optional<TConfigDialogResult> EditSettings(IPanelActions&, const TDriverSettings& values,
@@ -75,4 +75,4 @@ private:
     std::vector<std::string> calls;
 };
 
-} // namespace tarnwick::test
+}   // namespace tarnwick::test

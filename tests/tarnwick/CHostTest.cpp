@@ -40,4 +40,4 @@ TEST(CHost, FollowsTheRadioThroughTheEntryPointsAndTheRadioEvent)
     EXPECT_EQ(last, "frequency 7025000 mode 6 speed 33 power 45 rit 0 0\n");
 }
 
-} // namespace
+}   // namespace

@@ -110,4 +110,4 @@ TEST_F(Concurrency, ACablePulledLeavesTheDriverClosable)
     radio->CloseLink();
 }
 
-} // namespace
+}   // namespace

@@ -56,7 +56,8 @@ protected:
 };
 
 // Longer than the simulated radio's 80-character buffer.
-constexpr const char* LongCq = "CQ CQ CQ DE N0CALL N0CALL N0CALL CQ CQ CQ DE N0CALL N0CALL N0CALL CQ TEST DE N0CALL PSE K";
+constexpr const char* LongCq =
+    "CQ CQ CQ DE N0CALL N0CALL N0CALL CQ CQ CQ DE N0CALL N0CALL N0CALL CQ TEST DE N0CALL PSE K";
 
 TEST_F(CwKeying, AStoredMessageLongerThanTheBufferIsKeyedWholeInItsChunks)
 {
@@ -70,8 +71,11 @@ TEST_F(CwKeying, AStoredMessageLongerThanTheBufferIsKeyedWholeInItsChunks)
     EXPECT_EQ(Keyed(), LongCq);
     EXPECT_FALSE(Overflowed());
     // Chunks cut at blanks; the word space at a cut travels with the chunk before it.
-    const std::vector<std::string> chunks = {"KYW;", "KY CQ CQ CQ DE N0CALL ;", "KY N0CALL N0CALL CQ CQ ;",
-                                             "KY CQ DE N0CALL N0CALL ;", "KY N0CALL CQ TEST DE ;",
+    const std::vector<std::string> chunks = {"KYW;",
+                                             "KY CQ CQ CQ DE N0CALL ;",
+                                             "KY N0CALL N0CALL CQ CQ ;",
+                                             "KY CQ DE N0CALL N0CALL ;",
+                                             "KY N0CALL CQ TEST DE ;",
                                              "KY N0CALL PSE K;"};
     EXPECT_EQ(KeyCommandsFrom(before), chunks);
 }
@@ -107,8 +111,7 @@ TEST_F(CwKeying, AutoCqPausesTheChosenNumberOfSeconds)
         radio->SetAutoRepeatDelay(std::to_string(delay));
         size_t keyedBefore = Lines(sim.LogLines(), "key").size();
         radio->StartStoredMessage(0);
-        ASSERT_TRUE(WaitUntil([&] { return Lines(sim.LogLines(), "key").size() >= keyedBefore + 12; }, 40s))
-            << delay;
+        ASSERT_TRUE(WaitUntil([&] { return Lines(sim.LogLines(), "key").size() >= keyedBefore + 12; }, 40s)) << delay;
         radio->StopAutoRepeatMessage();
         auto keys = Lines(sim.LogLines(), "key");
         for (size_t pass = 1; pass < 3; ++pass) {
@@ -127,8 +130,7 @@ TEST_F(CwKeying, StopEndsRepetitionAndTellsTheHost)
     radio->SetAutoRepeatDelay("1");
     radio->StartStoredMessage(0);
     ASSERT_TRUE(sim.WaitForCommand("KY TEST;"));
-    while (msgOver.Signalled()) {
-    }
+    while (msgOver.Signalled()) { }
     size_t before = sim.Sent().size();
     radio->StopAutoRepeatMessage();
     EXPECT_TRUE(msgOver.Signalled());
@@ -147,8 +149,7 @@ TEST_F(CwKeying, StopMidMessageEmptiesTheRadiosBufferAndEndsTheEvents)
     ASSERT_TRUE(msgStart.Wait(5000));
     ASSERT_TRUE(WaitUntil([&] { return Keyed().size() >= 3; }));
     // The next chunk may already have gone while the radio keyed the first.
-    while (msgOver.Signalled() || msgStart.Signalled()) {
-    }
+    while (msgOver.Signalled() || msgStart.Signalled()) { }
     size_t before = sim.Sent().size();
     radio->StopAutoRepeatMessage();
     while (msgStart.Signalled()) {   // what the chunks before the stop signalled
@@ -240,14 +241,13 @@ TEST_F(CwKeying, OneOffTextsAndTypedCharacters)
         return true;
     });
     ASSERT_TRUE(sim.WaitForCommand("KY E;"));
-    EXPECT_TRUE(sim.ReceivedInOrder({"KY CQ TEST;", "KY CQ CQ CQ DE N0CALL ;", "KY N0CALL N0CALL K PSE K;",
-                                     "RX;", "KY E;"},
-                                    before));
+    EXPECT_TRUE(sim.ReceivedInOrder(
+        {"KY CQ TEST;", "KY CQ CQ CQ DE N0CALL ;", "KY N0CALL N0CALL K PSE K;", "RX;", "KY E;"}, before));
 }
 
 class K2Keying : public KeyerOnSimulator {
 protected:
-    K2Keying() : KeyerOnSimulator({"--model", "K2"}) {}
+    K2Keying() : KeyerOnSimulator({"--model", "K2"}) { }
 
     void ConnectAtFullSpeed()
     {
@@ -310,4 +310,4 @@ TEST_F(K2Keying, AutoCqRepeatsOnAK2UntilStopped)
     EXPECT_EQ(radio->MessageIndex(), -1);
 }
 
-} // namespace
+}   // namespace

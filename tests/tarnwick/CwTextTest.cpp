@@ -34,13 +34,15 @@ TEST(MessageChunks, CutAtBlanksOfAtMostTwentyCharacters)
         const char* why;
     } cases[] = {
         {"CQ CQ DE N0CALL N0CALL K", {"CQ CQ DE N0CALL", "N0CALL K"}, "the blank at a cut is not sent"},
-        {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", {"THE QUICK BROWN FOX", "JUMPS OVER THE", "LAZY DOG"},
+        {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG",
+         {"THE QUICK BROWN FOX", "JUMPS OVER THE", "LAZY DOG"},
          "near the end the cut falls one word early"},
         {"CQ TEST N0CALL", {"CQ TEST N0CALL"}, "short text in one chunk"},
         {"5NN", {"5NN"}, "one word"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXY", {"ABCDEFGHIJKLMNOPQRST", "UVWXY"}, "a long word is cut after 20"},
         {"CQ ABCDEFGHIJKLMNOPQRSTUVWXYZ", {"CQ", "ABCDEFGHIJKLMNOPQRST", "UVWXYZ"}, "a long last word"},
-        {"AAAAAAAAAAAAAAAAAA X BBBBBBBBBBBBBBBBBBB", {"AAAAAAAAAAAAAAAAAA", "X", "BBBBBBBBBBBBBBBBBBB"},
+        {"AAAAAAAAAAAAAAAAAA X BBBBBBBBBBBBBBBBBBB",
+         {"AAAAAAAAAAAAAAAAAA", "X", "BBBBBBBBBBBBBBBBBBB"},
          "a one-letter word before the last one"},
         {"AAAAAAAAAAAAAAA BBBBBBBBBBBB", {"AAAAAAAAAAAAAAA", "BBBBBBBBBBBB"}, "a word is never split at the end"},
     };
@@ -53,8 +55,8 @@ TEST(MessageChunks, EveryCharacterOfAnyTextIsSentOnce)
     // Words of every length up to 30, so the texts reach every cutting rule.
     for (int first = 1; first <= 30; ++first)
         for (int second = 1; second <= 30; ++second) {
-            std::string text = std::string(static_cast<size_t>(first), 'A') + " X " +
-                               std::string(static_cast<size_t>(second), 'B');
+            std::string text =
+                std::string(static_cast<size_t>(first), 'A') + " X " + std::string(static_cast<size_t>(second), 'B');
             std::string keyed;
             for (const std::string& chunk : Chunks(text))
                 keyed += chunk;
@@ -118,4 +120,4 @@ TEST(KeyboardRing, KeepsOrderAcrossWrapAndDropsWhenFull)
     EXPECT_EQ(kept, TCircularKeyboardBuffer::RingSize);
 }
 
-} // namespace
+}   // namespace

@@ -27,7 +27,7 @@ namespace tarnwick::test {
 // An event of the platform's table, closed afterwards.
 class TTestEvent {
 public:
-    TTestEvent() : handle(PlatformCreateEvent(0)) {}
+    TTestEvent() : handle(PlatformCreateEvent(0)) { }
     ~TTestEvent() { PlatformCloseEvent(handle); }
     bool Signalled() const { return PlatformWaitEvent(handle, 0) == 1; }
     bool Wait(int timeoutMs) const { return PlatformWaitEvent(handle, timeoutMs) == 1; }
@@ -81,8 +81,7 @@ public:
 };
 
 // Runs on the thread where replies are processed, for reading the radio's texts.
-template <typename F>
-auto OnUiThread(F function)
+template <typename F> auto OnUiThread(F function)
 {
     decltype(function()) result{};
     platform::RunOnUiThreadAndWait([&] { result = function(); });
@@ -94,7 +93,7 @@ inline constexpr const char* K3Line = "K3,x,38400,8,1,NONE,x,NRND";
 // A radio object of the engine connected to the simulator, with its own radio folder.
 class RadioOnSimulator : public ::testing::Test {
 protected:
-    explicit RadioOnSimulator(std::initializer_list<std::string> simArguments = {}) : sim(simArguments) {}
+    explicit RadioOnSimulator(std::initializer_list<std::string> simArguments = {}) : sim(simArguments) { }
 
     // Slot 2 waits one second after opening the port, slot 1 two.
     void Connect(bool polled = true, const char* portSettings = K3Line)
@@ -132,4 +131,4 @@ protected:
     std::unique_ptr<TElecraftRadio> radio;
 };
 
-} // namespace tarnwick::test
+}   // namespace tarnwick::test

@@ -53,4 +53,4 @@ TEST(EntryList, VersionScriptExportsExactlyTheListedEntryPoints)
     EXPECT_EQ(VersionScriptNames(TARNWICK_VERSION_SCRIPT), listed);
 }
 
-} // namespace
+}   // namespace

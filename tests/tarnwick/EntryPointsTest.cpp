@@ -47,16 +47,56 @@ TEST_F(EntryPoints, NeutralValuesWithoutARadio)
         SCOPED_TRACE("radioId " + std::to_string(radioId));
         bool valid = radioId == 1 || radioId == 2;
         int32_t (*getters[])(int32_t) = {
-            [](int32_t id) { int32_t v = Untouched; GETFREQUENCY(&v, id); return v; },
-            [](int32_t id) { int32_t v = Untouched; GETMODE(&v, id); return v; },
-            [](int32_t id) { int32_t v = Untouched; GETOUTPUTPOWER(&v, id); return v; },
-            [](int32_t id) { int32_t v = Untouched; GETRITFREQ(&v, id); return v; },
-            [](int32_t id) { int32_t v = Untouched; GETXITFREQ(&v, id); return v; },
-            [](int32_t id) { int32_t v = Untouched; GETKEYERSPEED(&v, id); return v; },
-            [](int32_t id) { int32_t v = Untouched; GETNUMMODES(&v, id); return v; },
-            [](int32_t id) { uint8_t v = 7; GETRITISON(&v, id); return v == 7 ? Untouched : int32_t(v); },
-            [](int32_t id) { uint8_t v = 7; GETXITISON(&v, id); return v == 7 ? Untouched : int32_t(v); },
-            [](int32_t id) { uint8_t v = 7; RADIOISPAGING(&v, id); return v == 7 ? Untouched : int32_t(v); },
+            [](int32_t id) {
+                int32_t v = Untouched;
+                GETFREQUENCY(&v, id);
+                return v;
+            },
+            [](int32_t id) {
+                int32_t v = Untouched;
+                GETMODE(&v, id);
+                return v;
+            },
+            [](int32_t id) {
+                int32_t v = Untouched;
+                GETOUTPUTPOWER(&v, id);
+                return v;
+            },
+            [](int32_t id) {
+                int32_t v = Untouched;
+                GETRITFREQ(&v, id);
+                return v;
+            },
+            [](int32_t id) {
+                int32_t v = Untouched;
+                GETXITFREQ(&v, id);
+                return v;
+            },
+            [](int32_t id) {
+                int32_t v = Untouched;
+                GETKEYERSPEED(&v, id);
+                return v;
+            },
+            [](int32_t id) {
+                int32_t v = Untouched;
+                GETNUMMODES(&v, id);
+                return v;
+            },
+            [](int32_t id) {
+                uint8_t v = 7;
+                GETRITISON(&v, id);
+                return v == 7 ? Untouched : int32_t(v);
+            },
+            [](int32_t id) {
+                uint8_t v = 7;
+                GETXITISON(&v, id);
+                return v == 7 ? Untouched : int32_t(v);
+            },
+            [](int32_t id) {
+                uint8_t v = 7;
+                RADIOISPAGING(&v, id);
+                return v == 7 ? Untouched : int32_t(v);
+            },
         };
         for (auto getter : getters)
             EXPECT_EQ(getter(radioId), valid ? 0 : Untouched);
@@ -73,9 +113,9 @@ TEST_F(EntryPoints, NeutralValuesWithoutARadio)
         char buffer[261];
         GETVFOMEMORYATINDEX(260, buffer, 0, radioId);
         EXPECT_STREQ(buffer, "CW,0");
-        for (auto writer : {+[](char* b, int32_t id) { PICFILE(b, id); }, +[](char* b, int32_t id) { MANUALFILE(b, id); },
-                            +[](char* b, int32_t id) { PORTINFO(260, b, id); },
-                            +[](char* b, int32_t id) { GETMODENAMEATINDEX(260, b, 3, id); }}) {
+        for (auto writer : {+[](char*b, int32_t id) { PICFILE(b, id); }, +[](char*b, int32_t id) { MANUALFILE(b, id); },
+                            +[](char*b, int32_t id) { PORTINFO(260, b, id); },
+                            +[](char*b, int32_t id) { GETMODENAMEATINDEX(260, b, 3, id); }}) {
             std::snprintf(buffer, sizeof buffer, "old");
             writer(buffer, radioId);
             EXPECT_STREQ(buffer, "");
@@ -191,8 +231,9 @@ TEST_F(TwoRadiosWithoutAPort, VfoMemoriesComeBackSortedAndOutliveAReconnect)
 TEST_F(TwoRadiosWithoutAPort, BandLimitsFromAFileReachBothRadios)
 {
     TTempFolder limits;
-    const std::string path = limits.Write("Bands.txt", "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100\n"
-                                                       "NOTE=ignored\nBANDLIMIT=40M,7000,7300,7000,7125,7125,7300,7040,7100\n");
+    const std::string path =
+        limits.Write("Bands.txt", "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100\n"
+                                  "NOTE=ignored\nBANDLIMIT=40M,7000,7300,7000,7125,7125,7300,7040,7100\n");
     UPDATEBANDLIMITS(path.c_str());
     UPDATEBANDLIMITS(limits.File("missing.txt").c_str());
     for (int radioId : {1, 2}) {
@@ -269,4 +310,4 @@ TEST_F(TwoRadiosWithoutAPort, TheSettingsDialogIsForOneRadioOnly)
     EXPECT_TRUE(Right().maintainMode) << "the dialog's choice is kept";
 }
 
-} // namespace
+}   // namespace

@@ -78,4 +78,4 @@ TEST(HostThreads, GettersAndMessageKeysWhileRepliesStream)
     platform::RemoveFile(folder + "/K3_Restart.rst");
 }
 
-} // namespace
+}   // namespace

@@ -11,7 +11,17 @@ using namespace tarnwick;
 
 namespace {
 
-enum class TStep { AskLarge, AskSmall, AskReopen, TakeLarge, TakeSmall, LargeOpened, SmallOpened, LargeClosed, SmallClosed };
+enum class TStep {
+    AskLarge,
+    AskSmall,
+    AskReopen,
+    TakeLarge,
+    TakeSmall,
+    LargeOpened,
+    SmallOpened,
+    LargeClosed,
+    SmallClosed
+};
 
 void Take(TPanelLifecycle& panels, TStep step)
 {
@@ -49,7 +59,12 @@ const TCase Cases[] = {
     {"small asked while large is open", false, {S::LargeOpened, S::AskSmall}, P::Large, false, true},
     {"small opened in the large one's place", false, {S::LargeOpened, S::SmallOpened}, P::Small, false, false},
     {"large opened in the small one's place", false, {S::SmallOpened, S::LargeOpened}, P::Large, false, false},
-    {"the replaced window's late close", false, {S::LargeOpened, S::SmallOpened, S::LargeClosed}, P::Small, false, false},
+    {"the replaced window's late close",
+     false,
+     {S::LargeOpened, S::SmallOpened, S::LargeClosed},
+     P::Small,
+     false,
+     false},
     {"closed", false, {S::LargeOpened, S::LargeClosed}, P::None, false, false},
     {"small closed", false, {S::SmallOpened, S::SmallClosed}, P::None, false, false},
     {"the open small panel asked again", false, {S::SmallOpened, S::AskSmall}, P::Small, false, false},
@@ -88,4 +103,4 @@ TEST(PanelLifecycle, ARequestIsTakenOnlyOnce)
     EXPECT_FALSE(panels.TakeReopenRequest());
 }
 
-} // namespace
+}   // namespace

@@ -76,4 +76,4 @@ TEST(CommandBytes, UpToTheFirstSemicolonOrFortyOneCharacters)
     }
 }
 
-} // namespace
+}   // namespace

@@ -140,7 +140,8 @@ TEST_F(PowerAndTune, TheReadingGoesToTheWindowThatIsOpen)
     // The large panel shows the reading in its strip and stops the tune itself.
     radio->panels.LargeOpened();
     radio->StartSwrTune();
-    EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrStrip 1.3-1 disabled"); })) << ::testing::PrintToString(windows.Calls());
+    EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrStrip 1.3-1 disabled"); }))
+        << ::testing::PrintToString(windows.Calls());
     radio->StopSwrTune();
     radio->panels.LargeClosed();
 
@@ -153,7 +154,8 @@ TEST_F(PowerAndTune, TheReadingGoesToTheWindowThatIsOpen)
 
     // With no panel open the reading comes in a box; closing it for the ATU presses ATU TUNE.
     radio->StartSwrTune();
-    EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrReadout SWR=1.3-1"); }, 10s)) << ::testing::PrintToString(windows.Calls());
+    EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrReadout SWR=1.3-1"); }, 10s))
+        << ::testing::PrintToString(windows.Calls());
     EXPECT_TRUE(WaitUntil([&] { return !radio->swrTuneActive; }));
     InstallDriverWindows(nullptr);
 }
@@ -186,4 +188,4 @@ TEST_F(PowerAndTune, AFrontPanelCheckEndsByItselfAndGivesTheStripBack)
     InstallDriverWindows(nullptr);
 }
 
-} // namespace
+}   // namespace

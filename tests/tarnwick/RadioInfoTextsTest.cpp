@@ -47,4 +47,4 @@ TEST(RadioInfoTexts, FollowTheRadiosReplies)
         EXPECT_EQ(TextsAfter(c.replies).*c.text, c.expected) << c.replies;
 }
 
-} // namespace
+}   // namespace

@@ -79,8 +79,7 @@ TEST_F(RadioOnSimulator, EveryReplyKindFromTheLineSignalsOnlyWhenListed)
     ASSERT_TRUE(WaitUntil([&] { return radio->SecondsSinceLastReply() == 0; }));
     std::this_thread::sleep_for(1200ms);   // the last start-up replies are in
     radio->radioEvent = radioEvent.handle;
-    while (radioEvent.Signalled()) {
-    }
+    while (radioEvent.Signalled()) { }
     int marker = 0;
     for (int kind = 0; kind < ReplyKindCount; ++kind) {
         const TReplyCase& row = ReplyCases()[static_cast<size_t>(kind)];
@@ -168,4 +167,4 @@ TEST_F(RadioOnSimulator, BandChangeWithMaintainModeRestoresTheMode)
     }
 }
 
-} // namespace
+}   // namespace

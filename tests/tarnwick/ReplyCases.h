@@ -39,14 +39,14 @@ inline const std::vector<TReplyCase>& ReplyCases()
         {"DM", "DM00;", nullptr},
         {"DS", "DS14" + Bytes({'0' | 0x80}) + "45@@@" + Bytes({0x80 | 0x40 | 0x02, 0x80 | 0x10}) + ";",
          [](const TRadioState& s) {
-             return s.lcdText == "14.045   " && s.noiseBlanker && s.ritOn &&
-                    !s.xitOn && s.atuOn && !s.cwtOn;
+             return s.lcdText == "14.045   " && s.noiseBlanker && s.ritOn && !s.xitOn && s.atuOn && !s.cwtOn;
          }},
         {"DT", "DT2;", [](const TRadioState& s) { return s.dataMode == 2; }},
         {"DV", "DV0;", nullptr},
         {"FA", "FA00014045000;",
          [](const TRadioState& s) { return s.vfoAFrequency == 14045000 && s.displayFrequency == 14045000; }},
-        {"FB", "FB00007000000;", [](const TRadioState& s) { return s.vfoBFrequency == 7000000 && s.vfoAFrequency == 0; }},
+        {"FB", "FB00007000000;",
+         [](const TRadioState& s) { return s.vfoBFrequency == 7000000 && s.vfoAFrequency == 0; }},
         {"FI", "FI1234;", nullptr},
         {"FN", "FN0;", nullptr},
         {"FR", "FR0;", nullptr},
@@ -59,8 +59,8 @@ inline const std::vector<TReplyCase>& ReplyCases()
         {"ID", "ID017;", nullptr},
         {"IF", "IF00014060000     -015010 0003001001 ;",
          [](const TRadioState& s) {
-             return s.displayFrequency == 14060000 && s.ritOffset == -150 && s.xitOffset == -150 &&
-                    s.ritOn && !s.xitOn && s.split;
+             return s.displayFrequency == 14060000 && s.ritOffset == -150 && s.xitOffset == -150 && s.ritOn &&
+                    !s.xitOn && s.split;
          }},
         {"IS", "IS 0000;", nullptr},
         {"K2", "K22;", nullptr},
@@ -96,4 +96,4 @@ inline const std::vector<TReplyCase>& ReplyCases()
     return cases;
 }
 
-} // namespace tarnwick::test
+}   // namespace tarnwick::test

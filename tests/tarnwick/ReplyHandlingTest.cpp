@@ -103,9 +103,10 @@ TEST_F(ReplyHandling, ModeDigitsFollowTheModeTable)
     struct {
         const char* reply;
         int mode;
-    } cases[] = {{"MD1;", ModeLSB}, {"MD2;", ModeUSB}, {"MD3;", ModeCW},      {"MD4;", ModeFM},
-                 {"MD5;", ModeAM},  {"MD6;", ModeFSK}, {"MD7;", ModeCWReverse}, {"MD9;", ModeFSR},
-                 {"MD8;", ModeFSR}};   // 8 is no mode: the last one stays
+    } cases[] = {
+        {"MD1;", ModeLSB}, {"MD2;", ModeUSB},       {"MD3;", ModeCW},  {"MD4;", ModeFM}, {"MD5;", ModeAM},
+        {"MD6;", ModeFSK}, {"MD7;", ModeCWReverse}, {"MD9;", ModeFSR}, {"MD8;", ModeFSR}};   // 8 is no mode: the last
+                                                                                             // one stays
     for (auto& c : cases) {
         Feed(c.reply);
         EXPECT_EQ(radio.State().modeIndex, c.mode) << c.reply;
@@ -144,7 +145,7 @@ TEST_F(ReplyHandling, SMeterTexts)
     struct {
         const char* reply;
         const char* text;
-    } cases[] = {{"SM0000;", "S0"}, {"SM0001;", "S1"}, {"SM0009;", "S9"}, {"SM0010;", "S9+5"},
+    } cases[] = {{"SM0000;", "S0"},    {"SM0001;", "S1"},    {"SM0009;", "S9"}, {"SM0010;", "S9+5"},
                  {"SM0011;", "S9+10"}, {"SM0021;", "S9+60"}, {"SM0022;", "S0"}};
     for (auto& c : cases) {
         Feed(c.reply);
@@ -194,8 +195,9 @@ TEST_F(ReplyHandling, ReplyOfExactlyTheBufferSizeIsKept)
 TEST_F(ReplyHandling, LongRandomRunNeverDerailsTheRecogniser)
 {
     std::mt19937 random(20261216);
-    const std::string replies[] = {"FA00014045000;", "IF00014060000     +012010 0003000001 ;", "TB000;",
-                                   "DS", "MD3;", "AG$1", "FW0270;", "SM0012;"};
+    const std::string replies[] = {
+        "FA00014045000;", "IF00014060000     +012010 0003000001 ;", "TB000;", "DS", "MD3;", "AG$1", "FW0270;",
+        "SM0012;"};
     for (int round = 0; round < 200000; ++round) {
         int pick = static_cast<int>(random() % 10);
         if (pick < 8)
@@ -209,4 +211,4 @@ TEST_F(ReplyHandling, LongRandomRunNeverDerailsTheRecogniser)
     EXPECT_EQ(radio.State().vfoAFrequency, 3550000);
 }
 
-} // namespace
+}   // namespace

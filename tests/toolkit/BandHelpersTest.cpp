@@ -14,9 +14,15 @@ TEST(BandOfFrequency, BothEdgesBelongToTheBand)
         int32_t offset;
     };
     const TCase cases[] = {
-        {1800000, 160, 0},         {2000000, 160, 200000},  {1799999, 0, 1799999},
-        {14350000, 20, 350000},    {14350001, 0, 14350001}, {14030000, 20, 30000},
-        {10125000, 30, 25000},     {147999999, 2, 3999999}, {0, 0, 0},
+        {1800000, 160, 0},
+        {2000000, 160, 200000},
+        {1799999, 0, 1799999},
+        {14350000, 20, 350000},
+        {14350001, 0, 14350001},
+        {14030000, 20, 30000},
+        {10125000, 30, 25000},
+        {147999999, 2, 3999999},
+        {0, 0, 0},
         {-5, 0, -5},
     };
     for (const TCase& c : cases) {
@@ -55,11 +61,8 @@ TEST(FrequencyTexts, KilohertzAndDottedForms)
         const char* dotted;
     };
     const TCase cases[] = {
-        {7005100, "7005", "7.005.100"},
-        {144000000, "144000", "144.000.000"},
-        {14030000, "14030", "14.030.000"},
-        {999, "0", "0.000.999"},
-        {2147483647, "2147483", "2147.483.64"},   // a twelfth character would not fit
+        {7005100, "7005", "7.005.100"}, {144000000, "144000", "144.000.000"},   {14030000, "14030", "14.030.000"},
+        {999, "0", "0.000.999"},        {2147483647, "2147483", "2147.483.64"},   // a twelfth character would not fit
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.frequency);
@@ -84,8 +87,8 @@ TEST(ParseDottedFrequency, ReadsTheDigitsBack)
         int32_t frequency;
     };
     const TCase cases[] = {
-        {"0014.030.000", 14030000}, {"7.005.100", 7005100}, {"14030000", 14030000}, {"", 0},
-        {"...", 0},                 {"abc", 0},             {"99999.999.999", INT32_MAX},
+        {"0014.030.000", 14030000},   {"7.005.100", 7005100}, {"14030000", 14030000}, {"", 0}, {"...", 0}, {"abc", 0},
+        {"99999.999.999", INT32_MAX},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -115,7 +118,7 @@ TEST(DecodeDisplayCharacter, TranslatesForThePcScreen)
         const char* shown;
     };
     const TCase cases[] = {
-        {'<', "l"}, {'>', "-"}, {'@', " "}, {'K', "H"}, {'M', "N"}, {'Q', "O"}, {'V', "U"},
+        {'<', "l"}, {'>', "-"}, {'@', " "}, {'K', "H"}, {'M', "N"},         {'Q', "O"},         {'V', "U"},
         {'W', "I"}, {'Z', "c"}, {'A', "A"}, {'7', "7"}, {'7' | 0x80, ".7"}, {'K' | 0x80, ".H"},
     };
     for (const TCase& c : cases) {
@@ -126,4 +129,4 @@ TEST(DecodeDisplayCharacter, TranslatesForThePcScreen)
     }
 }
 
-} // namespace
+}   // namespace

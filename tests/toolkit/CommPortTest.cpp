@@ -34,13 +34,12 @@ struct TCommPortTest : testing::Test {
     // The line as the device holds it, read from the radio's end of the cable.
     termios Line() const
     {
-        termios line {};
+        termios line{};
         EXPECT_EQ(tcgetattr(radio->RadioEnd(), &line), 0);
         return line;
     }
 
-    template <class TCall>
-    static uint8_t CodeOf(TCall call)
+    template <class TCall> static uint8_t CodeOf(TCall call)
     {
         try {
             call();
@@ -302,12 +301,12 @@ TEST_F(TCommPortTest, ThePortListHoldsTheLiveEntriesOfThePortsFolder)
     ports.AddFile("README");
     std::vector<std::string> list = {"stale"};
     EXPECT_EQ(ListSerialPorts(list), 2);
-    EXPECT_EQ(list, (std::vector<std::string> {"COM3", "COM10"}));
+    EXPECT_EQ(list, (std::vector<std::string>{"COM3", "COM10"}));
 
     // A device that vanished drops out of the list.
     radio->Hangup();
     EXPECT_EQ(ListSerialPorts(list), 1);
-    EXPECT_EQ(list, (std::vector<std::string> {"COM10"}));
+    EXPECT_EQ(list, (std::vector<std::string>{"COM10"}));
 }
 
 // COM1 means the radio's adapter only: once its link is gone or dangles, the name is
@@ -321,7 +320,8 @@ TEST(SerialPortList, ANameWhoseDeviceIsGoneIsUnavailableNeverAnotherDevice)
     const TCase cases[] = {
         {"adapter pulled, link dangles", [](TPortsFolder&, TPseudoTerminal& radio) { radio.Hangup(); }},
         {"link removed", [](TPortsFolder& ports, TPseudoTerminal&) { ports.Unlink("COM1"); }},
-        {"both", [](TPortsFolder& ports, TPseudoTerminal& radio) {
+        {"both",
+         [](TPortsFolder& ports, TPseudoTerminal& radio) {
              radio.Hangup();
              ports.Unlink("COM1");
          }},
@@ -391,4 +391,4 @@ TEST(ControlLines, CodesNameBothLines)
     }
 }
 
-} // namespace
+}   // namespace

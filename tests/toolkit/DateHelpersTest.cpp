@@ -14,7 +14,7 @@ namespace {
 // Sets the file's last write to a local time, as the operator's clock shows it.
 void SetLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute, int second)
 {
-    std::tm local {};
+    std::tm local{};
     local.tm_year = year - 1900;
     local.tm_mon = month - 1;
     local.tm_mday = day;
@@ -59,4 +59,4 @@ TEST(FileDateTime, KeepsTwoSecondSteps)
     EXPECT_EQ(FileDateTime(folder.Path), 0);
 }
 
-} // namespace
+}   // namespace

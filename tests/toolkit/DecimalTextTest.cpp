@@ -6,7 +6,11 @@ namespace {
 
 TEST(DecimalValue, ReadsLeadingDigitsLikeEverySettingsFile)
 {
-    struct TCase { const char* text; int32_t expected; const char* why; };
+    struct TCase {
+        const char* text;
+        int32_t expected;
+        const char* why;
+    };
     const TCase cases[] = {
         {"1000", 1000, "plain"},
         {"-1", -1, "not-available mode limit"},
@@ -37,10 +41,15 @@ TEST(DecimalValue, KhzToHzSaturatesInsteadOfOverflowing)
 
 TEST(DecimalValue, StrictReadingTakesOnlyAWholeNumber)
 {
-    struct TCase { const char* text; bool read; int32_t value; };
+    struct TCase {
+        const char* text;
+        bool read;
+        int32_t value;
+    };
     const TCase cases[] = {
-        {"38400", true, 38400}, {"-7", true, -7}, {"+7", true, 7}, {"2147483647", true, 2147483647},
-        {"2147483648", false, 0}, {" 5", false, 0}, {"5 ", false, 0}, {"", false, 0}, {"-", false, 0},
+        {"38400", true, 38400},   {"-7", true, -7}, {"+7", true, 7},  {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {" 5", false, 0}, {"5 ", false, 0}, {"", false, 0},
+        {"-", false, 0},
     };
     for (const TCase& c : cases) {
         int32_t value = 0;
@@ -49,4 +58,4 @@ TEST(DecimalValue, StrictReadingTakesOnlyAWholeNumber)
     }
 }
 
-} // namespace
+}   // namespace

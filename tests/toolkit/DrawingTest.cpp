@@ -17,10 +17,7 @@ protected:
 };
 
 struct TOutlineTest : testing::Test {
-    static void SetUpTestSuite()
-    {
-        StartTestApplication();
-    }
+    static void SetUpTestSuite() { StartTestApplication(); }
 };
 
 TEST_F(TOutlineTest, ShowsTheBoxWithAFrameJustInsideIt)
@@ -53,4 +50,4 @@ TEST_F(TOutlineTest, NoBoxIsNoFault)
     EXPECT_NO_THROW(OutlinePaintBox(nullptr, QColor(Qt::green)));
 }
 
-} // namespace
+}   // namespace

@@ -54,4 +54,4 @@ TEST(ListenerThread, StoppedByItsOwnerNeverActsAgain)
     PlatformCloseEvent(event);
 }
 
-} // namespace
+}   // namespace

@@ -63,7 +63,7 @@ struct TSIOThreadTest : testing::Test {
 
     speed_t LineSpeed() const
     {
-        termios line {};
+        termios line{};
         EXPECT_EQ(tcgetattr(radio->RadioEnd(), &line), 0);
         return cfgetospeed(&line);
     }
@@ -160,7 +160,7 @@ TEST_F(TSIOThreadTest, APortThatCannotBeOpenedShowsTheProgramsMessage)
         reader.ConfigurePort(c.port, c.baud, 8, 0, 0, false, false);
         EXPECT_FALSE(reader.OpenPort());
         EXPECT_FALSE(reader.IsPortOpen());
-        EXPECT_EQ(messages.Texts(), std::vector<std::string> {c.shown});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.shown});
         EXPECT_FALSE(reader.WriteBytes("FA;", 3));
     }
     // The object stays usable: another port name opens.
@@ -235,7 +235,7 @@ TEST_F(TSIOThreadTest, ADeviceThatGoesAwayEndsTheLoopAndComesBackAfterReopening)
 // again, from the test's thread and from the user-interface thread that runs the hand-overs.
 TEST_F(TSIOThreadTest, ClosingAndReconfiguringWhileDataStreamsNeverDeadlocks)
 {
-    std::atomic<bool> streaming {true};
+    std::atomic<bool> streaming{true};
     std::thread stream([&] {
         const std::string burst(300, 'x');
         char sink[512];
@@ -272,4 +272,4 @@ TEST_F(TSIOThreadTest, ClosingAndReconfiguringWhileDataStreamsNeverDeadlocks)
     EXPECT_GT(received.Size(), 0u);
 }
 
-} // namespace
+}   // namespace

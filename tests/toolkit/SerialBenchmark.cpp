@@ -39,9 +39,10 @@ void ReplyToHandler(benchmark::State& state)
     TPortsFolder ports;
     TPseudoTerminal radio;
     ports.Link("COM3", radio.DevicePath());
-    std::atomic<size_t> received {0};
-    TSIOThread reader("COM3", [&](const uint8_t*, int count) { received += static_cast<size_t>(count); },
-                      static_cast<int>(state.range(0)), "in use");
+    std::atomic<size_t> received{0};
+    TSIOThread reader(
+        "COM3", [&](const uint8_t*, int count) { received += static_cast<size_t>(count); },
+        static_cast<int>(state.range(0)), "in use");
     reader.OpenPort();
     radio.Receive(1);
     for (auto _ : state) {
@@ -63,6 +64,6 @@ void ExpandAMessage(benchmark::State& state)
 }
 BENCHMARK(ExpandAMessage);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

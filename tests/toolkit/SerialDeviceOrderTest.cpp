@@ -34,4 +34,4 @@ TEST(OrderSerialDevices, AdaptersFirstThenRealUartsInNumericOrder)
     }
 }
 
-} // namespace
+}   // namespace

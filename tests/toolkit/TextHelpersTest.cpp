@@ -16,8 +16,7 @@ TEST(CopyText, StaysWithinTheCapacityAndPadsWithZeros)
         const char* stored;
     };
     const TCase cases[] = {
-        {"160M", 4, "160M"}, {"14.030.000", 4, "14.0"}, {"W1", 6, "W1"},
-        {"", 3, ""},         {nullptr, 3, ""},          {"ABC", 0, ""},
+        {"160M", 4, "160M"}, {"14.030.000", 4, "14.0"}, {"W1", 6, "W1"}, {"", 3, ""}, {nullptr, 3, ""}, {"ABC", 0, ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.source ? c.source : "(none)");
@@ -48,10 +47,18 @@ TEST(TextTests, DigitsAndCallSigns)
         bool callSign;
     };
     const TCase cases[] = {
-        {"W1AW", false, true},        {"DL/W1AW", false, true},   {"W1AW/7", false, true},
-        {"1234", true, false},        {"AB1", false, false},      {"K9", false, false},
-        {"", false, false},           {"0", true, false},         {"12a", false, false},
-        {"VK2ABCDEFG", false, true},  {"VK2ABCDEFGH", false, false}, {"ABCD", false, false},
+        {"W1AW", false, true},
+        {"DL/W1AW", false, true},
+        {"W1AW/7", false, true},
+        {"1234", true, false},
+        {"AB1", false, false},
+        {"K9", false, false},
+        {"", false, false},
+        {"0", true, false},
+        {"12a", false, false},
+        {"VK2ABCDEFG", false, true},
+        {"VK2ABCDEFGH", false, false},
+        {"ABCD", false, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -99,15 +106,15 @@ TEST(SubstituteMacro, PutsTheReplacementBetweenThePieces)
     };
     const TCase cases[] = {
         {"CQ # DE", "W1AW", 40, "CQ W1AW DE"},
-        {"CQ CQ DE", "W1AW", 40, "CQ CQ DE"},            // no macro: unchanged
-        {"#", "W1AW", 40, "W1AW"},                       // nothing but the macro
+        {"CQ CQ DE", "W1AW", 40, "CQ CQ DE"},   // no macro: unchanged
+        {"#", "W1AW", 40, "W1AW"},              // nothing but the macro
         {"###", "W1AW", 40, "W1AW"},
         {"# TU", "W1AW", 40, "W1AW TU"},
         {"TU #", "W1AW", 40, "TU W1AW"},
         {"#TU#", "K1", 40, "K1TUK1"},
-        {"A##B", "K1", 40, "AK1B"},                      // a run of macros is one separator
-        {"A # B", "K#1", 40, "A K 1 B"},                 // no macro smuggled in by the station
-        {"GE # UR RST #", "OM", 10, "GE OM UR R"},        // cut at the capacity
+        {"A##B", "K1", 40, "AK1B"},                  // a run of macros is one separator
+        {"A # B", "K#1", 40, "A K 1 B"},             // no macro smuggled in by the station
+        {"GE # UR RST #", "OM", 10, "GE OM UR R"},   // cut at the capacity
         {"TU #", nullptr, 40, "TU "},
     };
     for (const TCase& c : cases) {
@@ -148,4 +155,4 @@ TEST(TextCompare, IgnoresCaseAndTrimsBlanks)
     EXPECT_EQ(Trim("   "), "");
 }
 
-} // namespace
+}   // namespace

@@ -19,7 +19,7 @@
 namespace velmora::test {
 
 class TPtyClient {
-public:
+ public:
   using TClock = std::chrono::steady_clock;
 
   explicit TPtyClient(const std::string& path, speed_t speed = B38400)
@@ -76,8 +76,7 @@ public:
   std::string ReadBytes(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5))
   {
     const auto deadline = TClock::now() + timeout;
-    while (pending_.size() < n && Fill(deadline)) {
-    }
+    while (pending_.size() < n && Fill(deadline)) { }
     std::string out = pending_.substr(0, n);
     pending_.erase(0, out.size());
     return out;
@@ -107,7 +106,7 @@ public:
     return false;
   }
 
-private:
+ private:
   bool Fill(TClock::time_point deadline)
   {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now()).count();

@@ -9,8 +9,8 @@
 namespace {
 
 // What the driver asks once a cycle.
-constexpr const char* kPollCycle[] = {"IC", "RT", "XT", "DS", "LK", "MD", "DB", "IF", "FW",
-                                      "AG", "AG$", "RG", "RG$", "KS", "PC", "SM", "TQ", "TB", "MG", "FB"};
+constexpr const char* kPollCycle[] = {"IC",  "RT", "XT",  "DS", "LK", "MD", "DB", "IF", "FW", "AG",
+                                      "AG$", "RG", "RG$", "KS", "PC", "SM", "TQ", "TB", "MG", "FB"};
 
 void BM_PollCycleInProcess(benchmark::State& state)
 {

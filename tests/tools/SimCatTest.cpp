@@ -27,7 +27,10 @@ std::string Cat(TSimRadio& radio, const std::string& commands, TMicros now = kT0
   return replies;
 }
 
-std::string Field(const TSimRadio& radio, const char* name) { return FindStateField(name)->get(radio); }
+std::string Field(const TSimRadio& radio, const char* name)
+{
+  return FindStateField(name)->get(radio);
+}
 
 struct TExchange {
   const char* setup;  // commands first, replies ignored
@@ -49,110 +52,111 @@ void CheckExchanges(TModel model, const std::vector<TExchange>& cases)
 TEST(SimCat, FreshK3AnswersInTheRadiosOwnFormats)
 {
   CheckExchanges(TModel::K3, {
-      {"", "FA;", "FA00014060000;"},
-      {"", "FB;", "FB00014060000;"},
-      {"", "MD;", "MD3;"},
-      {"", "IF;", "IF00014060000     +000000 0003000001 ;"},
-      {"", "AG;RG;MG;KS;PC;", "AG150;RG250;MG030;KS020;PC100;"},
-      {"", "ID;K3;K2;AI;PS;", "ID017;K30;K20;AI0;PS1;"},
-      {"", "OM;", "OM APXSDF------;"},
-      {"", "RVM;RVD;RVA;RVR;RVF;", "RVM05.67;RVD02.86;RVA01.24;RVR01.09;RVF01.15;"},
-      {"", "TB;TQ;KY;", "TB000;TQ0;KY0;"},
-      {"", "SM;SMH;BG;", "SM0006;SMH040;BG09R;"},
-      {"K31;", "SM;", "SM0009;"},
-      {"", "GT;FW;LK;LK$;RT;XT;FR;FT;AN;PA;RA;NB;", "GT004;FW0270;LK0;LK$0;RT0;XT0;FR0;FT0;AN1;PA0;RA00;NB0;"},
-      {"", "MN;DB;SW;RO;", "MN255;DB14.060.00;SW013;RO+0000;"},
-      {"", "\r\nFA;", "FA00014060000;"},
-      {"", "\r\n;ID;", "ID017;"},
-      {"", "fa;", "FA00014060000;"},
-  });
+                                 {"", "FA;", "FA00014060000;"},
+                                 {"", "FB;", "FB00014060000;"},
+                                 {"", "MD;", "MD3;"},
+                                 {"", "IF;", "IF00014060000     +000000 0003000001 ;"},
+                                 {"", "AG;RG;MG;KS;PC;", "AG150;RG250;MG030;KS020;PC100;"},
+                                 {"", "ID;K3;K2;AI;PS;", "ID017;K30;K20;AI0;PS1;"},
+                                 {"", "OM;", "OM APXSDF------;"},
+                                 {"", "RVM;RVD;RVA;RVR;RVF;", "RVM05.67;RVD02.86;RVA01.24;RVR01.09;RVF01.15;"},
+                                 {"", "TB;TQ;KY;", "TB000;TQ0;KY0;"},
+                                 {"", "SM;SMH;BG;", "SM0006;SMH040;BG09R;"},
+                                 {"K31;", "SM;", "SM0009;"},
+                                 {"", "GT;FW;LK;LK$;RT;XT;FR;FT;AN;PA;RA;NB;",
+                                  "GT004;FW0270;LK0;LK$0;RT0;XT0;FR0;FT0;AN1;PA0;RA00;NB0;"},
+                                 {"", "MN;DB;SW;RO;", "MN255;DB14.060.00;SW013;RO+0000;"},
+                                 {"", "\r\nFA;", "FA00014060000;"},
+                                 {"", "\r\n;ID;", "ID017;"},
+                                 {"", "fa;", "FA00014060000;"},
+                             });
 }
 
 TEST(SimCat, SetsChangeWhatLaterGetsReport)
 {
   CheckExchanges(TModel::K3, {
-      {"AG123;", "AG;", "AG123;"},
-      {"AG$045;", "AG$;", "AG$045;"},
-      {"RG200;RG$100;", "RG;RG$;", "RG200;RG$100;"},
-      {"MG020;KS035;PC050;", "MG;KS;PC;", "MG020;KS035;PC050;"},
-      {"KS005;", "KS;", "KS008;"},   // held at the radio's range
-      {"PC150;", "PC;", "PC110;"},
-      {"MG099;", "MG;", "MG060;"},
-      {"PA1;RA01;AN2;NB1;", "PA;RA;AN;NB;", "PA1;RA01;AN2;NB1;"},
-      {"MD2;MD$7;", "MD;MD$;", "MD2;MD$7;"},
-      {"MD6;K21;", "MD;", "MD1;"},   // K21 reports data as a sideband
-      {"FA00014025000;", "FA;", "FA00014025000;"},
-      {"FA00014025007;", "FA;", "FA00014025000;"},   // no hertz digit without FINE
-      {"SWT49;FA00014025007;", "FA;", "FA00014025007;"},
-      {"FA00040000000;", "FA;", "FA00048000000;"},   // a gap in coverage snaps to its edge
-      {"FB00007000000;", "FB;", "FB00007000000;"},
-      {"RT1;XT1;", "RT;XT;", "RT1;XT1;"},
-      {"RO-0150;", "RO;", "RO-0150;"},
-      {"RO+0150;RU;RU;", "RO;", "RO+0170;"},
-      {"RO+0150;RC;", "RO;", "RO+0000;"},
-      {"FT1;", "FT;", "FT1;"},
-      {"FT1;FR0;", "FT;", "FT0;"},   // any FR cancels split on a K3
-      {"LK1;LK$1;", "LK;LK$;", "LK1;LK$1;"},
-      {"GT002;", "GT;", "GT002;"},
-      {"K22;GT0040;", "GT;", "GT0040;"},
-      {"FW0500;", "FW;", "FW0500;"},
-      {"K22;FW0500;", "FW;", "FW050010;"},   // legacy K22 form: filter number and a 0
-      {"K22;K31;FW0500;", "FW;", "FW0500;"},  // K31 overrides it
-      {"DT2;", "DT;", "DT2;"},
-      {"AI2;", "AI;", "AI2;"},
-      {"UP;UP;", "FA;", "FA00014060020;"},
-      {"UP4;", "FA;", "FA00014061000;"},
-      {"DNB7;", "FB;", "FB00014055000;"},
-      {"MN003;", "MN;", "MN003;"},
-      {"TX;", "TQ;", "TQ1;"},
-      {"TX;RX;", "TQ;", "TQ0;"},
-      {"DB01;DB00;", "DB;", "DB14.060.00;"},
-      {"DBA;DBB;", "DB;", "DBAB;"},
-  });
+                                 {"AG123;", "AG;", "AG123;"},
+                                 {"AG$045;", "AG$;", "AG$045;"},
+                                 {"RG200;RG$100;", "RG;RG$;", "RG200;RG$100;"},
+                                 {"MG020;KS035;PC050;", "MG;KS;PC;", "MG020;KS035;PC050;"},
+                                 {"KS005;", "KS;", "KS008;"},  // held at the radio's range
+                                 {"PC150;", "PC;", "PC110;"},
+                                 {"MG099;", "MG;", "MG060;"},
+                                 {"PA1;RA01;AN2;NB1;", "PA;RA;AN;NB;", "PA1;RA01;AN2;NB1;"},
+                                 {"MD2;MD$7;", "MD;MD$;", "MD2;MD$7;"},
+                                 {"MD6;K21;", "MD;", "MD1;"},  // K21 reports data as a sideband
+                                 {"FA00014025000;", "FA;", "FA00014025000;"},
+                                 {"FA00014025007;", "FA;", "FA00014025000;"},  // no hertz digit without FINE
+                                 {"SWT49;FA00014025007;", "FA;", "FA00014025007;"},
+                                 {"FA00040000000;", "FA;", "FA00048000000;"},  // a gap in coverage snaps to its edge
+                                 {"FB00007000000;", "FB;", "FB00007000000;"},
+                                 {"RT1;XT1;", "RT;XT;", "RT1;XT1;"},
+                                 {"RO-0150;", "RO;", "RO-0150;"},
+                                 {"RO+0150;RU;RU;", "RO;", "RO+0170;"},
+                                 {"RO+0150;RC;", "RO;", "RO+0000;"},
+                                 {"FT1;", "FT;", "FT1;"},
+                                 {"FT1;FR0;", "FT;", "FT0;"},  // any FR cancels split on a K3
+                                 {"LK1;LK$1;", "LK;LK$;", "LK1;LK$1;"},
+                                 {"GT002;", "GT;", "GT002;"},
+                                 {"K22;GT0040;", "GT;", "GT0040;"},
+                                 {"FW0500;", "FW;", "FW0500;"},
+                                 {"K22;FW0500;", "FW;", "FW050010;"},    // legacy K22 form: filter number and a 0
+                                 {"K22;K31;FW0500;", "FW;", "FW0500;"},  // K31 overrides it
+                                 {"DT2;", "DT;", "DT2;"},
+                                 {"AI2;", "AI;", "AI2;"},
+                                 {"UP;UP;", "FA;", "FA00014060020;"},
+                                 {"UP4;", "FA;", "FA00014061000;"},
+                                 {"DNB7;", "FB;", "FB00014055000;"},
+                                 {"MN003;", "MN;", "MN003;"},
+                                 {"TX;", "TQ;", "TQ1;"},
+                                 {"TX;RX;", "TQ;", "TQ0;"},
+                                 {"DB01;DB00;", "DB;", "DB14.060.00;"},
+                                 {"DBA;DBB;", "DB;", "DBAB;"},
+                             });
 }
 
 TEST(SimCat, RefusesWhatTheRadioCannotTake)
 {
   CheckExchanges(TModel::K3, {
-      {"", "XX;", "?;"},
-      {"", "QQ12;", "?;"},
-      {"", "AG12;", "?;"},
-      {"", "AG1x3;", "?;"},
-      {"", "MD8;", "?;"},
-      {"", "FA123;", "?;"},
-      {"", "RVX;", "?;"},
-      {"", "SWT20;", "?;"},   // no such switch
-      {"", "SWT1;", "?;"},
-      {"", "GT003;", "?;"},
-      {"", "MN200;", "?;"},
-      {"", "MP;", "?;"},      // only inside an MP entry
-      {"", "KYX;", "?;"},
-      {"", "KY 1234567890123456789012345;", "?;"},  // more than 24 characters
-      {"", "DB09;", "?;"},    // needs TECH MD
-      {"", "IF1;", "?;"},
-  });
+                                 {"", "XX;", "?;"},
+                                 {"", "QQ12;", "?;"},
+                                 {"", "AG12;", "?;"},
+                                 {"", "AG1x3;", "?;"},
+                                 {"", "MD8;", "?;"},
+                                 {"", "FA123;", "?;"},
+                                 {"", "RVX;", "?;"},
+                                 {"", "SWT20;", "?;"},  // no such switch
+                                 {"", "SWT1;", "?;"},
+                                 {"", "GT003;", "?;"},
+                                 {"", "MN200;", "?;"},
+                                 {"", "MP;", "?;"},  // only inside an MP entry
+                                 {"", "KYX;", "?;"},
+                                 {"", "KY 1234567890123456789012345;", "?;"},  // more than 24 characters
+                                 {"", "DB09;", "?;"},                          // needs TECH MD
+                                 {"", "IF1;", "?;"},
+                             });
 }
 
 TEST(SimCat, K2AnswersItsOwnCommandSet)
 {
   CheckExchanges(TModel::K2, {
-      {"", "ID;", "ID017;"},
-      {"", "K3;", "?;"},      // how a program tells a K2 from a K3
-      {"", "SWT11;", "?;"},
-      {"", "TB;", "?;"},
-      {"", "LK$;", "?;"},
-      {"", "MD4;", "?;"},     // no FM on a K2
-      {"", "KS005;KS;", "KS009;"},
-      {"", "KYW;", "?;"},     // no wait form
-      {"SW09;", "FR;", "FR1;"},   // A/B selects the receive VFO
-      {"FR1;FB00007000000;", "IF;", "IF00007000000     +000000 0003100001 ;"},
-      {"RO+0000;", "RO;", "?;"},
-      {"SW11;", "PA;RA;", "PA1;RA00;"},     // PRE/ATT steps preamp, attenuator, off
-      {"SW11;SW11;", "PA;RA;", "PA0;RA01;"},
-      {"SW11;SW11;SW11;", "PA;RA;", "PA0;RA00;"},
-      {"SW23;", "LK;", "LK1;"},
-      {"FA01014060000;", "FA;", "FA00014060000;"},  // gigahertz digits ignored
-  });
+                                 {"", "ID;", "ID017;"},
+                                 {"", "K3;", "?;"},  // how a program tells a K2 from a K3
+                                 {"", "SWT11;", "?;"},
+                                 {"", "TB;", "?;"},
+                                 {"", "LK$;", "?;"},
+                                 {"", "MD4;", "?;"},  // no FM on a K2
+                                 {"", "KS005;KS;", "KS009;"},
+                                 {"", "KYW;", "?;"},        // no wait form
+                                 {"SW09;", "FR;", "FR1;"},  // A/B selects the receive VFO
+                                 {"FR1;FB00007000000;", "IF;", "IF00007000000     +000000 0003100001 ;"},
+                                 {"RO+0000;", "RO;", "?;"},
+                                 {"SW11;", "PA;RA;", "PA1;RA00;"},  // PRE/ATT steps preamp, attenuator, off
+                                 {"SW11;SW11;", "PA;RA;", "PA0;RA01;"},
+                                 {"SW11;SW11;SW11;", "PA;RA;", "PA0;RA00;"},
+                                 {"SW23;", "LK;", "LK1;"},
+                                 {"FA01014060000;", "FA;", "FA00014060000;"},  // gigahertz digits ignored
+                             });
 }
 
 TEST(SimCat, InfoFieldsSitAtTheirPositions)
@@ -171,9 +175,9 @@ TEST(SimCat, InfoFieldsSitAtTheirPositions)
       {"TX;", 28, "1"},
       {"MD7;", 29, "7"},
       {"FT1;", 32, "1"},
-      {"SWH41;", 31, "1"},          // SCAN
+      {"SWH41;", 31, "1"},  // SCAN
       {"K31;DT3;", 34, "3"},
-      {"DT3;", 34, "0"},            // the data sub-mode needs K31
+      {"DT3;", 34, "0"},  // the data sub-mode needs K31
   };
   for (const TCase& c : cases) {
     TSimRadio radio;
@@ -194,14 +198,38 @@ TEST(SimCat, DisplayCarriesTextPointsAndIcons)
     unsigned char flash;
   };
   const TCase cases[] = {
-      {"", "@14\xB0" "60\xB0" "0", 0x80, 0x80},
-      {"K31;", "@14\xB0" "60\xB0" "0", 0x80, 0x90},  // ATU in line
-      {"FA00007025000;", "@@7\xB0" "25\xB0" "0", 0x80, 0x80},
-      {"SWT49;", "14\xB0" "60\xB0" "00", 0x80, 0x80},    // FINE shows hertz
-      {"NB1;AN2;PA1;RA01;RT1;XT1;", "@14\xB0" "60\xB0" "0", 0xFB, 0x80},
-      {"K31;SWT48;SWT25;SWH19;SWT40;SWT34;SWT32;SWH32;", "@14\xB0" "60\xB0" "0", 0x80, 0xEF},
-      {"SWH16;", "@@@@1\xB3>1", 0x80, 0x80},             // TUNE shows the SWR
-      {"MN003;", "@@@@@@@0", 0x80, 0x80},                 // a menu shows its value
+      {"",
+       "@14\xB0"
+       "60\xB0"
+       "0",
+       0x80, 0x80},
+      {"K31;",
+       "@14\xB0"
+       "60\xB0"
+       "0",
+       0x80, 0x90},  // ATU in line
+      {"FA00007025000;",
+       "@@7\xB0"
+       "25\xB0"
+       "0",
+       0x80, 0x80},
+      {"SWT49;",
+       "14\xB0"
+       "60\xB0"
+       "00",
+       0x80, 0x80},  // FINE shows hertz
+      {"NB1;AN2;PA1;RA01;RT1;XT1;",
+       "@14\xB0"
+       "60\xB0"
+       "0",
+       0xFB, 0x80},
+      {"K31;SWT48;SWT25;SWH19;SWT40;SWT34;SWT32;SWH32;",
+       "@14\xB0"
+       "60\xB0"
+       "0",
+       0x80, 0xEF},
+      {"SWH16;", "@@@@1\xB3>1", 0x80, 0x80},  // TUNE shows the SWR
+      {"MN003;", "@@@@@@@0", 0x80, 0x80},     // a menu shows its value
   };
   for (const TCase& c : cases) {
     TSimRadio radio;
@@ -226,9 +254,9 @@ TEST(SimCat, IconReplyFollowsTheState)
   radio.vox = true;
   const std::string ic = Cat(radio, "IC;");
   ASSERT_EQ(ic.size(), 8u);
-  EXPECT_EQ(static_cast<unsigned char>(ic[2]), 0xA0);           // TX TEST
+  EXPECT_EQ(static_cast<unsigned char>(ic[2]), 0xA0);                              // TX TEST
   EXPECT_EQ(static_cast<unsigned char>(ic[4]), 0x80 | 0x40 | 0x20 | 0x10 | 0x04);  // QSK, dual PB, CW VOX
-  EXPECT_EQ(static_cast<unsigned char>(ic[5]), 0x80);           // voice VOX only in voice modes
+  EXPECT_EQ(static_cast<unsigned char>(ic[5]), 0x80);                              // voice VOX only in voice modes
   Cat(radio, "MD2;");
   EXPECT_EQ(static_cast<unsigned char>(Cat(radio, "IC;")[5]), 0xC0);
 }
@@ -241,20 +269,44 @@ TEST(SimCat, SwitchesChangeTheStateTheyStandFor)
     const char* expected;
   };
   const TCase cases[] = {
-      {"SWT24;", "preamp", "1"},   {"SWH24;", "att", "1"},     {"SWT27;", "agc", "fast"},
-      {"SWH27;", "agc", "off"},    {"SWT33;", "nb", "1"},      {"SWT34;", "nr", "1"},
-      {"SWT32;", "notch", "1"},    {"SWH32;", "manualnotch", "1"}, {"SWT45;", "rit", "1"},
-      {"SWT47;", "xit", "1"},      {"SWH19;", "atu", "0"},     {"SWT26;", "ant", "2"},
-      {"SWT25;", "rxant", "1"},    {"SWH09;", "vox", "1"},     {"SWH10;", "qsk", "1"},
-      {"SWT10;", "vfoa", "18130000"}, {"SWT09;", "vfoa", "10120000"}, {"SWT10;", "mode", "USB"},
-      {"FA00014070000;SWT13;", "vfob", "14070000"}, {"SWH13;", "split", "1"},
-      {"FB00007000000;SWT11;", "vfoa", "7000000"},  {"LK1;SWT11;", "lockb", "1"},
-      {"SWH18;", "test", "1"},     {"SWT14;", "menu", "0"},    {"SWH14;", "menu", "14"},
-      {"SWT14;SWT14;", "menu", "255"}, {"SWH16;", "tune", "1"}, {"SWT16;", "ptt", "1"},
-      {"SWT40;", "cwt", "1"},      {"SWH50;", "locka", "1"},   {"SWT48;", "sub", "1"},
-      {"SWT18;", "mode", "DATA"},    {"SWT17;", "mode", "USB"},  {"SWH17;", "mode", "CW-REV"},
+      {"SWT24;", "preamp", "1"},
+      {"SWH24;", "att", "1"},
+      {"SWT27;", "agc", "fast"},
+      {"SWH27;", "agc", "off"},
+      {"SWT33;", "nb", "1"},
+      {"SWT34;", "nr", "1"},
+      {"SWT32;", "notch", "1"},
+      {"SWH32;", "manualnotch", "1"},
+      {"SWT45;", "rit", "1"},
+      {"SWT47;", "xit", "1"},
+      {"SWH19;", "atu", "0"},
+      {"SWT26;", "ant", "2"},
+      {"SWT25;", "rxant", "1"},
+      {"SWH09;", "vox", "1"},
+      {"SWH10;", "qsk", "1"},
+      {"SWT10;", "vfoa", "18130000"},
+      {"SWT09;", "vfoa", "10120000"},
+      {"SWT10;", "mode", "USB"},
+      {"FA00014070000;SWT13;", "vfob", "14070000"},
+      {"SWH13;", "split", "1"},
+      {"FB00007000000;SWT11;", "vfoa", "7000000"},
+      {"LK1;SWT11;", "lockb", "1"},
+      {"SWH18;", "test", "1"},
+      {"SWT14;", "menu", "0"},
+      {"SWH14;", "menu", "14"},
+      {"SWT14;SWT14;", "menu", "255"},
+      {"SWH16;", "tune", "1"},
+      {"SWT16;", "ptt", "1"},
+      {"SWT40;", "cwt", "1"},
+      {"SWH50;", "locka", "1"},
+      {"SWT48;", "sub", "1"},
+      {"SWT18;", "mode", "DATA"},
+      {"SWT17;", "mode", "USB"},
+      {"SWH17;", "mode", "CW-REV"},
       {"MD4;SWH17;", "mode", "FM"},
-      {"SWH43;", "datamode", "1"}, {"SWT29;", "bw", "180"},    {"RO+0150;SWT53;", "offset", "0"},
+      {"SWH43;", "datamode", "1"},
+      {"SWT29;", "bw", "180"},
+      {"RO+0150;SWT53;", "offset", "0"},
       {"SWH19;SWT19;", "atu", "1"},
   };
   for (const TCase& c : cases) {
@@ -293,8 +345,7 @@ TEST(SimCat, MenusShowTheirNameAndValue)
 
 TEST(SimKeyer, DrainsAtTheKeyerSpeed)
 {
-  EXPECT_EQ(MorseUnits('P') + MorseUnits('A') + MorseUnits('R') + MorseUnits('I') + MorseUnits('S') +
-                MorseUnits(' '),
+  EXPECT_EQ(MorseUnits('P') + MorseUnits('A') + MorseUnits('R') + MorseUnits('I') + MorseUnits('S') + MorseUnits(' '),
             50);
   TSimRadio radio;
   Cat(radio, "KS020;KY PARIS PARIS;");

@@ -51,14 +51,14 @@ TEST(SimControl, CommandsChangeTheRadioOrSayWhyNot)
       {"", "swr 0.9", "error bad value", "swr", "1.3"},
       {"", "test on", "ok", "test", "1"},
       {"", "power off", "ok", "ps", "0"},
-      {"set ai 2|set k3 1|power off", "power on", "ok", "ai", "0"},   // power-up defaults
+      {"set ai 2|set k3 1|power off", "power on", "ok", "ai", "0"},  // power-up defaults
       {"set k3 1|power off", "power on", "ok", "k3", "0"},
-      {"set k3 1", "power on", "ok", "k3", "1"},                      // already on: nothing resets
+      {"set k3 1", "power on", "ok", "k3", "1"},  // already on: nothing resets
       {"", "set offset -150", "ok", "offset", "-150"},
       {"", "set offset 10000", "error bad value", "offset", "0"},
       {"", "set options AP----------", "ok", "options", "AP----------"},
       {"", "set options APX", "error bad value", "options", "APXSDF------"},
-      {"", "set options ------------", "ok", "power", "12"},   // no PA: power held at 12 W
+      {"", "set options ------------", "ok", "power", "12"},  // no PA: power held at 12 W
       {"", "set revm 05.40", "ok", "revm", "05.40"},
       {"", "set revm 5.4", "error bad value", "revm", "05.67"},
       {"", "set menu 72", "ok", "menu", "72"},

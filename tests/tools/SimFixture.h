@@ -50,7 +50,7 @@ struct TSimLogLine {
 };
 
 class TSimFixture {
-public:
+ public:
   using TClock = std::chrono::steady_clock;
   static constexpr std::chrono::seconds kDeadline{10};
 
@@ -152,8 +152,8 @@ public:
       const std::size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
       if (b == std::string::npos)
         continue;
-      lines.push_back({std::strtod(line.substr(0, a).c_str(), nullptr), line.substr(a + 1, b - a - 1),
-                       line.substr(b + 1)});
+      lines.push_back(
+          {std::strtod(line.substr(0, a).c_str(), nullptr), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
     }
     return lines;
   }
@@ -225,7 +225,7 @@ public:
         timeout);
   }
 
-private:
+ private:
   static std::string ToolPath()
   {
 #ifdef VELMORA_TOOLS_DIR
@@ -259,8 +259,9 @@ private:
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
       throw std::runtime_error("pipe failed");
-    std::vector<std::string> args = {ToolPath(), "--ports-dir", folder_, "--port", portName_,
-                                     "--log", LogPath(), "--control", folder_ + "/control", "--exit-with-parent"};
+    std::vector<std::string> args = {
+        ToolPath(),           "--ports-dir",       folder_, "--port", portName_, "--log", LogPath(), "--control",
+        folder_ + "/control", "--exit-with-parent"};
     args.insert(args.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (std::string& a : args)

@@ -33,7 +33,7 @@ TSimLogLine Find(const TSimFixture& sim, const std::string& kind, const std::str
 
 bool LinkExists(const std::string& path)
 {
-  struct stat st{};
+  struct stat st { };
   return lstat(path.c_str(), &st) == 0;
 }
 
@@ -41,7 +41,7 @@ constexpr double kMicro = 1.5e-6;  // log times have microsecond resolution
 
 // Two pseudo-terminals joined by socat: a null-modem cable between folder/radio and folder/program.
 class TSocatCable {
-public:
+ public:
   TSocatCable()
   {
     char folderTemplate[] = "/tmp/k3sim-cable-XXXXXX";
@@ -49,7 +49,7 @@ public:
       throw std::runtime_error("mkdtemp failed");
     folder_ = folderTemplate;
     std::vector<std::string> args = {"socat", "pty,raw,echo=0,link=" + RadioEnd(),
-                                      "pty,raw,echo=0,link=" + ProgramEnd()};
+                                     "pty,raw,echo=0,link=" + ProgramEnd()};
     std::vector<char*> argv;
     for (std::string& a : args)
       argv.push_back(a.data());
@@ -70,7 +70,7 @@ public:
   std::string RadioEnd() const { return folder_ + "/radio"; }
   std::string ProgramEnd() const { return folder_ + "/program"; }
 
-private:
+ private:
   std::string folder_;
   pid_t pid_ = -1;
 };
@@ -85,7 +85,9 @@ TEST(SimLine, AnswersAndAppliesCommandsOnItsLine)
 
   EXPECT_EQ(line.Ask("FA;"), "FA00014060000;");
   EXPECT_EQ(line.Ask("IF;"), "IF00014060000     +000000 0003000001 ;");
-  EXPECT_EQ(line.Ask("K31;DS;"), std::string("DS@14\xB0" "60\xB0" "0\x80\x90;"));
+  EXPECT_EQ(line.Ask("K31;DS;"), std::string("DS@14\xB0"
+                                             "60\xB0"
+                                             "0\x80\x90;"));
   EXPECT_EQ(line.Ask("KS030;PC040;KS;PC;", 2), "KS030;PC040;");
   EXPECT_EQ(line.Ask("ZZ;"), "?;");
   EXPECT_EQ(sim.Control("get keyspeed"), "ok 30");
@@ -180,8 +182,7 @@ TEST(SimLine, AutoInfoReportsWhatTheOperatorChanges)
   sim.Do("tap 10");  // BAND up: the whole band report once the band has changed
   const std::string report = line.ReadReplies(12);
   EXPECT_EQ(report.substr(0, 14), "IF00018130000 ");
-  EXPECT_NE(report.find("FA00018130000;FB00018130000;FR0;FT0;PA1;RA00;AN1;GT004;FW0270;NB0;MD2;"),
-            std::string::npos)
+  EXPECT_NE(report.find("FA00018130000;FB00018130000;FR0;FT0;PA1;RA00;AN1;GT004;FW0270;NB0;MD2;"), std::string::npos)
       << report;
 
   // A change the program made itself is not echoed in AI2, but its IF still comes.
@@ -264,7 +265,7 @@ TEST(SimLine, ControlComesFromStandardInputAndSocketsThatMayFollowTheLog)
   EXPECT_TRUE(sim.WaitForLog([](const TSimLogLine& l) { return l.kind == "ctl" && l.text == "set keyspeed 33"; }));
   EXPECT_EQ(sim.Control("get keyspeed"), "ok 33") << "still serving after the end of standard input";
 
-  struct stat st{};
+  struct stat st { };
   ASSERT_EQ(stat((sim.PortsDir() + "/control").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0077, 0u) << "nobody else may drive the radio";
 
@@ -356,6 +357,6 @@ TEST(SimLine, ServesADeviceAtTheEndOfACable)
   TPtyClient line(cable.ProgramEnd());
   EXPECT_EQ(line.Ask("FA;FB;", 2), "FA00014060000;FB00014060000;");
   // Paced at the device's own 4800 baud: 14 characters of 10 bits.
-  EXPECT_NEAR(Find(sim, "rsp", "FB00014060000;").seconds - Find(sim, "rsp", "FA00014060000;").seconds,
-              14 * 0.002083, kMicro);
+  EXPECT_NEAR(Find(sim, "rsp", "FB00014060000;").seconds - Find(sim, "rsp", "FA00014060000;").seconds, 14 * 0.002083,
+              kMicro);
 }

@@ -7,7 +7,10 @@ namespace k3sim {
 namespace {
 
 // Main S-meter bars (0..21) on the scale K30 uses (0..15).
-int BasicScale(int bars) { return bars * 15 / 21; }
+int BasicScale(int bars)
+{
+  return bars * 15 / 21;
+}
 
 void Meter(TCatCall& c, std::string_view mnemonic, int bars)
 {
@@ -102,12 +105,11 @@ void CatIcons(TCatCall& c)
   const bool dataText = (mode == '6' || mode == '9') && r.dataSubMode >= 2;
   const bool cwLike = mode == '3' || mode == '7' || dataText;
   std::string s = "IC";
-  s += char(Bits({{r.bset, 0x40}, {r.testMode, 0x20}, {r.msgBank2, 0x08},
-                  {r.playingMessage && r.keyer.Busy(c.now), 0x04}}));
-  s += char(Bits({{r.linked, 0x40}, {r.bandsIndependent, 0x20}, {r.diversity, 0x10},
-                  {r.nbSub, 0x02}, {r.subOn, 0x01}}));
-  s += char(Bits({{r.qsk, 0x40}, {r.dualPassband, 0x20}, {r.vox && cwLike, 0x10}, {true, 0x04},
-                  {r.textDecode, 0x01}}));
+  s += char(
+      Bits({{r.bset, 0x40}, {r.testMode, 0x20}, {r.msgBank2, 0x08}, {r.playingMessage && r.keyer.Busy(c.now), 0x04}}));
+  s +=
+      char(Bits({{r.linked, 0x40}, {r.bandsIndependent, 0x20}, {r.diversity, 0x10}, {r.nbSub, 0x02}, {r.subOn, 0x01}}));
+  s += char(Bits({{r.qsk, 0x40}, {r.dualPassband, 0x20}, {r.vox && cwLike, 0x10}, {true, 0x04}, {r.textDecode, 0x01}}));
   s += char(Bits({{r.vox && !cwLike, 0x40}}));
   s += char(0x80);
   c.Reply(s + ";");
@@ -139,8 +141,14 @@ void CatRevision(TCatCall& c)
   c.Reply("RV" + c.params + (absent ? "99.99" : it->second) + ";");
 }
 
-void CatSMeter(TCatCall& c) { Meter(c, "SM", c.radio.sMeter); }
-void CatSMeterSub(TCatCall& c) { Meter(c, "SM$", c.radio.subOn ? c.radio.sMeterSub : 0); }
+void CatSMeter(TCatCall& c)
+{
+  Meter(c, "SM", c.radio.sMeter);
+}
+void CatSMeterSub(TCatCall& c)
+{
+  Meter(c, "SM$", c.radio.subOn ? c.radio.sMeterSub : 0);
+}
 
 void CatSMeterHigh(TCatCall& c)
 {

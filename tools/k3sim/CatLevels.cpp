@@ -38,7 +38,10 @@ void Flag(TCatCall& c, std::string_view mnemonic, bool& field)
   field = v != 0;
 }
 
-std::string PreampDigits(const TSimRadio& r) { return r.HasOption('L') ? "012" : "01"; }
+std::string PreampDigits(const TSimRadio& r)
+{
+  return r.HasOption('L') ? "012" : "01";
+}
 
 // K21 and K23 report the data modes as sidebands.
 char ReportedMode(const TSimRadio& r, char digit)
@@ -75,11 +78,26 @@ void Width(TCatCall& c, std::string_view mnemonic, int& field)
 
 }  // namespace
 
-void CatAfGain(TCatCall& c) { Level(c, "AG", c.radio.afGain, 3, 0, 255); }
-void CatAfGainSub(TCatCall& c) { Level(c, "AG$", c.radio.afGainSub, 3, 0, 255); }
-void CatRfGain(TCatCall& c) { Level(c, "RG", c.radio.rfGain, 3, 0, 250); }
-void CatRfGainSub(TCatCall& c) { Level(c, "RG$", c.radio.rfGainSub, 3, 0, 250); }
-void CatMicGain(TCatCall& c) { Level(c, "MG", c.radio.micGain, 3, 0, 60); }
+void CatAfGain(TCatCall& c)
+{
+  Level(c, "AG", c.radio.afGain, 3, 0, 255);
+}
+void CatAfGainSub(TCatCall& c)
+{
+  Level(c, "AG$", c.radio.afGainSub, 3, 0, 255);
+}
+void CatRfGain(TCatCall& c)
+{
+  Level(c, "RG", c.radio.rfGain, 3, 0, 250);
+}
+void CatRfGainSub(TCatCall& c)
+{
+  Level(c, "RG$", c.radio.rfGainSub, 3, 0, 250);
+}
+void CatMicGain(TCatCall& c)
+{
+  Level(c, "MG", c.radio.micGain, 3, 0, 60);
+}
 
 void CatKeyerSpeed(TCatCall& c)
 {
@@ -105,12 +123,30 @@ void CatPower(TCatCall& c)
   r.power = Clamp(int(v), 0, r.MaxPower());
 }
 
-void CatPreamp(TCatCall& c) { Choice(c, "PA", c.radio.preamp, PreampDigits(c.radio)); }
-void CatPreampSub(TCatCall& c) { Choice(c, "PA$", c.radio.preampSub, "01"); }
-void CatAttenuator(TCatCall& c) { Level(c, "RA", c.radio.att, 2, 0, 1); }
-void CatAttenuatorSub(TCatCall& c) { Level(c, "RA$", c.radio.attSub, 2, 0, 1); }
-void CatNoiseBlanker(TCatCall& c) { Flag(c, "NB", c.radio.nb); }
-void CatAntenna(TCatCall& c) { Choice(c, "AN", c.radio.antenna, "12"); }
+void CatPreamp(TCatCall& c)
+{
+  Choice(c, "PA", c.radio.preamp, PreampDigits(c.radio));
+}
+void CatPreampSub(TCatCall& c)
+{
+  Choice(c, "PA$", c.radio.preampSub, "01");
+}
+void CatAttenuator(TCatCall& c)
+{
+  Level(c, "RA", c.radio.att, 2, 0, 1);
+}
+void CatAttenuatorSub(TCatCall& c)
+{
+  Level(c, "RA$", c.radio.attSub, 2, 0, 1);
+}
+void CatNoiseBlanker(TCatCall& c)
+{
+  Flag(c, "NB", c.radio.nb);
+}
+void CatAntenna(TCatCall& c)
+{
+  Choice(c, "AN", c.radio.antenna, "12");
+}
 
 void CatAgc(TCatCall& c)
 {
@@ -158,9 +194,18 @@ void CatFilterWidth(TCatCall& c)
   Width(c, "FW", r.bandwidth);
 }
 
-void CatFilterWidthSub(TCatCall& c) { Width(c, "FW$", c.radio.bandwidthSub); }
-void CatBandwidth(TCatCall& c) { Width(c, "BW", c.radio.bandwidth); }
-void CatBandwidthSub(TCatCall& c) { Width(c, "BW$", c.radio.bandwidthSub); }
+void CatFilterWidthSub(TCatCall& c)
+{
+  Width(c, "FW$", c.radio.bandwidthSub);
+}
+void CatBandwidth(TCatCall& c)
+{
+  Width(c, "BW", c.radio.bandwidth);
+}
+void CatBandwidthSub(TCatCall& c)
+{
+  Width(c, "BW$", c.radio.bandwidthSub);
+}
 
 void CatDataMode(TCatCall& c)
 {
@@ -169,7 +214,13 @@ void CatDataMode(TCatCall& c)
     c.change.ifEvent = true;
 }
 
-void CatMode(TCatCall& c) { Mode(c, false); }
-void CatModeSub(TCatCall& c) { Mode(c, true); }
+void CatMode(TCatCall& c)
+{
+  Mode(c, false);
+}
+void CatModeSub(TCatCall& c)
+{
+  Mode(c, true);
+}
 
 }  // namespace k3sim

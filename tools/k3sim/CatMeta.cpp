@@ -29,8 +29,14 @@ void CatAutoInfo(TCatCall& c)
   }
 }
 
-void CatK2Mode(TCatCall& c) { Digit(c, "K2", c.radio.k2Ext, '3'); }
-void CatK3Mode(TCatCall& c) { Digit(c, "K3", c.radio.k3Ext, '1'); }
+void CatK2Mode(TCatCall& c)
+{
+  Digit(c, "K2", c.radio.k2Ext, '3');
+}
+void CatK3Mode(TCatCall& c)
+{
+  Digit(c, "K3", c.radio.k3Ext, '1');
+}
 
 void CatPowerState(TCatCall& c)
 {

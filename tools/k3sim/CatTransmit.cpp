@@ -96,8 +96,14 @@ void CatTransmit(TCatCall& c)
   c.radio.pttOn = true;
 }
 
-void CatSwitchTap(TCatCall& c) { Switch(c, false); }
-void CatSwitchHold(TCatCall& c) { Switch(c, true); }
+void CatSwitchTap(TCatCall& c)
+{
+  Switch(c, false);
+}
+void CatSwitchHold(TCatCall& c)
+{
+  Switch(c, true);
+}
 
 void CatSwitchOrSwr(TCatCall& c)
 {

@@ -76,8 +76,14 @@ void LockOf(TCatCall& c, std::string_view mnemonic, TVfo& vfo)
 
 }  // namespace
 
-void CatVfoA(TCatCall& c) { Frequency(c, false); }
-void CatVfoB(TCatCall& c) { Frequency(c, true); }
+void CatVfoA(TCatCall& c)
+{
+  Frequency(c, false);
+}
+void CatVfoB(TCatCall& c)
+{
+  Frequency(c, true);
+}
 
 void CatReceiveVfo(TCatCall& c)
 {
@@ -109,12 +115,30 @@ void CatTransmitVfo(TCatCall& c)
   c.change.Merge(r.SetSplit(c.params == "1"));
 }
 
-void CatUp(TCatCall& c) { Step(c, false, +1); }
-void CatDown(TCatCall& c) { Step(c, false, -1); }
-void CatUpB(TCatCall& c) { Step(c, true, +1); }
-void CatDownB(TCatCall& c) { Step(c, true, -1); }
-void CatRitOn(TCatCall& c) { OnOff(c, "RT", c.radio.ritOn); }
-void CatXitOn(TCatCall& c) { OnOff(c, "XT", c.radio.xitOn); }
+void CatUp(TCatCall& c)
+{
+  Step(c, false, +1);
+}
+void CatDown(TCatCall& c)
+{
+  Step(c, false, -1);
+}
+void CatUpB(TCatCall& c)
+{
+  Step(c, true, +1);
+}
+void CatDownB(TCatCall& c)
+{
+  Step(c, true, -1);
+}
+void CatRitOn(TCatCall& c)
+{
+  OnOff(c, "RT", c.radio.ritOn);
+}
+void CatXitOn(TCatCall& c)
+{
+  OnOff(c, "XT", c.radio.xitOn);
+}
 
 void CatRitClear(TCatCall& c)
 {
@@ -123,8 +147,14 @@ void CatRitClear(TCatCall& c)
   c.change.Merge(c.radio.SetRitOffset(0));
 }
 
-void CatRitUp(TCatCall& c) { OffsetStep(c, +1); }
-void CatRitDown(TCatCall& c) { OffsetStep(c, -1); }
+void CatRitUp(TCatCall& c)
+{
+  OffsetStep(c, +1);
+}
+void CatRitDown(TCatCall& c)
+{
+  OffsetStep(c, -1);
+}
 
 void CatRitOffset(TCatCall& c)
 {
@@ -135,13 +165,18 @@ void CatRitOffset(TCatCall& c)
   }
   long long v = 0;
   const char sign = c.params[0];
-  if (c.params.size() != 5 || (sign != '+' && sign != '-' && sign != ' ') ||
-      !ParseDigits(c.params.substr(1), 4, v))
+  if (c.params.size() != 5 || (sign != '+' && sign != '-' && sign != ' ') || !ParseDigits(c.params.substr(1), 4, v))
     return c.Refuse();
   c.change.Merge(r.SetRitOffset(sign == '-' ? -int(v) : int(v)));
 }
 
-void CatLock(TCatCall& c) { LockOf(c, "LK", c.radio.vfoA); }
-void CatLockSub(TCatCall& c) { LockOf(c, "LK$", c.radio.vfoB); }
+void CatLock(TCatCall& c)
+{
+  LockOf(c, "LK", c.radio.vfoA);
+}
+void CatLockSub(TCatCall& c)
+{
+  LockOf(c, "LK$", c.radio.vfoB);
+}
 
 }  // namespace k3sim

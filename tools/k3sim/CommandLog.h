@@ -17,8 +17,8 @@ namespace k3sim {
 std::string EscapeBytes(std::string_view bytes);
 
 class TCommandLog {
-public:
-  explicit TCommandLog(TMicros start) : start_(start) {}
+ public:
+  explicit TCommandLog(TMicros start) : start_(start) { }
   ~TCommandLog();
   TCommandLog(const TCommandLog&) = delete;
   TCommandLog& operator=(const TCommandLog&) = delete;
@@ -29,7 +29,7 @@ public:
 
   void Write(TMicros at, std::string_view kind, std::string_view text);
 
-private:
+ private:
   TMicros start_;
   std::FILE* file_ = nullptr;
   std::function<void(const std::string&)> listener_;

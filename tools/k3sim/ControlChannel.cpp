@@ -11,10 +11,7 @@ namespace {
 constexpr std::size_t kMaxBacklog = 4 * 1024 * 1024;
 }  // namespace
 
-TControlChannel::TControlChannel(int inFd, int outFd, bool ownsFds)
-    : inFd_(inFd), outFd_(outFd), ownsFds_(ownsFds)
-{
-}
+TControlChannel::TControlChannel(int inFd, int outFd, bool ownsFds) : inFd_(inFd), outFd_(outFd), ownsFds_(ownsFds) { }
 
 TControlChannel::~TControlChannel()
 {

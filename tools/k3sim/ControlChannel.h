@@ -7,7 +7,7 @@
 namespace k3sim {
 
 class TControlChannel {
-public:
+ public:
   // A socket client owns its descriptor; standard input and output are only borrowed.
   TControlChannel(int inFd, int outFd, bool ownsFds);
   ~TControlChannel();
@@ -29,7 +29,7 @@ public:
 
   bool logging = false;  // command log lines are copied here
 
-private:
+ private:
   int inFd_;
   int outFd_;
   bool ownsFds_;

@@ -48,11 +48,17 @@ bool Unescape(V s, std::string& out)
   return true;
 }
 
-std::string Done(const TChange& change) { return change.refused ? "error the radio refused it" : "ok"; }
+std::string Done(const TChange& change)
+{
+  return change.refused ? "error the radio refused it" : "ok";
+}
 
 std::string Help(S&, Ch&, V);
 
-std::string State(S& sim, Ch&, V) { return "ok " + StateText(sim.Radio()); }
+std::string State(S& sim, Ch&, V)
+{
+  return "ok " + StateText(sim.Radio());
+}
 
 std::string Get(S& sim, Ch&, V args)
 {
@@ -120,14 +126,29 @@ std::string Press(S& sim, V args, bool hold)
   return "ok";
 }
 
-std::string Tap(S& sim, Ch&, V args) { return Press(sim, args, false); }
-std::string Hold(S& sim, Ch&, V args) { return Press(sim, args, true); }
+std::string Tap(S& sim, Ch&, V args)
+{
+  return Press(sim, args, false);
+}
+std::string Hold(S& sim, Ch&, V args)
+{
+  return Press(sim, args, true);
+}
 
-std::string Swr(S& sim, Ch& from, V args) { return Set(sim, from, "swr " + std::string(Trim(args))); }
+std::string Swr(S& sim, Ch& from, V args)
+{
+  return Set(sim, from, "swr " + std::string(Trim(args)));
+}
 
-std::string Test(S& sim, Ch& from, V args) { return Set(sim, from, "test " + std::string(Trim(args))); }
+std::string Test(S& sim, Ch& from, V args)
+{
+  return Set(sim, from, "test " + std::string(Trim(args)));
+}
 
-std::string Power(S& sim, Ch& from, V args) { return Set(sim, from, "ps " + std::string(Trim(args))); }
+std::string Power(S& sim, Ch& from, V args)
+{
+  return Set(sim, from, "ps " + std::string(Trim(args)));
+}
 
 std::string Silent(S& sim, Ch&, V args)
 {

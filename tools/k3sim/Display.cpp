@@ -110,9 +110,8 @@ std::string DisplayCells(const std::string& text)
 
 unsigned char DisplayIconByte(const TSimRadio& r)
 {
-  return static_cast<unsigned char>(0x80 | (r.nb ? 0x40 : 0) | (r.antenna == 2 ? 0x20 : 0) |
-                                    (r.preamp ? 0x10 : 0) | (r.att ? 0x08 : 0) |
-                                    (r.IsK2() && r.rxOnB ? 0x04 : 0) | (r.ritOn ? 0x02 : 0) |
+  return static_cast<unsigned char>(0x80 | (r.nb ? 0x40 : 0) | (r.antenna == 2 ? 0x20 : 0) | (r.preamp ? 0x10 : 0) |
+                                    (r.att ? 0x08 : 0) | (r.IsK2() && r.rxOnB ? 0x04 : 0) | (r.ritOn ? 0x02 : 0) |
                                     (r.xitOn ? 0x01 : 0));
 }
 
@@ -122,9 +121,9 @@ unsigned char DisplayFlashByte(const TSimRadio& r)
     return static_cast<unsigned char>(0x80 | (r.split ? 0x04 : 0));
   if (r.k3Ext == 0)
     return 0x80;
-  return static_cast<unsigned char>(0x80 | (r.subOn ? 0x40 : 0) | (r.rxAnt ? 0x20 : 0) |
-                                    (r.atuOn ? 0x10 : 0) | (r.cwt ? 0x08 : 0) | (r.nr ? 0x04 : 0) |
-                                    (r.notch ? 0x02 : 0) | (r.manualNotch ? 0x01 : 0));
+  return static_cast<unsigned char>(0x80 | (r.subOn ? 0x40 : 0) | (r.rxAnt ? 0x20 : 0) | (r.atuOn ? 0x10 : 0) |
+                                    (r.cwt ? 0x08 : 0) | (r.nr ? 0x04 : 0) | (r.notch ? 0x02 : 0) |
+                                    (r.manualNotch ? 0x01 : 0));
 }
 
 }  // namespace k3sim

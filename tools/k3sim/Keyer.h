@@ -12,8 +12,8 @@
 namespace k3sim {
 
 class TKeyer {
-public:
-  explicit TKeyer(int capacity = 80) : capacity_(capacity) {}
+ public:
+  explicit TKeyer(int capacity = 80) : capacity_(capacity) { }
 
   void SetCapacity(int capacity) { capacity_ = capacity; }
   int Capacity() const { return capacity_; }
@@ -37,7 +37,7 @@ public:
   // When the character on the air (with its trailing gap) ends.
   TMicros LineFreeAt() const { return lineFreeAt_; }
 
-private:
+ private:
   struct TEntry {
     char c;
     TMicros queuedAt;

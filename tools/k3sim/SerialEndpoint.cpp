@@ -19,10 +19,10 @@ struct TBaudCode {
 };
 
 constexpr TBaudCode kBaudCodes[] = {
-    {B50, 50},         {B75, 75},         {B110, 110},       {B134, 134},       {B150, 150},
-    {B200, 200},       {B300, 300},       {B600, 600},       {B1200, 1200},     {B1800, 1800},
-    {B2400, 2400},     {B4800, 4800},     {B9600, 9600},     {B19200, 19200},   {B38400, 38400},
-    {B57600, 57600},   {B115200, 115200}, {B230400, 230400}, {B460800, 460800}, {B921600, 921600},
+    {B50, 50},       {B75, 75},         {B110, 110},       {B134, 134},       {B150, 150},
+    {B200, 200},     {B300, 300},       {B600, 600},       {B1200, 1200},     {B1800, 1800},
+    {B2400, 2400},   {B4800, 4800},     {B9600, 9600},     {B19200, 19200},   {B38400, 38400},
+    {B57600, 57600}, {B115200, 115200}, {B230400, 230400}, {B460800, 460800}, {B921600, 921600},
 };
 
 int BaudOf(speed_t code)
@@ -43,7 +43,10 @@ bool SpeedCode(int baud, speed_t& code)
   return false;
 }
 
-std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string Errno(const std::string& what)
+{
+  return what + ": " + std::strerror(errno);
+}
 
 }  // namespace
 
@@ -97,7 +100,7 @@ bool TSerialEndpoint::OpenPtyNow(std::string& error)
   tcsetattr(heldSlave_, TCSANOW, &tio);
 
   linkPath_ = portsDir_ + "/" + portName_;
-  struct stat st{};
+  struct stat st { };
   if (lstat(linkPath_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
     unlink(linkPath_.c_str());
   if (symlink(devicePath_.c_str(), linkPath_.c_str()) != 0) {
@@ -231,4 +234,3 @@ TMicros TSerialEndpoint::NextWriteTime() const
 }
 
 }  // namespace k3sim
-

@@ -11,7 +11,7 @@
 namespace k3sim {
 
 class TSerialEndpoint {
-public:
+ public:
   TSerialEndpoint() = default;
   ~TSerialEndpoint();
   TSerialEndpoint(const TSerialEndpoint&) = delete;
@@ -46,7 +46,7 @@ public:
   // Time one character takes at the line settings now in force.
   TMicros CharacterMicros() const;
 
-private:
+ private:
   bool OpenPtyNow(std::string& error);
   bool OpenDeviceNow(std::string& error);
   void CloseFds();

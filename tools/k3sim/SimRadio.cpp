@@ -17,7 +17,10 @@ constexpr std::string_view kK2Modes = "123679";
 
 }  // namespace
 
-int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
+int Clamp(int v, int lo, int hi)
+{
+  return std::min(std::max(v, lo), hi);
+}
 
 void TChange::Push(const std::string& get)
 {

@@ -90,13 +90,16 @@ struct TSimRadio {
   int bandwidthSub = 270;
 
   std::string options = "APXSDF------";  // OM slots 3..14
-  std::map<char, std::string> revisions = {
-      {'M', "05.67"}, {'D', "02.86"}, {'A', "01.24"}, {'R', "01.09"}, {'F', "01.15"}};
+  std::map<char, std::string> revisions = {{'M', "05.67"},
+                                           {'D', "02.86"},
+                                           {'A', "01.24"},
+                                           {'R', "01.09"},
+                                           {'F', "01.15"}};
 
-  bool pttOn = false;  // XMIT or TX
-  bool tuning = false; // TUNE
-  int swrTenths = 13;  // SWR the ATU measures, 1.3:1
-  int sMeter = 9;      // bars 0..21 (S9)
+  bool pttOn = false;   // XMIT or TX
+  bool tuning = false;  // TUNE
+  int swrTenths = 13;   // SWR the ATU measures, 1.3:1
+  int sMeter = 9;       // bars 0..21 (S9)
   int sMeterSub = 5;
 
   int autoInfo = 0;
@@ -107,18 +110,17 @@ struct TSimRadio {
   bool menuFromConfig = false;
   std::map<int, int> menuValues;
 
-  int vfoBDisplay = 0;      // DBnn alternate display
-  std::string scrollText;   // DBc characters shown in VFO B
-  std::string rxText;       // decoded text TB hands out
-  std::string vfoBOverride; // operator-forced VFO B text (control "set dbtext")
+  int vfoBDisplay = 0;       // DBnn alternate display
+  std::string scrollText;    // DBc characters shown in VFO B
+  std::string rxText;        // decoded text TB hands out
+  std::string vfoBOverride;  // operator-forced VFO B text (control "set dbtext")
 
   std::array<TBandMemory, kBandCount> bands{};
   bool k2MessageArmed = false;
-  std::array<std::string, 8> messages = {"CQ CQ DE K3SIM K3SIM K", "TU 5NN", "QRZ?", "73",
-                                         "", "", "", ""};
+  std::array<std::string, 8> messages = {"CQ CQ DE K3SIM K3SIM K", "TU 5NN", "QRZ?", "73", "", "", "", ""};
   TKeyer keyer;
   bool playingMessage = false;  // the keyer holds a message memory's text
-  bool bandChangeIf = false;  // the next IF reports a band change (K22)
+  bool bandChangeIf = false;    // the next IF reports a band change (K22)
 
   explicit TSimRadio(TModel m = TModel::K3);
 
@@ -149,7 +151,7 @@ struct TSimRadio {
   int MenuValue() const;
   int RitLimit() const { return IsK2() ? 9990 : 9999; }
 
-private:
+ private:
   void StoreBand();
   void RecallBand(int index);
 };

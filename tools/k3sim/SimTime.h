@@ -18,6 +18,9 @@ inline TMicros NowMicros()
   return TMicros(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
-inline TMicros Millis(TMicros ms) { return ms * 1000; }
+inline TMicros Millis(TMicros ms)
+{
+  return ms * 1000;
+}
 
 }  // namespace k3sim

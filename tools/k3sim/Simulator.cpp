@@ -28,8 +28,7 @@ constexpr TMicros kParentCheck = 500000;
 
 }  // namespace
 
-TSimulator::TSimulator(TSimOptions options)
-    : options_(std::move(options)), radio_(options_.model), log_(NowMicros())
+TSimulator::TSimulator(TSimOptions options) : options_(std::move(options)), radio_(options_.model), log_(NowMicros())
 {
   log_.SetListener([this](const std::string& line) { BroadcastLog(line); });
 }
@@ -60,9 +59,8 @@ bool TSimulator::Start(std::string& error)
 
   if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile, error))
     return false;
-  const bool opened = options_.device.empty()
-                          ? serial_.OpenPty(options_.portsDir, options_.port, error)
-                          : serial_.OpenDevice(options_.device, options_.deviceBaud, error);
+  const bool opened = options_.device.empty() ? serial_.OpenPty(options_.portsDir, options_.port, error)
+                                              : serial_.OpenDevice(options_.device, options_.deviceBaud, error);
   if (!opened)
     return false;
 
@@ -96,7 +94,10 @@ void TSimulator::BroadcastLog(const std::string& line)
       c->WriteLine("log " + line);
 }
 
-void TSimulator::SetClientLogging(TControlChannel* client, bool on) { client->logging = on; }
+void TSimulator::SetClientLogging(TControlChannel* client, bool on)
+{
+  client->logging = on;
+}
 
 void TSimulator::ReadLine(TMicros now)
 {

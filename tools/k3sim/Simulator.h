@@ -24,14 +24,14 @@ struct TSimOptions {
   TModel model = TModel::K3;
   int replyDelayMs = 5;
   int bandChangeMs = 500;
-  int autoInfoDelayMs = 300;  // AI1: IF after the knob stops
+  int autoInfoDelayMs = 300;    // AI1: IF after the knob stops
   bool exitWithParent = false;  // a test that dies must not leave its radio behind
 };
 
 class TControlChannel;
 
 class TSimulator {
-public:
+ public:
   explicit TSimulator(TSimOptions options);
   ~TSimulator();
 
@@ -55,7 +55,7 @@ public:
   void Log(std::string_view kind, std::string_view text) { log_.Write(NowMicros(), kind, text); }
   void SetClientLogging(TControlChannel* client, bool on);
 
-private:
+ private:
   void ReadLine(TMicros now);
   void ProcessCommands(TMicros now);
   void Execute(const std::string& text, TMicros now);

@@ -27,7 +27,8 @@ struct TModeName {
   std::string_view name;
 };
 constexpr TModeName kModeNames[] = {
-    {'1', "LSB"}, {'2', "USB"}, {'3', "CW"}, {'4', "FM"}, {'5', "AM"}, {'6', "DATA"}, {'7', "CW-REV"}, {'9', "DATA-REV"},
+    {'1', "LSB"}, {'2', "USB"},  {'3', "CW"},     {'4', "FM"},
+    {'5', "AM"},  {'6', "DATA"}, {'7', "CW-REV"}, {'9', "DATA-REV"},
 };
 
 // MD digit of a mode name or digit; 0 when unknown.

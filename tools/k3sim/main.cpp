@@ -48,8 +48,7 @@ bool ParseArguments(int argc, char** argv, k3sim::TSimOptions& o)
     else if (a == "--model" && (std::string_view(v) == "K3" || std::string_view(v) == "K2"))
       o.model = std::string_view(v) == "K2" ? k3sim::TModel::K2 : k3sim::TModel::K3;
     else if (!((a == "--baud" && ToInt(v, o.deviceBaud)) || (a == "--reply-delay" && ToInt(v, o.replyDelayMs)) ||
-               (a == "--band-delay" && ToInt(v, o.bandChangeMs)) ||
-               (a == "--ai-delay" && ToInt(v, o.autoInfoDelayMs))))
+               (a == "--band-delay" && ToInt(v, o.bandChangeMs)) || (a == "--ai-delay" && ToInt(v, o.autoInfoDelayMs))))
       return false;
   }
   return o.device.empty() ? !o.portsDir.empty() && !o.port.empty() : true;

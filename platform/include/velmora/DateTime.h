@@ -7,7 +7,8 @@ namespace platform {
 using TDateTime = double;
 
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
-void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute, int& second, int& millisecond);
+void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute, int& second,
+                    int& millisecond);
 // Day of week, 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime value);
 
@@ -21,4 +22,4 @@ std::string FormatDateTime(const std::string& format, TDateTime value);
 // false when the text does not match the format.
 bool ParseDateTime(const std::string& format, const std::string& text, TDateTime& value);
 
-} // namespace platform
+}   // namespace platform

@@ -13,4 +13,4 @@ void FreeDynamicLibrary(TLibraryHandle library);
 // Path of the library (or program) file that holds the given address.
 std::string ModulePathOf(const void* address);
 
-} // namespace platform
+}   // namespace platform

@@ -17,7 +17,9 @@ bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 bool CreateFolder(const std::string& path);
 // Last-write time of the file as local broken-down time; false when it cannot be read.
-struct TFileTime { int year, month, day, hour, minute, second; };
+struct TFileTime {
+    int year, month, day, hour, minute, second;
+};
 bool FileLastWriteTime(const std::string& path, TFileTime& time);
 // Copies a file; false on any failure (the destination is then unchanged or absent).
 bool CopyFileTo(const std::string& source, const std::string& destination, bool failIfExists);
@@ -34,4 +36,4 @@ bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& l
 // Appends the text and flushes it to the disk before returning.
 bool AppendDurable(const std::string& path, const std::string& text);
 
-} // namespace platform
+}   // namespace platform

@@ -73,4 +73,4 @@ private:
     std::vector<std::string> texts;
 };
 
-} // namespace platform
+}   // namespace platform

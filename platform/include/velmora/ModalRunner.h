@@ -14,4 +14,4 @@ int RunModal(QDialog& dialog);
 // An empty runner puts the ordinary modal loop back.
 void SetModalRunner(TModalRunner runner);
 
-} // namespace platform
+}   // namespace platform

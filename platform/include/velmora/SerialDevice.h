@@ -90,4 +90,4 @@ int ListSerialPortNames(std::vector<std::string>& names);
 std::vector<std::string> OrderSerialDevices(const std::vector<std::string>& ttyNames,
                                             bool (*isRealUart)(const std::string& ttyName));
 
-} // namespace platform
+}   // namespace platform

@@ -7,4 +7,4 @@ namespace platform {
 // target: a file path or an address (http:, https:, mailto:). False when nothing opened it.
 bool ShellOpen(const std::string& target);
 
-} // namespace platform
+}   // namespace platform

@@ -26,4 +26,4 @@ private:
     std::unique_ptr<TImpl> impl;
 };
 
-} // namespace platform
+}   // namespace platform

@@ -15,7 +15,7 @@ namespace platform {
 class TSocket {
 public:
     TSocket() = default;
-    explicit TSocket(int handle) : handle(handle) {}
+    explicit TSocket(int handle) : handle(handle) { }
     ~TSocket() { Close(); }
     TSocket(TSocket&& other) noexcept : handle(other.handle) { other.handle = -1; }
     TSocket& operator=(TSocket&& other) noexcept;
@@ -75,4 +75,4 @@ struct TWaitItem {
 // wait itself failed.
 bool WaitForSockets(std::vector<TWaitItem>& items, int timeoutMs);
 
-} // namespace platform
+}   // namespace platform

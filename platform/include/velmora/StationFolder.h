@@ -26,4 +26,4 @@ std::string PrepareStationFolder(const std::string& programFolder, const std::st
 // operator in one message, and the program carries on with what there is.
 std::string OpenStationFolder();
 
-} // namespace platform
+}   // namespace platform

@@ -59,4 +59,4 @@ void SleepMs(int milliseconds);
 // The calling thread's name in the system's tools (up to 15 characters).
 void NameThisThread(const char* name);
 
-} // namespace platform
+}   // namespace platform

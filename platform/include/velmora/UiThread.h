@@ -32,4 +32,4 @@ void RunOnUiThreadAndWait(const std::function<void()>& fn);
 // (not the operator's input) meanwhile, so a driver's reader can deliver what it heard.
 bool WaitServingUiThread(const std::function<bool()>& done, int timeoutMs);
 
-} // namespace platform
+}   // namespace platform

@@ -21,7 +21,7 @@ std::string Row(const TfmRadioParms& dialog, int row)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 class BandLimitsTest : public DialogTest {
 protected:
@@ -54,9 +54,14 @@ TEST_F(BandLimitsTest, GridShowsTheApplicationsBandsWithHeadings)
 
 TEST_F(BandLimitsTest, EachLicenceSetLoadsWithItsCaption)
 {
-    struct TCase { QAction* TfmRadioParms::*item; const char* caption; const char* row30m; };
+    struct TCase {
+        QAction* TfmRadioParms::*item;
+        const char* caption;
+        const char* row30m;
+    };
     const TCase cases[] = {
-        {&TfmRadioParms::LoadFCCGeneral1, "Band Limits(KHz) ... General", "30M,10100,10150,10100,10150,N/A,N/A,10100,10150"},
+        {&TfmRadioParms::LoadFCCGeneral1, "Band Limits(KHz) ... General",
+         "30M,10100,10150,10100,10150,N/A,N/A,10100,10150"},
         {&TfmRadioParms::LoadFCCAdvanced1, "Band Limits(KHz) ... Advanced", nullptr},
         {&TfmRadioParms::LoadFCCExtra1, "Band Limits(KHz) ... Extra", nullptr},
     };
@@ -128,7 +133,11 @@ TEST_F(BandLimitsTest, NothingIsAppliedThatWasNotStored)
 
 TEST_F(BandLimitsTest, BadCellsAreReportedAndNotApplied)
 {
-    struct TCase { int row; int column; const char* text; };
+    struct TCase {
+        int row;
+        int column;
+        const char* text;
+    };
     const TCase cases[] = {{5, 3, "abc"}, {5, 4, "-7"}, {5, 3, "14400"}, {3, 6, "7.2"}};
     for (const TCase& c : cases) {
         messages.Clear();
@@ -167,7 +176,10 @@ TEST_F(BandLimitsTest, SavedSetsAndMissingFiles)
 
 TEST_F(BandLimitsTest, ModeColumnsAreHighlighted)
 {
-    struct TCase { const char* mode; int column; };
+    struct TCase {
+        const char* mode;
+        int column;
+    };
     for (const TCase& c : {TCase{"CW", 3}, TCase{"PH", 5}, TCase{"RY", 7}, TCase{"", 7}}) {
         fmRadioParms.ModeText = c.mode;
         fmRadioParms.FormActivate();

@@ -23,10 +23,7 @@
 
 class DialogTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        StartTestApplication();
-    }
+    static void SetUpTestSuite() { StartTestApplication(); }
 
     void SetUp() override
     {

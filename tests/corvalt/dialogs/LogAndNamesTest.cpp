@@ -16,7 +16,7 @@ namespace {
 
 using platform::TMessageAnswer;
 
-} // namespace
+}   // namespace
 
 TEST_F(DialogTest, UserLogFileChosenByBrowseIsCreatedAndKeptOnApply)
 {
@@ -100,9 +100,12 @@ TEST_F(NamesTest, StatusColumnFollowsTheTypedCall)
     TfmUpdateNames dialog(names, &mainWindow);
     EXPECT_EQ(dialog.Label1->text().toStdString(), "Names File " + names);
     EXPECT_EQ(dialog.sgNames->horizontalHeaderItem(2)->text().toStdString(), "Status");
-    struct TCase { const char* call; const char* status; };
+    struct TCase {
+        const char* call;
+        const char* status;
+    };
     const TCase cases[] = {
-        {"N0CALL", "NEW CALL"}, {"w1aw", "DUPE CALL"}, {"ABCD", "DUPE CALL"},   // a failing call leaves the status
+        {"N0CALL", "NEW CALL"},  {"w1aw", "DUPE CALL"},   {"ABCD", "DUPE CALL"},   // a failing call leaves the status
         {"K0TEST", "DUPE CALL"}, {"G4ABC/P", "NEW CALL"},
     };
     for (const TCase& c : cases) {
@@ -124,9 +127,15 @@ TEST_F(NamesTest, StatusFollowsTheCallKeystrokeByKeystrokeWhileTheCellIsStillOpe
     dialog.sgNames->editItem(dialog.sgNames->item(3, 0));
     auto* editor = qobject_cast<QLineEdit*>(dialog.sgNames->indexWidget(dialog.sgNames->model()->index(3, 0)));
     ASSERT_NE(editor, nullptr);
-    struct TCase { const char* keys; const char* status; };   // no keys: one Backspace
+    struct TCase {
+        const char* keys;
+        const char* status;
+    };   // no keys: one Backspace
     const TCase cases[] = {
-        {"K0TES", "NEW CALL"}, {"T", "DUPE CALL"}, {nullptr, "NEW CALL"}, {"T", "DUPE CALL"},
+        {"K0TES", "NEW CALL"},
+        {"T", "DUPE CALL"},
+        {nullptr, "NEW CALL"},
+        {"T", "DUPE CALL"},
     };
     for (const TCase& c : cases) {
         if (c.keys)
@@ -141,8 +150,8 @@ TEST_F(NamesTest, StatusFollowsTheCallKeystrokeByKeystrokeWhileTheCellIsStillOpe
 TEST_F(NamesTest, ApplyAppendsNewCallsWithNamesAfterTheQuestion)
 {
     TfmUpdateNames dialog(names, &mainWindow);
-    const char* rows[][2] = {{"N0CALL", "John"}, {"W1AW", "Again"}, {"K9XX", "J"}, {"G4ABC", "Smith, Bob"},
-                             {"n0call", "Jack"}};
+    const char* rows[][2] = {
+        {"N0CALL", "John"}, {"W1AW", "Again"}, {"K9XX", "J"}, {"G4ABC", "Smith, Bob"}, {"n0call", "Jack"}};
     for (int row = 0; row < 5; ++row) {
         Type(dialog, row, 0, rows[row][0]);
         Type(dialog, row, 1, rows[row][1]);
@@ -156,8 +165,7 @@ TEST_F(NamesTest, ApplyAppendsNewCallsWithNamesAfterTheQuestion)
 
     messages.Answer(TMessageAnswer::Yes);
     dialog.bnApplyClick();
-    EXPECT_EQ(folder.Read("Documents/Names.txt"),
-              "W1AW,Hiram\nK0TEST,Mary,3456,CWOP\nN0CALL,John\nG4ABC,Smith  Bob\n");
+    EXPECT_EQ(folder.Read("Documents/Names.txt"), "W1AW,Hiram\nK0TEST,Mary,3456,CWOP\nN0CALL,John\nG4ABC,Smith  Bob\n");
     for (int row = 0; row < TfmUpdateNames::EntryRows; ++row)
         for (int column = 0; column < 3; ++column)
             EXPECT_TRUE(dialog.sgNames->item(row, column)->text().isEmpty()) << row << "," << column;
@@ -201,7 +209,8 @@ TEST_F(NamesTest, ClearAndCloseAskOnlyAboutNewCalls)
     messages.Answer(TMessageAnswer::Yes);
     dialog.bnCloseClick();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Ignore unsaved data?", "Ignore unsaved data?", "Ignore unsaved data?"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Ignore unsaved data?", "Ignore unsaved data?", "Ignore unsaved data?"}));
 
     // Opened again, the flag is cleared: Escape closes without asking.
     messages.Clear();

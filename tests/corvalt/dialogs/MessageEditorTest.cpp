@@ -14,7 +14,7 @@ namespace {
 
 using platform::TMessageAnswer;
 
-} // namespace
+}   // namespace
 
 TEST_F(DialogTest, EditorShowsTheTemplateRowsAndDelay)
 {
@@ -128,11 +128,19 @@ TEST_F(DialogTest, TemplateFromAnotherFileBecomesTheProgramsTemplate)
 
 TEST_F(DialogTest, OddTemplateFiles)
 {
-    struct TCase { const char* reason; std::string text; size_t rows; const char* message; };
+    struct TCase {
+        const char* reason;
+        std::string text;
+        size_t rows;
+        const char* message;
+    };
     const TCase cases[] = {
-        {"a file that is not text", std::string("\x7f" "ELF\0\x01MSG\xff\n\0\0", 12), 0, nullptr},
-        {"an over-long text is cut to what the radio keys",
-         "MSG=CQ," + std::string(150, 'A') + "\n", 1, nullptr},
+        {"a file that is not text",
+         std::string("\x7f"
+                     "ELF\0\x01MSG\xff\n\0\0",
+                     12),
+         0, nullptr},
+        {"an over-long text is cut to what the radio keys", "MSG=CQ," + std::string(150, 'A') + "\n", 1, nullptr},
         {"macro characters anywhere; a line of separators only", "MSG=CQ,@@$!@\nMSG=,=,@\n", 1, nullptr},
     };
     for (const TCase& c : cases) {

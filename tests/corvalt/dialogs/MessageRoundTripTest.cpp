@@ -69,7 +69,8 @@ TEST_F(MessageRoundTripTest, NewCqFromTheEditorIsKeyedAfterF1)
     // The radio's replies reach the driver through this thread: serve it while waiting.
     const auto keyedTheNewCq = [&] {
         for (const velmora::test::TSimLogLine& line : sim.LogLines())
-            if (line.kind == "cmd" && line.text.starts_with("KY") && line.text.find("CQ FD DE N0CALL K") != std::string::npos)
+            if (line.kind == "cmd" && line.text.starts_with("KY") &&
+                line.text.find("CQ FD DE N0CALL K") != std::string::npos)
                 return true;
         return false;
     };

@@ -39,7 +39,11 @@ TEST_F(DialogTest, AboutBoxShowsVersionPatchAndDriverTime)
 
 TEST_F(DialogTest, PowerOffAsksAndOnlyYesConfirms)
 {
-    struct TCase { const char* reason; std::function<void(TfmPowerOff&)> act; bool confirmed; };
+    struct TCase {
+        const char* reason;
+        std::function<void(TfmPowerOff&)> act;
+        bool confirmed;
+    };
     const TCase cases[] = {
         {"Yes", [](TfmPowerOff& d) { d.bnYes->click(); }, true},
         {"No", [](TfmPowerOff& d) { d.bnNo->click(); }, false},

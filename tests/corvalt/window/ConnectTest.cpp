@@ -18,8 +18,8 @@ TEST_F(MainWindow, ConnectsInteractivelyAndFollowsTheRadio)
     EXPECT_EQ(QApplication::activeWindow(), fmMain.get());
     EXPECT_FALSE(fmMain->findChild<QWidget*>("imK3Panel")->isVisible());
     EXPECT_TRUE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
-    for (const char* item : {"SetParameters1", "Keyboard1", "ShowMessageButtons1", "SetAutoCQDelay1", "AutoCQ1",
-                             "StopMessage1"})
+    for (const char* item :
+         {"SetParameters1", "Keyboard1", "ShowMessageButtons1", "SetAutoCQDelay1", "AutoCQ1", "StopMessage1"})
         EXPECT_TRUE(fmMain->Item(item)->isEnabled()) << item;
 
     sim.Do("set vfoa 7030000");
@@ -107,7 +107,7 @@ TEST_F(MainWindow, FirstStartWithoutARestartFileAsksNothing)
     EXPECT_TRUE(fmMain->windowTitle().startsWith("Velmora de Dravic:  [Built: "));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(MainWindow, AfterAResumedStartThePortDialogOffersDisconnectAndThenConnect
     EXPECT_TRUE(Serve([&] { return Cell(1) == "3525"; })) << Cell(1);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -173,7 +173,7 @@ TEST_F(MainWindow, ARadioThatNeverAnswersIsAFailedConnectThatSaysWhy)
     EXPECT_TRUE(app->Radios.IsConnected(1));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -197,4 +197,4 @@ TEST_F(MainWindow, APortThatIsGoneOrHeldIsAFailedConnectThatSaysWhy)
     EXPECT_FALSE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
 }
 
-} // namespace
+}   // namespace

@@ -155,7 +155,7 @@ void PrintFigures(const char* what, std::vector<double> delays)
                 delays[delays.size() / 2], delays.back());
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(MainWindow, KnobTurnToThePaintedScreen)
 {

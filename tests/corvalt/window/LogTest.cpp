@@ -33,8 +33,7 @@ TEST_F(MainWindow, F7LogsTheContactToTheFileAndTheSerialLine)
     PressKey(Qt::Key_F7);
     ASSERT_TRUE(Serve([&] { return !DefaultLog().empty(); }));
 
-    const std::string expected = date + ":" + freq + ":" + mode + ":" + power + ":" + timeOn +
-                                 ":N0CALL:579:559:";
+    const std::string expected = date + ":" + freq + ":" + mode + ":" + power + ":" + timeOn + ":N0CALL:579:559:";
     const std::string line = DefaultLog();
     EXPECT_EQ(line.rfind(expected, 0), 0u) << line;
     EXPECT_NE(line.find(":BOSTON:JOHN:N/A\n"), std::string::npos) << line;
@@ -167,7 +166,7 @@ TEST_F(MainWindow, F7BeforeAnyConnectDoesNothing)
     EXPECT_FALSE(std::filesystem::exists(install.Path + "Logs/Velmora_DEFAULTLOG.txt"));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -201,7 +200,7 @@ TEST_F(MainWindow, TheSerialIoLogKeepsItsLineSettingsAndStopsWhenUnchecked)
     EXPECT_EQ(ReceiveRecord(1000), "") << "nothing is sent once the log is stopped";
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -217,7 +216,11 @@ TEST_F(MainWindow, WhateverIsTypedOrPastedIntoACellTheContactStaysOneWholeRecord
     } cases[] = {
         {9, QString(300, 'Q'), "QQQQQQQQ"},   // far beyond a record's length
         {10, QString::fromUtf8("J\xc3\xbcrgen \xce\xa9mega"), "J\xc3\xbcRGEN \xce\xa9MEGA"},
-        {9, QString("one\ttwo\x01" "three\x1b" "four"), "ONE TWO THREE FOUR"},   // control characters pasted
+        {9,
+         QString("one\ttwo\x01"
+                 "three\x1b"
+                 "four"),
+         "ONE TWO THREE FOUR"},   // control characters pasted
     };
     int logged = 0;
     for (const auto& c : cases) {
@@ -262,4 +265,4 @@ TEST_F(MainWindow, TheReceiversCablePulledLeavesLoggingToTheFiles)
     EXPECT_FALSE(fmMain->Item("PerformSerialIOLogging1")->isChecked());
 }
 
-} // namespace
+}   // namespace

@@ -50,4 +50,4 @@ TEST_F(MainWindow, TheAboutBoxDatesTheDriverLibraryTheProgramLoadsNotOneInTheSta
     EXPECT_EQ(driverText(), before) << "the library the radio runs on";
 }
 
-} // namespace
+}   // namespace

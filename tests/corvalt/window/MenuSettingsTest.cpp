@@ -64,4 +64,4 @@ TEST_F(MainWindow, WhatTheOperatorSwitchesFromTheMenuStaysSwitchedWhenTheWindowI
     EXPECT_FALSE(fmMain->Item("Keyboard1")->isChecked());
 }
 
-} // namespace
+}   // namespace

@@ -72,11 +72,14 @@ TEST_F(MainWindow, AResumedConnectHandsTheMessagesToTheDriverAndPutsTheCaretInTh
     EXPECT_EQ(Cell(5), "k1abc") << "the call lands in STN.WRKD";
 
     PressKey(Qt::Key_F1);
-    ASSERT_TRUE(Serve([&] {
-        std::string keyed = sim.Keyed();
-        std::erase(keyed, ' ');
-        return keyed == "CQTEST";
-    }, 30000ms)) << sim.Keyed();
+    ASSERT_TRUE(Serve(
+        [&] {
+            std::string keyed = sim.Keyed();
+            std::erase(keyed, ' ');
+            return keyed == "CQTEST";
+        },
+        30000ms))
+        << sim.Keyed();
     ASSERT_TRUE(Serve([&] { return Panel("pnSending")->text().isEmpty(); }, 30000ms));
 
     const size_t before = sim.Commands().size();
@@ -96,7 +99,7 @@ TEST_F(MainWindow, FunctionKeysDoNothingWhileTheRadioIsNotConnected)
     EXPECT_TRUE(recorder.Texts().empty());
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -111,4 +114,4 @@ TEST_F(MainWindow, ACallTypedWhileTheRadioIsNotConnectedAsksWithAWarningIcon)
     EXPECT_EQ(shown.back().kind, platform::TMessageKind::WarningYesNo);
 }
 
-} // namespace
+}   // namespace

@@ -14,8 +14,8 @@ class OtherPrograms : public MainWindow {
 protected:
     void UsePort(int port)
     {
-        install.Write("Velmora_INI.txt", install.Read("Velmora_INI.txt") + "LOGGER_UDP_PORT=" +
-                                             std::to_string(port) + "\n");
+        install.Write("Velmora_INI.txt",
+                      install.Read("Velmora_INI.txt") + "LOGGER_UDP_PORT=" + std::to_string(port) + "\n");
     }
     // Starts with the restart file's choice; the resume offer is declined, which leaves it alone.
     void StartWanting()
@@ -43,7 +43,7 @@ TEST_F(OtherPrograms, ContactsAreFiledOnceWhileTheOperatorTypesACall)
     Type(5, "w1a");
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_TRUE(editor);
-    recorder.Clear();    // the messages ask for a radio once the call looks like one
+    recorder.Clear();   // the messages ask for a radio once the call looks like one
 
     wsjtx::TUdpSender sender(port);
     ASSERT_TRUE(sender.Send(wsjtx::QsoLogged(wsjtx::TLogged())));
@@ -92,4 +92,4 @@ TEST_F(OtherPrograms, PortInUseIsToldOnceAndTheChoiceUnticked)
     EXPECT_TRUE(app->Settings.WantsLoggerUdp);
 }
 
-} // namespace
+}   // namespace

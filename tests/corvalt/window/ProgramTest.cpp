@@ -41,4 +41,4 @@ TEST_F(CorvaltProgram, ASecondStartRaisesTheFirstAndEndsWithZero)
     EXPECT_TRUE(first.Running()) << "the first copy keeps running";
 }
 
-} // namespace
+}   // namespace

@@ -52,7 +52,8 @@ TEST_F(MainWindow, FlrigAndCwDaemonItemsOpenTheirPortsAtTheResumedConnect)
     EXPECT_FALSE(cwdaemon->isChecked());
 
     const std::string version = "<methodCall><methodName>main.get_version</methodName></methodCall>";
-    const std::string post = "POST /RPC2 HTTP/1.1\r\nContent-Length: " + std::to_string(version.size()) + "\r\n\r\n" + version;
+    const std::string post =
+        "POST /RPC2 HTTP/1.1\r\nContent-Length: " + std::to_string(version.size()) + "\r\n\r\n" + version;
     tarnwick::test::TRawClient client(flrigPort);
     ASSERT_TRUE(client.connected) << "the resumed connect opened flrig's port";
     client.Send(post);
@@ -68,4 +69,4 @@ TEST_F(MainWindow, FlrigAndCwDaemonItemsOpenTheirPortsAtTheResumedConnect)
     EXPECT_NE(restart.find("\nWANTS_FLRIG_XMLRPC=NO\nWANTS_CWDAEMON=YES\n"), std::string::npos);
 }
 
-} // namespace
+}   // namespace

@@ -18,11 +18,11 @@ TLines Join(std::initializer_list<TLines> parts)
     return all;
 }
 
-const TLines NewFileTabs = {
-    "TAB=ebK3AFGain,Main AF Gain,0",     "TAB=ebK3AFGainSub,Sub AF Gain,1",  "TAB=ebK3RFGain,Main RF Gain,2",
-    "TAB=ebK3RFGainSub,Sub RF Gain,3",   "TAB=ebK3KeySpeed,Key Speed,4",     "TAB=ebK3MicGain,Mic Gain,5",
-    "TAB=ebK3Power,Power,6",             "TAB=pnK3FreqStep,Frequency Step,7", "TAB=ebK3FreqAKnob,VFO A Knob,8",
-    "TAB=ebK3RitOffset,RIT/XIT Knob,9"};
+const TLines NewFileTabs = {"TAB=ebK3AFGain,Main AF Gain,0",  "TAB=ebK3AFGainSub,Sub AF Gain,1",
+                            "TAB=ebK3RFGain,Main RF Gain,2",  "TAB=ebK3RFGainSub,Sub RF Gain,3",
+                            "TAB=ebK3KeySpeed,Key Speed,4",   "TAB=ebK3MicGain,Mic Gain,5",
+                            "TAB=ebK3Power,Power,6",          "TAB=pnK3FreqStep,Frequency Step,7",
+                            "TAB=ebK3FreqAKnob,VFO A Knob,8", "TAB=ebK3RitOffset,RIT/XIT Knob,9"};
 
 TLines NewFileMemories(bool twoDigitIds)
 {
@@ -44,13 +44,26 @@ TLines NewFilePowers()
 const TLines ZeroLargeBounds = {"MORE_FORM_TOP=0", "MORE_FORM_LEFT=0", "MORE_FORM_BOTTOM=0", "MORE_FORM_RIGHT=0"};
 
 // A file as the operator's radio leaves it, in the full save order.
-const TLines OperatorFile = {
-    "CWTUNE_ALWAYS_ON=YES", "PADL_TRACKS_EXTERNAL=NO", "MAINTAIN_MODE=YES", "PREF_POWER_ENABLED=YES",
-    "HOLD=500", "RIT_INC_HZ=25", "PAGE_FREQ=Next Band", "TUNE_WATTS=10", "TUNE_TIME=3",
-    "TAB=ebK3MicGain,Mic Gain,-1", "TAB=ebK3Power,Power,0", "TAB=ebK3FreqAKnob,VFO A Knob,1",
-    "QMEM=0,40-CW,7025,7025,CW,1", "QMEM=1,20-SS,14250,14250,USB,2",
-    "PREFPWR=1,CW,50", "PREFPWR=2,USB,100",
-    "MORE_FORM_TOP=120", "MORE_FORM_LEFT=40", "MORE_FORM_BOTTOM=415", "MORE_FORM_RIGHT=837"};
+const TLines OperatorFile = {"CWTUNE_ALWAYS_ON=YES",
+                             "PADL_TRACKS_EXTERNAL=NO",
+                             "MAINTAIN_MODE=YES",
+                             "PREF_POWER_ENABLED=YES",
+                             "HOLD=500",
+                             "RIT_INC_HZ=25",
+                             "PAGE_FREQ=Next Band",
+                             "TUNE_WATTS=10",
+                             "TUNE_TIME=3",
+                             "TAB=ebK3MicGain,Mic Gain,-1",
+                             "TAB=ebK3Power,Power,0",
+                             "TAB=ebK3FreqAKnob,VFO A Knob,1",
+                             "QMEM=0,40-CW,7025,7025,CW,1",
+                             "QMEM=1,20-SS,14250,14250,USB,2",
+                             "PREFPWR=1,CW,50",
+                             "PREFPWR=2,USB,100",
+                             "MORE_FORM_TOP=120",
+                             "MORE_FORM_LEFT=40",
+                             "MORE_FORM_BOTTOM=415",
+                             "MORE_FORM_RIGHT=837"};
 
 class DriverSettingsFile : public ::testing::Test {
 protected:
@@ -89,8 +102,9 @@ TEST(DriverSettingsPaths, NamedPerModelInTheRadioFolder)
 
 TEST(DriverSettingsDefaults, NewFilesPerModel)
 {
-    const TLines k3Values = {"CWTUNE_ALWAYS_ON=NO", "PADL_TRACKS_EXTERNAL=NO", "PREF_POWER_ENABLED=NO", "HOLD=1000",
-                             "PAGE_FREQ=5 KHz",     "TUNE_WATTS=30",           "TUNE_TIME=5"};
+    const TLines k3Values = {"CWTUNE_ALWAYS_ON=NO", "PADL_TRACKS_EXTERNAL=NO", "PREF_POWER_ENABLED=NO",
+                             "HOLD=1000",           "PAGE_FREQ=5 KHz",         "TUNE_WATTS=30",
+                             "TUNE_TIME=5"};
     EXPECT_EQ(DefaultSettingsLines(TSettingsModel::K3),
               Join({k3Values, NewFileTabs, NewFileMemories(true), NewFilePowers(), ZeroLargeBounds}));
     EXPECT_EQ(DefaultSmallSettingsLines(), Join({k3Values, NewFileTabs, NewFileMemories(false), NewFilePowers()}));
@@ -100,9 +114,11 @@ TEST(DriverSettingsDefaults, NewFilesPerModel)
 TEST_F(DriverSettingsFile, OpeningTheLargePanelWithoutAFileWritesTheFullSaveOrder)
 {
     EXPECT_TRUE(OpenLargePanel());
-    const TLines values = {"CWTUNE_ALWAYS_ON=NO", "PADL_TRACKS_EXTERNAL=NO", "MAINTAIN_MODE=NO",
-                           "PREF_POWER_ENABLED=NO", "HOLD=1000", "RIT_INC_HZ=0", "PAGE_FREQ=5 KHz",
-                           "TUNE_WATTS=30", "TUNE_TIME=5"};
+    const TLines values = {"CWTUNE_ALWAYS_ON=NO", "PADL_TRACKS_EXTERNAL=NO",
+                           "MAINTAIN_MODE=NO",    "PREF_POWER_ENABLED=NO",
+                           "HOLD=1000",           "RIT_INC_HZ=0",
+                           "PAGE_FREQ=5 KHz",     "TUNE_WATTS=30",
+                           "TUNE_TIME=5"};
     EXPECT_EQ(MainFile(), Join({values, NewFileTabs, NewFileMemories(true), NewFilePowers(), ZeroLargeBounds}));
     EXPECT_EQ(settings.ritIncrementHz, 0) << "the new file has no RIT_INC_HZ line";
     EXPECT_EQ(lists.QuickMemories().size(), 10u);
@@ -147,17 +163,19 @@ TEST_F(DriverSettingsFile, ConnectingBeforeAnyPanelKeepsTheOperatorsFile)
     SaveSettings(K3Paths(), TSettingsModel::K3, settings, lists);
     TLines expected = OperatorFile;
     expected.resize(expected.size() - 4);
-    expected.insert(expected.end(), {"MORE_FORM_TOP=20", "MORE_FORM_LEFT=10", "MORE_FORM_BOTTOM=40",
-                                     "MORE_FORM_RIGHT=30"});
+    expected.insert(expected.end(),
+                    {"MORE_FORM_TOP=20", "MORE_FORM_LEFT=10", "MORE_FORM_BOTTOM=40", "MORE_FORM_RIGHT=30"});
     EXPECT_EQ(MainFile(), expected) << "a closing panel's rectangle is saved, the rest kept";
 }
 
 TEST_F(DriverSettingsFile, ConnectingWithoutAFileLeavesTheNewFile)
 {
     Connect();
-    const TLines values = {"CWTUNE_ALWAYS_ON=NO", "PADL_TRACKS_EXTERNAL=NO", "MAINTAIN_MODE=NO",
-                           "PREF_POWER_ENABLED=NO", "HOLD=1000", "RIT_INC_HZ=0", "PAGE_FREQ=5 KHz",
-                           "TUNE_WATTS=30", "TUNE_TIME=5"};
+    const TLines values = {"CWTUNE_ALWAYS_ON=NO", "PADL_TRACKS_EXTERNAL=NO",
+                           "MAINTAIN_MODE=NO",    "PREF_POWER_ENABLED=NO",
+                           "HOLD=1000",           "RIT_INC_HZ=0",
+                           "PAGE_FREQ=5 KHz",     "TUNE_WATTS=30",
+                           "TUNE_TIME=5"};
     EXPECT_EQ(MainFile(), Join({values, NewFileTabs, NewFileMemories(true), NewFilePowers(), ZeroLargeBounds}));
 }
 
@@ -190,7 +208,8 @@ TEST_F(DriverSettingsFile, ReadingRules)
          },
          "only one rectangle line"},
         {{"HOLD=abc"}, [](const TDriverSettings& s, const TRadioLists&) { EXPECT_EQ(s.holdMs, 0); }, "not a number"},
-        {{"HOLD=250", "HOLD=750"}, [](const TDriverSettings& s, const TRadioLists&) { EXPECT_EQ(s.holdMs, 250); },
+        {{"HOLD=250", "HOLD=750"},
+         [](const TDriverSettings& s, const TRadioLists&) { EXPECT_EQ(s.holdMs, 250); },
          "the first of two lines"},
         {{"hold=600", "Maintain_Mode=yes"},
          [](const TDriverSettings& s, const TRadioLists&) {
@@ -314,7 +333,7 @@ TEST_F(DriverSettingsFile, SmallPanelFile)
         << "and nothing else of the main file changes";
 
     folder.WriteLines("K3_SmallRestart.rst", Join({TLines(OperatorFile.begin(), OperatorFile.end() - 4),
-                                              {"SMALL_MORE_FORM_TOP=7", "SMALL_MORE_FORM_LEFT=8"}}));
+                                                   {"SMALL_MORE_FORM_TOP=7", "SMALL_MORE_FORM_LEFT=8"}}));
     EXPECT_TRUE(LoadSmallSettings(K3Paths(), true, settings, lists));
     EXPECT_EQ(settings.smallPanelBounds.top, 7);
     EXPECT_EQ(settings.smallPanelBounds.left, 8);
@@ -330,9 +349,9 @@ TEST_F(DriverSettingsFile, SmallPanelFile)
 
 TEST_F(DriverSettingsFile, SmallPanelSaveBeforeAnyLoadKeepsItsFile)
 {
-    const TLines smallFile = Join({TLines(OperatorFile.begin(), OperatorFile.end() - 4),
-                                   {"SMALL_MORE_FORM_TOP=7", "SMALL_MORE_FORM_LEFT=8", "SMALL_MORE_FORM_BOTTOM=9",
-                                    "SMALL_MORE_FORM_RIGHT=10"}});
+    const TLines smallFile = Join(
+        {TLines(OperatorFile.begin(), OperatorFile.end() - 4),
+         {"SMALL_MORE_FORM_TOP=7", "SMALL_MORE_FORM_LEFT=8", "SMALL_MORE_FORM_BOTTOM=9", "SMALL_MORE_FORM_RIGHT=10"}});
     folder.WriteLines("K3_SmallRestart.rst", smallFile);
     LoadSmallSettings(K3Paths(), false, settings, lists);
     EXPECT_TRUE(SaveSmallSettings(K3Paths(), settings, lists));
@@ -353,21 +372,37 @@ TEST_F(DriverSettingsFile, DialogResultThenSaveAndLoad)
     result.cwTuneAlwaysOn = true;
     result.prefPowerEnabled = false;
     result.tickedTabCaptions = {"VFO A Knob", "Mic Gain"};
-    result.quickMemoryRows = {{"0", "", "1", "1", "LSB", "1"}, {"1", "20-CW", "14030", "14030", "CW", "1"},
+    result.quickMemoryRows = {{"0", "", "1", "1", "LSB", "1"},
+                              {"1", "20-CW", "14030", "14030", "CW", "1"},
                               {"2", "6M", "50125", "50125", "USB", "2"}};
     result.prefPowerCells = {{1, "CW", ""}, {2, "FM", "20"}};
     ApplyConfigDialogResult(result, settings, lists);
     SaveSettings(K3Paths(), TSettingsModel::K3, settings, lists);
     EXPECT_TRUE(OpenLargePanel());
 
-    const TLines expected = {
-        "CWTUNE_ALWAYS_ON=YES", "PADL_TRACKS_EXTERNAL=NO", "MAINTAIN_MODE=NO", "PREF_POWER_ENABLED=NO",
-        "HOLD=750", "RIT_INC_HZ=25", "PAGE_FREQ=10 KHz", "TUNE_WATTS=5", "TUNE_TIME=3",
-        "TAB=ebK3Power,Power,-1", "TAB=ebK3FreqAKnob,VFO A Knob,0", "TAB=ebK3MicGain,Mic Gain,1",
-        "QMEM=0,40-CW,7025,7025,CW,1", "QMEM=1,20-CW,14030,14030,CW,1", "QMEM=2,6M,50125,50125,USB,2",
-        "PREFPWR=1,CW,0", "PREFPWR=2,USB,100", "PREFPWR=2,FM,20",
-        "MORE_FORM_TOP=120", "MORE_FORM_LEFT=40", "MORE_FORM_BOTTOM=415", "MORE_FORM_RIGHT=837"};
+    const TLines expected = {"CWTUNE_ALWAYS_ON=YES",
+                             "PADL_TRACKS_EXTERNAL=NO",
+                             "MAINTAIN_MODE=NO",
+                             "PREF_POWER_ENABLED=NO",
+                             "HOLD=750",
+                             "RIT_INC_HZ=25",
+                             "PAGE_FREQ=10 KHz",
+                             "TUNE_WATTS=5",
+                             "TUNE_TIME=3",
+                             "TAB=ebK3Power,Power,-1",
+                             "TAB=ebK3FreqAKnob,VFO A Knob,0",
+                             "TAB=ebK3MicGain,Mic Gain,1",
+                             "QMEM=0,40-CW,7025,7025,CW,1",
+                             "QMEM=1,20-CW,14030,14030,CW,1",
+                             "QMEM=2,6M,50125,50125,USB,2",
+                             "PREFPWR=1,CW,0",
+                             "PREFPWR=2,USB,100",
+                             "PREFPWR=2,FM,20",
+                             "MORE_FORM_TOP=120",
+                             "MORE_FORM_LEFT=40",
+                             "MORE_FORM_BOTTOM=415",
+                             "MORE_FORM_RIGHT=837"};
     EXPECT_EQ(MainFile(), expected);
 }
 
-} // namespace
+}   // namespace

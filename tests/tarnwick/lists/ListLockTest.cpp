@@ -43,4 +43,4 @@ TEST(ListLock, WritersAndReadersFromSeveralThreads)
     EXPECT_EQ(watts, perWriter - 1);
 }
 
-} // namespace
+}   // namespace

@@ -6,7 +6,12 @@ namespace {
 
 TEST(VfoMemory, TextFormReadsAndWritesBack)
 {
-    struct TCase { const char* text; bool stored; const char* written; const char* why; };
+    struct TCase {
+        const char* text;
+        bool stored;
+        const char* written;
+        const char* why;
+    };
     const TCase cases[] = {
         {"USB,14200000", true, "USB,14200000", "plain"},
         {"cw,3550000", true, "cw,3550000", "mode case kept"},
@@ -28,13 +33,18 @@ TEST(VfoMemory, TextFormReadsAndWritesBack)
 
 TEST(QuickMemory, LineReadsAndWritesBack)
 {
-    struct TCase { const char* line; const char* written; const char* display; const char* why; };
+    struct TCase {
+        const char* line;
+        const char* written;
+        const char* display;
+        const char* why;
+    };
     const TCase cases[] = {
         {"QMEM=03,Contest,14025,14030,CW,2", "QMEM=03,Conte,14025,14030,CW,2", "Conte 14025 14030 CW Ant 2",
          "caption cut to five characters"},
         {"QMEM=00,?,0,0,CW,1", "QMEM=00,?,0,0,CW,1", "? 0 0 CW Ant 1", "new-file memory"},
-        {"QMEM=5,40-CW,7025,7025,DATA-REVERSE,1", "QMEM=5,40-CW,7025,7025,DATA-REV,1",
-         "40-CW 7025 7025 DATA-REV Ant 1", "mode cut to eight characters"},
+        {"QMEM=5,40-CW,7025,7025,DATA-REVERSE,1", "QMEM=5,40-CW,7025,7025,DATA-REV,1", "40-CW 7025 7025 DATA-REV Ant 1",
+         "mode cut to eight characters"},
         {"QMEM=123,A,1,2,CW,1", "QMEM=12,A,1,2,CW,1", "A 1 2 CW Ant 1", "id cut to two characters"},
         {"QMEM=03,Contest,14025,14030,CW", "QMEM=0,N/A,0,0,CW,1", "N/A 0 0 CW Ant 1", "antenna missing"},
         {"QMEM", "QMEM=0,N/A,0,0,CW,1", "N/A 0 0 CW Ant 1", "no values"},
@@ -55,7 +65,12 @@ TEST(QuickMemory, DisplayTextStopsAt41Characters)
 
 TEST(QuickMemory, IdsMatchAcrossBothNumberings)
 {
-    struct TCase { const char* a; const char* b; bool same; const char* why; };
+    struct TCase {
+        const char* a;
+        const char* b;
+        bool same;
+        const char* why;
+    };
     const TCase cases[] = {
         {"05", "5", true, "new file numbers 00-09, the pad 0-9"},
         {"00", "0", true, "zero"},
@@ -71,8 +86,11 @@ TEST(QuickMemory, IdsMatchAcrossBothNumberings)
 
 TEST(QuickMemory, ModeDigitsForRecall)
 {
-    struct TCase { const char* mode; char digit; };
-    const TCase cases[] = {{"LSB", '1'}, {"usb", '2'}, {"CW", '3'}, {"FM", '4'}, {"AM", '5'},
+    struct TCase {
+        const char* mode;
+        char digit;
+    };
+    const TCase cases[] = {{"LSB", '1'},  {"usb", '2'},    {"CW", '3'},       {"FM", '4'},   {"AM", '5'},
                            {"DATA", '6'}, {"CW-REV", '7'}, {"DATA-REV", '9'}, {"RTTY", '3'}, {"", '3'}};
     for (const TCase& c : cases)
         EXPECT_EQ(QuickMemoryModeDigit(c.mode), c.digit) << c.mode;
@@ -80,7 +98,11 @@ TEST(QuickMemory, ModeDigitsForRecall)
 
 TEST(PrefPower, LineReadsAndWritesBack)
 {
-    struct TCase { const char* line; const char* written; const char* why; };
+    struct TCase {
+        const char* line;
+        const char* written;
+        const char* why;
+    };
     const TCase cases[] = {
         {"PREFPWR=2,cwr,15", "PREFPWR=2,cwr,15", "mode case kept"},
         {"PREFPWR=1,LSB,100", "PREFPWR=1,LSB,100", "plain"},
@@ -98,7 +120,11 @@ TEST(PrefPower, LineReadsAndWritesBack)
 
 TEST(TabStop, LineReadsAndWritesBack)
 {
-    struct TCase { const char* line; const char* written; const char* why; };
+    struct TCase {
+        const char* line;
+        const char* written;
+        const char* why;
+    };
     const TCase cases[] = {
         {"TAB=ebK3Power,Power,3", "TAB=ebK3Power,Power,3", "plain"},
         {"TAB=ebK3MicGain,Mic Gain,-1", "TAB=ebK3MicGain,Mic Gain,-1", "not a tab stop"},
@@ -120,11 +146,23 @@ TEST(TabStop, KnowsTheTenPanelControls)
 
 TEST(RadioBand, ModeLimitsStayInsideTheBand)
 {
-    struct TCase { int32_t in[8]; int32_t cw[2]; int32_t phone[2]; int32_t data[2]; const char* why; };
+    struct TCase {
+        int32_t in[8];
+        int32_t cw[2];
+        int32_t phone[2];
+        int32_t data[2];
+        const char* why;
+    };
     const TCase cases[] = {
-        {{14000, 14350, 14000, 14150, 14150, 14350, 14070, 14100}, {14000, 14150}, {14150, 14350}, {14070, 14100},
+        {{14000, 14350, 14000, 14150, 14150, 14350, 14070, 14100},
+         {14000, 14150},
+         {14150, 14350},
+         {14070, 14100},
          "inside"},
-        {{14000, 14350, 14000, 15000, 14150, 14350, -1, -1}, {14000, 14350}, {14150, 14350}, {14000, 14000},
+        {{14000, 14350, 14000, 15000, 14150, 14350, -1, -1},
+         {14000, 14350},
+         {14150, 14350},
+         {14000, 14000},
          "CW high above the band, data not available"},
         {{7000, 7300, 6000, 7000, 8000, 9000, 0, 7300}, {7000, 7000}, {7300, 7300}, {7000, 7300}, "both sides"},
     };
@@ -145,4 +183,4 @@ TEST(RadioBand, ModeLimitsStayInsideTheBand)
     }
 }
 
-} // namespace
+}   // namespace

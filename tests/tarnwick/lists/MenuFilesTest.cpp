@@ -20,7 +20,7 @@ TEST(ShippedMenuFiles, EveryEntryIsWellFormedAndHasHelp)
     const struct {
         const char* menuFile;
         const char* helpFile;
-        size_t entries;          // the whole menu of the radio
+        size_t entries;   // the whole menu of the radio
         bool everyTypeUsed;
     } radios[] = {{"K3_MENUS.txt", "K3MenuHelp.txt", 119, true}, {"K2_MENUS.txt", "K2MenuHelp.txt", 25, false}};
     for (const auto& radio : radios) {
@@ -55,4 +55,4 @@ TEST(ShippedMenuFiles, EveryEntryIsWellFormedAndHasHelp)
     }
 }
 
-} // namespace
+}   // namespace

@@ -36,7 +36,11 @@ TEST(VfoMemories, BufferFormIsBoundedAndTerminated)
 {
     TRadioLists lists;
     lists.StoreVfoMemory("USB,14200000");
-    struct TCase { int index; int length; const char* expected; };
+    struct TCase {
+        int index;
+        int length;
+        const char* expected;
+    };
     const TCase cases[] = {{0, 260, "USB,14200000"}, {0, 5, "USB,1"}, {1, 260, "CW,0"}, {1, 2, "CW"}, {0, 0, ""}};
     for (const TCase& c : cases) {
         char buffer[262];
@@ -69,7 +73,13 @@ TEST(BandLimits, QueriesBySegmentOfTheMode)
     lists.UpdateBandLimits("20M,14000,14350,14000,14150,14150,14350,14070,14100");
     lists.UpdateBandLimits("40M,7000,7300,7000,7125,7125,7300,7040,7100");
     enum { FM, AM, FSK, CW, LSB, USB, CWR, FSR };
-    struct TCase { int32_t hz; int mode; int32_t low; int32_t high; const char* why; };
+    struct TCase {
+        int32_t hz;
+        int mode;
+        int32_t low;
+        int32_t high;
+        const char* why;
+    };
     const TCase cases[] = {
         {14030000, CW, 14000, 14150, "CW segment"},
         {14030000, CWR, 14000, 14150, "CW reverse uses the CW segment"},
@@ -146,12 +156,13 @@ TEST(BandLimits, ATabBeforeAnEdgeIsWhiteSpace)
 TEST(BandLimits, FileGivesTheBandLimitValues)
 {
     TTempFolder folder;
-    folder.WriteLines("radio.rst", {"SOME_KEY=1", "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100",
-                               "bandlimit=40M,7000,7300,7000,7125,7125,7300,7040,7100",
-                               "BANDLIMIT=30M,10100,10150,10100,10150,10100,10150,10100,10150=junk",
-                               " BANDLIMIT=80M,3500,4000,3500,3600,3600,4000,3570,3600",
-                               "BANDLIMIT=", "BANDLIMIT=6M,50000,54000,50000,50100,50100,54000,50300,50400"},
-                 "\r\n");
+    folder.WriteLines("radio.rst",
+                      {"SOME_KEY=1", "BANDLIMIT=20M,14000,14350,14000,14150,14150,14350,14070,14100",
+                       "bandlimit=40M,7000,7300,7000,7125,7125,7300,7040,7100",
+                       "BANDLIMIT=30M,10100,10150,10100,10150,10100,10150,10100,10150=junk",
+                       " BANDLIMIT=80M,3500,4000,3500,3600,3600,4000,3570,3600",
+                       "BANDLIMIT=", "BANDLIMIT=6M,50000,54000,50000,50100,50100,54000,50300,50400"},
+                      "\r\n");
     std::vector<std::string> values;
     ASSERT_TRUE(ReadBandLimitValues(folder.File("radio.rst"), values));
     const std::vector<std::string> expected = {"20M,14000,14350,14000,14150,14150,14350,14070,14100",
@@ -166,9 +177,12 @@ TEST(BandLimits, FileGivesTheBandLimitValues)
 TEST(QuickMemories, DialogRowsUpdateOrAppend)
 {
     TRadioLists lists;
-    lists.ReplaceStoredLists({{}, {TQuickMemory::FromLine("QMEM=00,?,0,0,CW,1"),
-                                   TQuickMemory::FromLine("QMEM=01,Old,7025,7025,CW,2")}, {}});
-    struct TCase { TQuickMemoryRow row; const char* why; };
+    lists.ReplaceStoredLists(
+        {{}, {TQuickMemory::FromLine("QMEM=00,?,0,0,CW,1"), TQuickMemory::FromLine("QMEM=01,Old,7025,7025,CW,2")}, {}});
+    struct TCase {
+        TQuickMemoryRow row;
+        const char* why;
+    };
     const TCase rows[] = {
         {{"0", "40-CW", "7025", "7030", "CW", "1"}, "row 0 updates memory 00"},
         {{"1", "", "3550", "3550", "LSB", "1"}, "empty caption changes nothing"},
@@ -214,9 +228,9 @@ TEST(TabStops, DefaultsAndDialogOrder)
     TRadioLists lists;
     lists.SetDefaultTabStops();
     const std::vector<std::string> defaults = {
-        "TAB=ebK3MicGain,Mic Gain,-1",      "TAB=ebK3RFGainSub,Sub RF Gain,-1", "TAB=ebK3AFGainSub,Sub AF Gain,-1",
-        "TAB=ebK3AFGain,Main AF Gain,0",    "TAB=ebK3RFGain,Main RF Gain,1",    "TAB=ebK3KeySpeed,Key Speed,2",
-        "TAB=ebK3Power,Power,3",            "TAB=pnK3FreqStep,Frequency Step,4", "TAB=ebK3FreqAKnob,VFO A Knob,5",
+        "TAB=ebK3MicGain,Mic Gain,-1",     "TAB=ebK3RFGainSub,Sub RF Gain,-1",  "TAB=ebK3AFGainSub,Sub AF Gain,-1",
+        "TAB=ebK3AFGain,Main AF Gain,0",   "TAB=ebK3RFGain,Main RF Gain,1",     "TAB=ebK3KeySpeed,Key Speed,2",
+        "TAB=ebK3Power,Power,3",           "TAB=pnK3FreqStep,Frequency Step,4", "TAB=ebK3FreqAKnob,VFO A Knob,5",
         "TAB=ebK3RitOffset,RIT/XIT Knob,6"};
     EXPECT_EQ(Lines(lists.TabStops()), defaults);
 
@@ -245,4 +259,4 @@ TEST(TabStops, LoadedListsAreSortedAndSavedWithDefaultsWhenEmpty)
     EXPECT_EQ(empty.TabStops().size(), std::size(DefaultTabStops)) << "the defaults stay in the list";
 }
 
-} // namespace
+}   // namespace

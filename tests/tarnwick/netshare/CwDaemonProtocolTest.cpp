@@ -58,4 +58,4 @@ TEST(CwDaemonProtocol, TextReachesTheKeyerWithoutWhatActsOnIt)
     EXPECT_EQ(KeyerText("?/=+-().,'\"!"), "?/=+-().,'\"!");
 }
 
-} // namespace
+}   // namespace

@@ -78,9 +78,9 @@ TEST(HamlibProtocol, RadioModesUnderHamlibNames)
         std::string name;
     };
     const TCase cases[] = {
-        {ModeUSB, -1, "USB"},    {ModeLSB, -1, "LSB"},    {ModeCW, -1, "CW"},       {ModeCWReverse, -1, "CWR"},
-        {ModeAM, -1, "AM"},      {ModeFM, -1, "FM"},      {ModeFSK, 2, "RTTY"},     {ModeFSK, 1, "RTTY"},
-        {ModeFSK, 0, "PKTUSB"},  {ModeFSK, 3, "PKTUSB"},  {ModeFSK, -1, "PKTUSB"},  {ModeFSR, 2, "RTTYR"},
+        {ModeUSB, -1, "USB"},   {ModeLSB, -1, "LSB"},   {ModeCW, -1, "CW"},      {ModeCWReverse, -1, "CWR"},
+        {ModeAM, -1, "AM"},     {ModeFM, -1, "FM"},     {ModeFSK, 2, "RTTY"},    {ModeFSK, 1, "RTTY"},
+        {ModeFSK, 0, "PKTUSB"}, {ModeFSK, 3, "PKTUSB"}, {ModeFSK, -1, "PKTUSB"}, {ModeFSR, 2, "RTTYR"},
         {ModeFSR, 0, "PKTLSB"},
     };
     for (const TCase& c : cases) {
@@ -92,4 +92,4 @@ TEST(HamlibProtocol, RadioModesUnderHamlibNames)
     EXPECT_EQ(FindHamlibMode("WFM"), nullptr);
 }
 
-} // namespace
+}   // namespace

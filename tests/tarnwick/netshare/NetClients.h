@@ -102,7 +102,8 @@ public:
     {
         auto deadline = std::chrono::steady_clock::now() + timeout;
         while (CountLines() < lines) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count())))
                 break;
         }
@@ -122,7 +123,8 @@ public:
         auto deadline = std::chrono::steady_clock::now() + timeout;
         const std::string marker = "\n" + lastLine + "\n";
         while (("\n" + received).find(marker) == std::string::npos) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count())))
                 break;
         }
@@ -141,7 +143,8 @@ public:
     {
         auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (!ReadSome(static_cast<int>(left.count())))
                 return closedByPeer;
         }
@@ -219,4 +222,4 @@ private:
     sockaddr_in address{};
 };
 
-} // namespace tarnwick::test
+}   // namespace tarnwick::test

@@ -57,7 +57,7 @@ double Percentile(std::vector<double> values, double p)
     return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
-} // namespace
+}   // namespace
 
 int main()
 {
@@ -86,8 +86,8 @@ int main()
     for (int i = 0; i < sets; ++i)
         client.Ask("F " + std::to_string(7030000 + (i % 2) * 1000));
     seconds = duration<double>(steady_clock::now() - start).count();
-    std::printf("plain F: %d requests in %.2f s, %.1f requests/s (each waits for the radio's reply)\n", sets,
-                seconds, sets / seconds);
+    std::printf("plain F: %d requests in %.2f s, %.1f requests/s (each waits for the radio's reply)\n", sets, seconds,
+                sets / seconds);
 
     std::vector<double> latencies;
     for (int i = 0; i < 500; ++i) {

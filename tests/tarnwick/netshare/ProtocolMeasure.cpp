@@ -25,8 +25,8 @@ int main(int argc, char** argv)
         std::printf("the port did not open\n");
         return 1;
     }
-    const std::string client = "python3 " VELMORA_SOURCE_DIR "/tests/tarnwick/netshare/flrig_client.py " +
-                               std::to_string(port);
+    const std::string client =
+        "python3 " VELMORA_SOURCE_DIR "/tests/tarnwick/netshare/flrig_client.py " + std::to_string(port);
     std::fflush(stdout);
     int failed = std::system((client + " rate " + seconds).c_str());
     failed |= std::system((client + " ptt " + sim.LogPath() + " 20").c_str());

@@ -129,7 +129,7 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
     };
     EXPECT_EQ(Python("methods"), expected);
     const std::pair<const char*, const char*> shown[] = {
-        {"vfoa", "7031000"}, {"vfob", "7032000"}, {"mode", "USB"},   {"split", "0"},
+        {"vfoa", "7031000"}, {"vfob", "7032000"}, {"mode", "USB"}, {"split", "0"},
         {"power", "50"},     {"keyspeed", "30"},  {"ptt", "0"},
     };
     for (const auto& [field, value] : shown)
@@ -199,4 +199,4 @@ TEST_F(ProtocolSharing, CwDaemonTextSpeedAbortAndReplyWhenKeyed)
     EXPECT_EQ(KeyedSince(from), "EE");
 }
 
-} // namespace
+}   // namespace

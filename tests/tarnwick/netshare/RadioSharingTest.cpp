@@ -70,8 +70,8 @@ int32_t RadioSharing::port = 0;
 TEST_F(RadioSharing, RigctlCommandsAgainstTheRadio)
 {
     struct TCase {
-        std::string commands;   // rigctl's command line
-        std::string printed;    // what rigctl prints
+        std::string commands;       // rigctl's command line
+        std::string printed;        // what rigctl prints
         std::string field, value;   // then the simulated radio shows this ("" nothing to check)
     };
     const TCase cases[] = {
@@ -128,8 +128,8 @@ TEST_F(RadioSharing, LevelsReachTheEndsOfTheControlRowsAndNoFurther)
         EXPECT_EQ(Sim("keyspeed"), std::to_string(speed.high));
     }
     // Hamlib's full scale is the top of the row.
-    for (const auto& [level, control, field] : {std::tuple{"AF", TPanelControl::AfGain, "afgain"},
-                                                std::tuple{"RF", TPanelControl::RfGain, "rfgain"}}) {
+    for (const auto& [level, control, field] :
+         {std::tuple{"AF", TPanelControl::AfGain, "afgain"}, std::tuple{"RF", TPanelControl::RfGain, "rfgain"}}) {
         EXPECT_EQ(Rigctl(port, std::string("L ") + level + " 1.0"), "") << level;
         EXPECT_EQ(Sim(field), std::to_string(ControlRow(control).high)) << level;
     }
@@ -353,4 +353,4 @@ TEST_F(RadioSharing, OpenedBeyondLoopbackOnlyTheListedMachinesAreServed)
     SETRADIOSHARING(0, "", 0, &closed, 2);
 }
 
-} // namespace
+}   // namespace

@@ -98,12 +98,8 @@ TEST(ShareServer, BeyondLoopbackOnlyTheAllowedPeersAreServed)
         bool served;
     };
     const TCase cases[] = {
-        {"127.0.0.3", "127.0.0.3", true},
-        {"127.0.0.3", "127.0.0.2", false},
-        {"127.0.0.3", "127.0.0.1", false},
-        {"", "127.0.0.1", true},
-        {"", "127.0.0.2", false},
-        {"127.0.0.0/30", "127.0.0.2", true},
+        {"127.0.0.3", "127.0.0.3", true}, {"127.0.0.3", "127.0.0.2", false}, {"127.0.0.3", "127.0.0.1", false},
+        {"", "127.0.0.1", true},          {"", "127.0.0.2", false},          {"127.0.0.0/30", "127.0.0.2", true},
     };
     for (const TCase& c : cases) {
         TShareServer server(Empty());
@@ -168,7 +164,10 @@ TEST(ShareServer, ThousandVisitsLeaveNoDescriptorBehind)
 {
     TShareServer server(Empty());
     ASSERT_TRUE(server.Start("127.0.0.1", 0));
-    { TRawClient warm(server.Port()); warm.Ask("f"); }
+    {
+        TRawClient warm(server.Port());
+        warm.Ask("f");
+    }
     ASSERT_TRUE(WaitUntil([&] { return server.ClientCount() == 0; }));
     const int before = OpenDescriptors();
     for (int i = 0; i < 1000; ++i) {
@@ -185,4 +184,4 @@ TEST(ShareServer, ThousandVisitsLeaveNoDescriptorBehind)
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
-} // namespace
+}   // namespace

@@ -40,4 +40,4 @@ inline void DisconnectLeavingNoSettings(int32_t radioId)
     platform::RemoveFile(folder + "/K3_Restart.rst");
 }
 
-} // namespace tarnwick::test
+}   // namespace tarnwick::test

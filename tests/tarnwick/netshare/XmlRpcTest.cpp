@@ -36,7 +36,8 @@ TEST(XmlRpc, RequestsAreFramedFromTheStream)
         {Post(body).substr(0, 30), THttpRead::NeedMore, true},
         {Post(body).substr(0, Post(body).size() - 1), THttpRead::NeedMore, true},
         {Post(body, "Connection: close\r\n"), THttpRead::Whole, false},
-        {"POST /RPC2 HTTP/1.0\r\nContent-length: " + std::to_string(body.size()) + "\r\n\r\n" + body, THttpRead::Whole, false},
+        {"POST /RPC2 HTTP/1.0\r\nContent-length: " + std::to_string(body.size()) + "\r\n\r\n" + body, THttpRead::Whole,
+         false},
         {"POST / HTTP/1.1\ncontent-length: " + std::to_string(body.size()) + "\n\n" + body, THttpRead::Whole, true},
         {"GET / HTTP/1.1\r\n\r\n", THttpRead::Malformed, true},
         {"POST /RPC2 HTTP/1.1\r\nHost: x\r\n\r\n" + body, THttpRead::Malformed, true},
@@ -66,8 +67,9 @@ TEST(XmlRpc, MethodCallsAndTheirParameters)
 {
     TMethodCall call;
     std::string error;
-    ASSERT_TRUE(ReadMethodCall(Call("rig.set_vfo", "<param><value><double>14070000.0</double></value></param>\n"),
-                               call, error)) << error;
+    ASSERT_TRUE(
+        ReadMethodCall(Call("rig.set_vfo", "<param><value><double>14070000.0</double></value></param>\n"), call, error))
+        << error;
     EXPECT_EQ(call.methodName, "rig.set_vfo");
     ASSERT_EQ(call.params.size(), 1u);
     EXPECT_EQ(call.params[0].type, TXmlRpcValue::Double);
@@ -81,7 +83,8 @@ TEST(XmlRpc, MethodCallsAndTheirParameters)
                                                      "<value/></data></array></value></param>"
                                                      "<param><value><struct><member><name>a</name><value><nil/>"
                                                      "</value></member></struct></value></param>"),
-                               call, error)) << error;
+                               call, error))
+        << error;
     ASSERT_EQ(call.params.size(), 6u);
     EXPECT_EQ(call.params[0].text, "CQ <TEST> & AB");
     EXPECT_EQ(call.params[1].text, "plain");
@@ -105,10 +108,13 @@ TEST(XmlRpc, MalformedCallsAreNamed)
         "not xml at all",
         "<methodCall><methodName>rig.get_vfo</methodName>",
         "<methodCall><methodName></methodName></methodCall>",
-        "<methodCall><methodName>a</methodName><params><param><value><i4>12x</i4></value></param></params></methodCall>",
+        "<methodCall><methodName>a</methodName><params><param><value><i4>12x</i4></value></param></params></"
+        "methodCall>",
         "<methodCall><methodName>a</methodName><params><param><value><i4>1</int></value></param></params></methodCall>",
-        "<methodCall><methodName>a</methodName><params><param><value><boolean>2</boolean></value></param></params></methodCall>",
-        "<methodCall><methodName>a</methodName><params><param><value><double>nan</double></value></param></params></methodCall>",
+        "<methodCall><methodName>a</methodName><params><param><value><boolean>2</boolean></value></param></params></"
+        "methodCall>",
+        "<methodCall><methodName>a</methodName><params><param><value><double>nan</double></value></param></params></"
+        "methodCall>",
         "<methodCall><methodName>a&bogus;</methodName></methodCall>",
         "<methodCall><methodName>a</methodName></methodCall><extra/>",
         "<methodCall><methodName>a</methodName><params><param>" + nested + "</param></params></methodCall>",
@@ -150,7 +156,7 @@ TEST(FlrigMethods, UnknownRefusedAndMisfittingCallsAreFaultsThatNameTheMethod)
         {{"rig.set_vfo", {}}, FaultParams},
         {{"rig.set_vfo", {TXmlRpcValue::Of(std::string("fourteen"))}}, FaultParams},
         {{"rig.set_mode", {TXmlRpcValue::Of(int64_t{3})}}, FaultParams},
-        {{"rig.get_vfo", {}}, FaultServer},                                  // no radio
+        {{"rig.get_vfo", {}}, FaultServer},   // no radio
         {{"rig.cat_string", {TXmlRpcValue::Of(std::string("FA;"))}}, FaultServer},
     };
     for (const TCase& c : cases) {
@@ -177,4 +183,4 @@ TEST(FlrigMethods, WidthsRiseAndStayInsideTheK3Range)
     EXPECT_LT(static_cast<int>(widths.size()), widths.front());
 }
 
-} // namespace
+}   // namespace

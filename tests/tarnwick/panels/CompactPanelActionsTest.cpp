@@ -25,8 +25,7 @@ class CompactPanelActions : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { StartQtApplication(); }
 
-    template <typename T = QWidget>
-    static T* Find(QWidget& window, const char* name)
+    template <typename T = QWidget> static T* Find(QWidget& window, const char* name)
     {
         T* control = window.findChild<T*>(name);
         EXPECT_NE(control, nullptr) << name;
@@ -58,7 +57,8 @@ TEST_F(CompactPanelActions, TheSmallPanelPaintsWhatTheSnapshotSays)
         const char *shownA, *shownB, *agcLit;
     };
     const Case cases[] = {
-        {14045000, 7030000, -120, 150, 240, 31, "2700", true, false, true, false, "14.045.000", "7.030.000", "bbAGC_Slow"},
+        {14045000, 7030000, -120, 150, 240, 31, "2700", true, false, true, false, "14.045.000", "7.030.000",
+         "bbAGC_Slow"},
         {3550000, 21025000, 0, 0, 255, 50, "400", false, true, true, true, "3.550.000", "21.025.000", "bbAGC_Fast"},
         {1810000, 28000000, 9999, 255, 0, 10, "", false, false, false, true, "1.810.000", "28.000.000", "bbAGC_Off"},
     };
@@ -117,10 +117,10 @@ TEST_F(CompactPanelActions, TheSmallPanelsKeysGoThroughTheActions)
     Click(panel, "bbFreq");
     Click(panel, "bbSliderMax");
     QTest::keyClick(Find(panel, "tbAdjust"), Qt::Key_F12);
-    EXPECT_EQ(radio.Calls(), (std::vector<std::string>{
-                                 "SWT10", "SWT24", "ToggleMirror " + std::to_string(int(TPanelMirror::Preamp)), "SWT34",
-                                 "ToggleMirror " + std::to_string(int(TPanelMirror::NoiseReduction)),
-                                 "SetKeyerSpeedLimited 30", "SetVfoA 14350000", "CycleAgc"}));
+    EXPECT_EQ(radio.Calls(),
+              (std::vector<std::string>{"SWT10", "SWT24", "ToggleMirror " + std::to_string(int(TPanelMirror::Preamp)),
+                                        "SWT34", "ToggleMirror " + std::to_string(int(TPanelMirror::NoiseReduction)),
+                                        "SetKeyerSpeedLimited 30", "SetVfoA 14350000", "CycleAgc"}));
 
     // The SWR check gives the clock's box to the reading; with no tune time left it ends at once.
     radio.Clear();
@@ -224,4 +224,4 @@ TEST_F(CompactPanelActions, ATypedValueGoesOnEnterOrOnLeavingTheBoxNeverKeystrok
     EXPECT_TRUE(messages.Texts().empty()) << "leaving a box asks nothing: " << messages.Texts().front();
 }
 
-} // namespace
+}   // namespace

@@ -37,7 +37,8 @@ TEST_F(K3PanelTest, EachKnobBoxHoldsItsRowsRangeAndTheRadioTakesItsEnds)
             Qt::Key key;
             int end;
         };
-        for (const TArrow& arrow : {TArrow{row.high - 1, Qt::Key_Up, row.high}, TArrow{row.low + 1, Qt::Key_Down, row.low}}) {
+        for (const TArrow& arrow :
+             {TArrow{row.high - 1, Qt::Key_Up, row.high}, TArrow{row.low + 1, Qt::Key_Down, row.low}}) {
             box->setText(QString::number(arrow.start));
             QTest::keyClick(box, arrow.key);
             QTest::keyClick(box, arrow.key);
@@ -91,4 +92,4 @@ TEST(ControlRows, EachK3SwitchIsOneHotZone)
     }
 }
 
-} // namespace
+}   // namespace

@@ -37,8 +37,7 @@ using namespace tarnwick::test;
 
 namespace {
 
-template <typename T>
-T* Find(QWidget& window, const char* name)
+template <typename T> T* Find(QWidget& window, const char* name)
 {
     T* control = window.findChild<T*>(name);
     EXPECT_NE(control, nullptr) << name;
@@ -125,11 +124,22 @@ protected:
 };
 
 const std::vector<std::string> StationFile = {
-    "CWTUNE_ALWAYS_ON=NO",    "MAINTAIN_MODE=YES",  "PREF_POWER_ENABLED=YES", "HOLD=500",
-    "RIT_INC_HZ=25",          "PAGE_FREQ=10 KHz",   "TUNE_WATTS=20",          "TUNE_TIME=3",
-    "TAB=ebK3AFGain,Main AF Gain,0",   "TAB=ebK3RFGain,Main RF Gain,1", "TAB=ebK3Power,Power,-1",
-    "TAB=ebK3KeySpeed,Key Speed,2",    "QMEM=03,Conte,14025,14030,CW,2", "QMEM=07,Rtty,14080,14082,DATA-REV,1",
-    "PREFPWR=2,cwr,15",       "PREFPWR=1,LSB,100",
+    "CWTUNE_ALWAYS_ON=NO",
+    "MAINTAIN_MODE=YES",
+    "PREF_POWER_ENABLED=YES",
+    "HOLD=500",
+    "RIT_INC_HZ=25",
+    "PAGE_FREQ=10 KHz",
+    "TUNE_WATTS=20",
+    "TUNE_TIME=3",
+    "TAB=ebK3AFGain,Main AF Gain,0",
+    "TAB=ebK3RFGain,Main RF Gain,1",
+    "TAB=ebK3Power,Power,-1",
+    "TAB=ebK3KeySpeed,Key Speed,2",
+    "QMEM=03,Conte,14025,14030,CW,2",
+    "QMEM=07,Rtty,14080,14082,DATA-REV,1",
+    "PREFPWR=2,cwr,15",
+    "PREFPWR=1,LSB,100",
 };
 
 TEST_F(SetTabsDialog, ShowsWhatTheSettingsFileHolds)
@@ -162,8 +172,10 @@ TEST_F(SetTabsDialog, ShowsWhatTheSettingsFileHolds)
 
     auto* tabs = Find<QListWidget>(fm, "cklbTabs");
     ASSERT_EQ(tabs->count(), 4);
-    const std::pair<QString, Qt::CheckState> expected[] = {
-        {"Power", Qt::Unchecked}, {"Main AF Gain", Qt::Checked}, {"Main RF Gain", Qt::Checked}, {"Key Speed", Qt::Checked}};
+    const std::pair<QString, Qt::CheckState> expected[] = {{"Power", Qt::Unchecked},
+                                                           {"Main AF Gain", Qt::Checked},
+                                                           {"Main RF Gain", Qt::Checked},
+                                                           {"Key Speed", Qt::Checked}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(tabs->item(i)->text(), expected[i].first) << "the list's order, by tab order";
         EXPECT_EQ(tabs->item(i)->checkState(), expected[i].second) << expected[i].first.toStdString();
@@ -197,11 +209,11 @@ TEST_F(SetTabsDialog, ApplyStoresEveryKindOfControlInTheFile)
         Click(fm, "bnApply");
     }));
     const std::vector<std::string> file = Lines(File());
-    for (const char* line : {"HOLD=750", "RIT_INC_HZ=50", "PAGE_FREQ=Next Band", "MAINTAIN_MODE=NO",
-                             "CWTUNE_ALWAYS_ON=YES", "PREF_POWER_ENABLED=NO", "TUNE_WATTS=40", "TUNE_TIME=10",
-                             "PREFPWR=1,FM,50", "PREFPWR=1,LSB,0", "PREFPWR=2,cwr,15", "QMEM=5,40-CW,7025,7030,USB,2",
-                             "QMEM=03,Conte,14025,14030,CW,2", "TAB=ebK3Power,Power,0", "TAB=ebK3AFGain,Main AF Gain,1",
-                             "TAB=ebK3KeySpeed,Key Speed,3"})
+    for (const char* line :
+         {"HOLD=750", "RIT_INC_HZ=50", "PAGE_FREQ=Next Band", "MAINTAIN_MODE=NO", "CWTUNE_ALWAYS_ON=YES",
+          "PREF_POWER_ENABLED=NO", "TUNE_WATTS=40", "TUNE_TIME=10", "PREFPWR=1,FM,50", "PREFPWR=1,LSB,0",
+          "PREFPWR=2,cwr,15", "QMEM=5,40-CW,7025,7030,USB,2", "QMEM=03,Conte,14025,14030,CW,2", "TAB=ebK3Power,Power,0",
+          "TAB=ebK3AFGain,Main AF Gain,1", "TAB=ebK3KeySpeed,Key Speed,3"})
         EXPECT_TRUE(Has(file, line)) << line;
 
     // What the engine reads back at its next start.
@@ -238,15 +250,16 @@ TEST_F(SetTabsDialog, CancelAndEscChangeNothing)
 
 TEST_F(SetTabsDialog, AStoredValueNoChoiceShowsSurvivesApply)
 {
-    Load({"HOLD=600", "RIT_INC_HZ=30", "PAGE_FREQ=7 KHz", "TUNE_WATTS=25", "TUNE_TIME=0", "QMEM=2,Odd,7010,7010,PKT,3"});
+    Load(
+        {"HOLD=600", "RIT_INC_HZ=30", "PAGE_FREQ=7 KHz", "TUNE_WATTS=25", "TUNE_TIME=0", "QMEM=2,Odd,7010,7010,PKT,3"});
     ASSERT_TRUE(Run([](TfmSetTabs& fm) {
         EXPECT_EQ(Checked(fm, "rgHoldTime"), "");
         EXPECT_EQ(Find<QComboBox>(fm, "cbPage")->currentIndex(), -1);
         Click(fm, "bnApply");
     }));
     const std::vector<std::string> file = Lines(File());
-    for (const char* line : {"HOLD=600", "RIT_INC_HZ=30", "PAGE_FREQ=7 KHz", "TUNE_WATTS=25", "TUNE_TIME=0",
-                             "QMEM=2,Odd,7010,7010,PKT,3"})
+    for (const char* line :
+         {"HOLD=600", "RIT_INC_HZ=30", "PAGE_FREQ=7 KHz", "TUNE_WATTS=25", "TUNE_TIME=0", "QMEM=2,Odd,7010,7010,PKT,3"})
         EXPECT_TRUE(Has(file, line)) << line;
 }
 
@@ -306,7 +319,8 @@ std::vector<TQuickMemory> MemoriesOnlyIn1And5()
 {
     std::vector<TQuickMemory> memories;
     for (int i = 0; i < 10; ++i)
-        memories.push_back(TQuickMemory::FromLine("QMEM=" + std::to_string(i) + ",M" + std::to_string(i) + ",0,0,CW,1"));
+        memories.push_back(
+            TQuickMemory::FromLine("QMEM=" + std::to_string(i) + ",M" + std::to_string(i) + ",0,0,CW,1"));
     memories[1] = TQuickMemory::FromLine("QMEM=1,40-CW,7025,7025,CW,1");
     memories[5] = TQuickMemory::FromLine("QMEM=5,20ssb,14200,14250,USB,2");
     return memories;
@@ -338,7 +352,8 @@ TEST_F(NumPad, AKeyOrItsDigitPicksTheMemoryAndClosesThePad)
         std::string chosen;
     };
     const Case cases[] = {
-        {"mouse on key 5", [](TfmNumPad& fm) { QTest::mousePress(Find<QWidget>(fm, "pbNum05"), Qt::RightButton); }, "5"},
+        {"mouse on key 5", [](TfmNumPad& fm) { QTest::mousePress(Find<QWidget>(fm, "pbNum05"), Qt::RightButton); },
+         "5"},
         {"typed 1", [](TfmNumPad& fm) { QTest::keyClick(&fm, Qt::Key_1); }, "1"},
         {"typed 3, a hidden key, then Esc",
          [](TfmNumPad& fm) {
@@ -373,8 +388,9 @@ class AboutWindow : public WindowTest {
 protected:
     TAboutInfo K2Info(const std::string& picture)
     {
-        TAboutInfo info{"K2", "Tarnwick.dll", "05-Mar-2026 14:07:09", "4800", "8", "2", "NONE",
-                        "https://elecraft.com", "K2.pdf", picture, ""};
+        TAboutInfo info{"K2", "Tarnwick.dll", "05-Mar-2026 14:07:09", "4800",   "8",
+                        "2",  "NONE",         "https://elecraft.com", "K2.pdf", picture,
+                        ""};
         return info;
     }
     void SetUp() override
@@ -398,10 +414,15 @@ TEST_F(AboutWindow, ShowsTheRadioAndOpensTheWebSiteAndManual)
 
     TfmAbout fmAbout(K2Info(picture), folder.Path);
     EXPECT_EQ(fmAbout.windowTitle(), "About the Radio");
-    const std::pair<const char*, QString> boxes[] = {
-        {"ebRadioModel", "K2"}, {"ebBaudRate", "4800"}, {"ebData", "8"}, {"ebStop", "2"}, {"ebParity", "NONE"},
-        {"ebDLLFile", "Tarnwick.dll"}, {"ebDLLDate", "05-Mar-2026 14:07:09"}, {"ebWebSite", "https://elecraft.com"},
-        {"ebManual", "K2.pdf"}};
+    const std::pair<const char*, QString> boxes[] = {{"ebRadioModel", "K2"},
+                                                     {"ebBaudRate", "4800"},
+                                                     {"ebData", "8"},
+                                                     {"ebStop", "2"},
+                                                     {"ebParity", "NONE"},
+                                                     {"ebDLLFile", "Tarnwick.dll"},
+                                                     {"ebDLLDate", "05-Mar-2026 14:07:09"},
+                                                     {"ebWebSite", "https://elecraft.com"},
+                                                     {"ebManual", "K2.pdf"}};
     for (const auto& [name, text] : boxes) {
         EXPECT_EQ(Find<QLineEdit>(fmAbout, name)->text(), text) << name;
         EXPECT_TRUE(Find<QLineEdit>(fmAbout, name)->isReadOnly()) << name;
@@ -449,8 +470,8 @@ TEST_F(SwrReadout, EscapeEndsTheCheckAndShiftEscapeAlsoAsksForAnAtuTune)
         Qt::KeyboardModifiers modifiers;
         TSwrReadoutClose expected;
     };
-    for (const Case& c : {Case{Qt::NoModifier, TSwrReadoutClose::Normal},
-                          Case{Qt::ShiftModifier, TSwrReadoutClose::AskAtuTune}}) {
+    for (const Case& c :
+         {Case{Qt::NoModifier, TSwrReadoutClose::Normal}, Case{Qt::ShiftModifier, TSwrReadoutClose::AskAtuTune}}) {
         TfmSWR fmSWR;
         TModalAnswer<TfmSWR> answer([&](TfmSWR& fm) {
             EXPECT_EQ(Find<QLabel>(fm, "lblSWR")->text(), "SWR=1.3-1");
@@ -465,6 +486,6 @@ TEST_F(SwrReadout, EscapeEndsTheCheckAndShiftEscapeAlsoAsksForAnAtuTune)
     }
 }
 
-} // namespace
+}   // namespace
 
 #include "DialogsTest.moc"

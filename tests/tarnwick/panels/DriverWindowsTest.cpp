@@ -87,9 +87,8 @@ TEST_F(DriverWindows, ThePadRecallsAStoredMemoryOntoVfoA)
     ConnectTo(sim, K3Line);
     radio->LoadSettings(true);   // the ten memories of a new settings file, "00" to "09"
     radio->lists.StoreQuickMemoryRow({"4", "FT8", "14074", "14076", "USB", "1"});
-    TModalAnswer<TfmNumPad> answer([](TfmNumPad& pad) {
-        QTest::mousePress(pad.findChild<QWidget*>("pbNum04"), Qt::LeftButton);
-    });
+    TModalAnswer<TfmNumPad> answer(
+        [](TfmNumPad& pad) { QTest::mousePress(pad.findChild<QWidget*>("pbNum04"), Qt::LeftButton); });
     QWidget panel;
     windows.dialogs.ShowNumPad(*radio, panel);
     ASSERT_TRUE(answer.found);
@@ -146,7 +145,8 @@ TEST_F(DriverWindows, TheAboutBoxDatesTheLibraryThatIsLoadedNotAFileInTheRadioFo
     ConnectTo(sim, K3Line);
     // An installed suite keeps its library out of the station's folder; a stale copy there is not the one running.
     const std::string stale = folder.Write("Tarnwick.dll", "an old copy");
-    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    std::filesystem::last_write_time(stale,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
     QString date;
     TModalAnswer<TfmAbout> answer([&](TfmAbout& fm) {
         date = fm.findChild<QLineEdit*>("ebDLLDate")->text();
@@ -209,8 +209,9 @@ TEST_F(DriverWindows, AnSwrCheckWithNoPanelOpenShowsTheRadiosReading)
     TURNONSWRTUNING(1);
     ASSERT_TRUE(Serve([&] { return answer.found; }));
     EXPECT_EQ(shown, "SWR=1.7-1");
-    EXPECT_TRUE(Serve([&] { return sim.ReceivedInOrder({"SWH16;", "SWH16;", "SWT19;"}, from); }))
-        << "tune on, tune off, then the ATU tunes";
+    EXPECT_TRUE(Serve([&] {
+        return sim.ReceivedInOrder({"SWH16;", "SWH16;", "SWT19;"}, from);
+    })) << "tune on, tune off, then the ATU tunes";
     EXPECT_FALSE(radio->swrTuneActive);
 }
 
@@ -228,4 +229,4 @@ TEST_F(DriverWindows, AK2OnTheLineGetsItsOwnPanelAndNoSmallOne)
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "3.560.000"; }));
 }
 
-} // namespace
+}   // namespace

@@ -34,7 +34,8 @@ protected:
     void SetUp() override
     {
         for (const char* file : {"K3_MENUS.txt", "K3MenuHelp.txt"})
-            std::filesystem::copy_file(std::string(VELMORA_SOURCE_DIR) + "/data/Devices/" + file, folder.Path + "/" + file);
+            std::filesystem::copy_file(std::string(VELMORA_SOURCE_DIR) + "/data/Devices/" + file,
+                                       folder.Path + "/" + file);
         panels = new TDriverPanels(qApp);
         InstallDriverWindows(panels);
         radio = std::make_unique<TElecraftRadio>(K3Line, sim.PortName());
@@ -60,8 +61,7 @@ protected:
 
     TfmMoreK3* Panel() const { return radio ? panels->LargeK3Panel(*radio) : nullptr; }
 
-    template <typename W = QWidget>
-    W* Find(const char* name) const
+    template <typename W = QWidget> W* Find(const char* name) const
     {
         W* widget = Panel() ? Panel()->findChild<W*>(name) : nullptr;
         EXPECT_TRUE(widget) << name;
@@ -93,4 +93,4 @@ protected:
     std::unique_ptr<TElecraftRadio> radio;
 };
 
-} // namespace tarnwick::test
+}   // namespace tarnwick::test

@@ -88,4 +88,4 @@ TEST_F(K3PanelTest, Screenshots)
     EXPECT_TRUE(art.save(ScreenshotFolder() + "/k3-panel-zones.png"));
 }
 
-} // namespace
+}   // namespace

@@ -99,13 +99,15 @@ TEST_F(K3PanelTest, HotZonesPressTheRadiosKeys)
             return std::find(sent.begin(), sent.end(), c.command) != sent.end();
         }));
         if (c.field && c.value) {
-            EXPECT_TRUE(WaitUntil([&] { return SimValue(c.field) == std::string("ok ") + c.value; })) << SimValue(c.field);
+            EXPECT_TRUE(WaitUntil([&] { return SimValue(c.field) == std::string("ok ") + c.value; }))
+                << SimValue(c.field);
         } else if (c.field) {
             EXPECT_TRUE(WaitUntil([&] { return SimValue(c.field) != bandBefore; }));
         }
     }
     // The keys light their icons at once; the radio's next display reply agrees.
-    EXPECT_TRUE(Pump([&] { return Find("pbNBicon")->isVisible() && Find("pbPRE")->isVisible() && Find("pbRXicon")->isVisible(); }));
+    EXPECT_TRUE(Pump(
+        [&] { return Find("pbNBicon")->isVisible() && Find("pbPRE")->isVisible() && Find("pbRXicon")->isVisible(); }));
     // The CLR key also clears the offset the driver keeps, and the mode keys ask for the mode.
     EXPECT_TRUE(sim.ReceivedInOrder({"SWT53;", "RC;"}));
     EXPECT_TRUE(sim.ReceivedInOrder({"SWT18;", "MD;"}));
@@ -115,7 +117,10 @@ TEST_F(K3PanelTest, ThePowerKeyAsksOnlyWhenTheLeftButtonIsLetGo)
 {
     QWidget* power = Find("pbPowerOff");
     QWidget* warning = Find("pnWarning");
-    struct TCase { Qt::MouseButton button; bool asks; };
+    struct TCase {
+        Qt::MouseButton button;
+        bool asks;
+    };
     const TCase cases[] = {{Qt::RightButton, false}, {Qt::MiddleButton, false}, {Qt::LeftButton, true}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(int(c.button));
@@ -144,7 +149,8 @@ TEST_F(K3PanelTest, DisplaysFollowTheRadio)
         std::function<bool()> shows;
     };
     const TCase cases[] = {
-        {{"set vfoa 14045000"}, [&] { return text("pbFreqA") == "14.045.000" && Find<QLineEdit>("ebFreqAKnob")->text() == "14.045.000"; }},
+        {{"set vfoa 14045000"},
+         [&] { return text("pbFreqA") == "14.045.000" && Find<QLineEdit>("ebFreqAKnob")->text() == "14.045.000"; }},
         {{"turn a 1000"}, [&] { return text("pbFreqA") == "14.046.000"; }},
         {{"mode a CW"}, [&] { return shown("pbCW") && !shown("pbLsb") && !shown("pbRev"); }},
         {{"mode a CW-REV"}, [&] { return shown("pbCW") && shown("pbRev"); }},
@@ -154,11 +160,14 @@ TEST_F(K3PanelTest, DisplaysFollowTheRadio)
         {{"set xit 1", "set offset -20"},
          [&] {
              return shown("ebRit") && Find<QLineEdit>("ebRit")->text() == "-20" &&
-                    Find<TLed>("shRitXitMinus")->Colour() == QColor(Qt::yellow) && Find<TLed>("shRitXitPlus")->Colour() != QColor(Qt::yellow);
+                    Find<TLed>("shRitXitMinus")->Colour() == QColor(Qt::yellow) &&
+                    Find<TLed>("shRitXitPlus")->Colour() != QColor(Qt::yellow);
          }},
         {{"set xit 0"}, [&] { return !shown("ebRit") && Find<TLed>("shRitXitMinus")->Colour() != QColor(Qt::yellow); }},
-        {{"set rit 1", "set offset 0"}, [&] { return shown("pbRitDisp") && Find<TLed>("shRitGreen")->Colour() == QColor(0, 255, 0); }},
-        {{"set nb 1", "set preamp 1", "set nr 1"}, [&] { return shown("pbNBicon") && shown("pbPRE") && shown("pbNRicon"); }},
+        {{"set rit 1", "set offset 0"},
+         [&] { return shown("pbRitDisp") && Find<TLed>("shRitGreen")->Colour() == QColor(0, 255, 0); }},
+        {{"set nb 1", "set preamp 1", "set nr 1"},
+         [&] { return shown("pbNBicon") && shown("pbPRE") && shown("pbNRicon"); }},
         {{"set locka 1"}, [&] { return shown("imLockVfoA") && !shown("imLockVfoB"); }},
         {{"set smeter 10"}, [&] { return text("pbMainSMValue") == "S9+5" && shown("shBar9") && !shown("shBar10"); }},
         {{"set smeter 21"}, [&] { return text("pbMainSMValue") == "S9+60" && !Find("shBar20")->isHidden(); }},
@@ -290,8 +299,8 @@ TEST_F(K3PanelTest, EveryCharacterTypedOnTheKeyboardBarIsKeyedOnceAndAnEmptiedBo
     keyboard->setSelection(1, 3);
     QTest::keyClicks(keyboard, "x");
     EXPECT_EQ(keyboard->text(), "HxO");
-    EXPECT_TRUE(Pump([&] { return KeyedFrom(sim, from) == "HELLOX"; })) << "typed over a selection: "
-                                                                          << KeyedFrom(sim, from);
+    EXPECT_TRUE(Pump([&] { return KeyedFrom(sim, from) == "HELLOX"; }))
+        << "typed over a selection: " << KeyedFrom(sim, from);
 
     const std::string waiting = "ABCDEFGHIJKLMNOP";
     QTest::keyClicks(keyboard, QString::fromStdString(waiting));
@@ -360,4 +369,4 @@ TEST_F(K3PanelTest, OpenedAndClosedRepeatedlyWhileRepliesStreamThenDisconnected)
     Pump([] { return false; }, 300ms);
 }
 
-} // namespace
+}   // namespace

@@ -69,7 +69,7 @@ TEST(VfoSlider, SpansTheSegmentInSteps)
     EXPECT_EQ(VfoSliderFrequency(14000, 4501, 10), 14045010);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -99,4 +99,4 @@ TEST(PlaceBeside, APanelWithoutAPlaceOfItsOwnNeverCoversTheHostsWindow)
     }
 }
 
-} // namespace
+}   // namespace

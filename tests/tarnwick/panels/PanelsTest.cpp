@@ -25,8 +25,7 @@ namespace {
 
 constexpr const char* WholeBand20m = "20M,14000,14350,14000,14350,14000,14350,14000,14350";
 
-template <typename T = QWidget>
-T* Find(QWidget& window, const char* name)
+template <typename T = QWidget> T* Find(QWidget& window, const char* name)
 {
     T* control = window.findChild<T*>(name);
     EXPECT_NE(control, nullptr) << name;
@@ -43,10 +42,9 @@ QString Text(QWidget& window, const char* name)
     return Find<QLineEdit>(window, name)->text();
 }
 
-template <typename Panel>
-class PanelOnSimulator : public RadioOnSimulator {
+template <typename Panel> class PanelOnSimulator : public RadioOnSimulator {
 protected:
-    explicit PanelOnSimulator(std::initializer_list<std::string> simArguments = {}) : RadioOnSimulator(simArguments) {}
+    explicit PanelOnSimulator(std::initializer_list<std::string> simArguments = {}) : RadioOnSimulator(simArguments) { }
     static void SetUpTestSuite() { StartQtApplication(); }
 
     // The radio connected and its state read once, the panel open and refreshed once a second.
@@ -106,9 +104,8 @@ TEST_F(SmallPanel, FollowsTheRadioWithinATick)
     sim.Do("set rfgain 240");
     sim.Do("set keyspeed 31");
     sim.Do("set preamp 1");
-    const std::pair<const char*, QString> expected[] = {{"ebFreq", "14.046.200"}, {"ebFreqB", "7.030.000"},
-                                                        {"ebAFG", "150"},         {"ebRFG", "240"},
-                                                        {"ebSpeed", "31"}};
+    const std::pair<const char*, QString> expected[] = {
+        {"ebFreq", "14.046.200"}, {"ebFreqB", "7.030.000"}, {"ebAFG", "150"}, {"ebRFG", "240"}, {"ebSpeed", "31"}};
     for (const auto& shown : expected)
         EXPECT_TRUE(Serve([&] { return Text(*panel, shown.first) == shown.second; }))
             << shown.first << " " << Text(*panel, shown.first).toStdString();
@@ -128,12 +125,9 @@ TEST_F(SmallPanel, TheSliderMovesEachValueOnTheRadioByItsStep)
         std::string sent;
     };
     const Case cases[] = {
-        {"bnSpeed", 30, "ebSpeed", "30", "KS030;"},
-        {"bbRitOff", 120, "ebRIT", "120", "RO+0120;"},
-        {"bnAFG", 100, "ebAFG", "100", "AG100;"},
-        {"bnRFG", 200, "ebRFG", "200", "RG200;"},
-        {"bnXfil", 1500, "ebFilterBW", "1500", "FW0150;"},
-        {"bbFreq", 46, "ebFreq", "14.046.000", "FA00014046000;"},
+        {"bnSpeed", 30, "ebSpeed", "30", "KS030;"},        {"bbRitOff", 120, "ebRIT", "120", "RO+0120;"},
+        {"bnAFG", 100, "ebAFG", "100", "AG100;"},          {"bnRFG", 200, "ebRFG", "200", "RG200;"},
+        {"bnXfil", 1500, "ebFilterBW", "1500", "FW0150;"}, {"bbFreq", 46, "ebFreq", "14.046.000", "FA00014046000;"},
     };
     for (const Case& c : cases) {
         const size_t from = sim.Sent().size();
@@ -259,8 +253,8 @@ TEST_F(SmallPanel, TypedGainsAndSpeedMustBeNumbers)
     struct Case {
         const char* box;
         const char* typed;
-        std::string sent;     // empty: nothing
-        std::string message;  // empty: none
+        std::string sent;      // empty: nothing
+        std::string message;   // empty: none
     };
     const Case cases[] = {
         {"ebSpeed", "2x", "", "Invalid Speed entry"},
@@ -329,7 +323,7 @@ TEST_F(SmallPanel, FullAsksForTheFrontPanelAndClosesRememberingWhereItWas)
 
 class K2Panel : public PanelOnSimulator<TfmMoreK2> {
 protected:
-    K2Panel() : PanelOnSimulator({"--model", "K2"}) {}
+    K2Panel() : PanelOnSimulator({"--model", "K2"}) { }
     void SetUp() override
     {
         sim.Do("set vfoa 7030000");
@@ -401,4 +395,4 @@ TEST_F(K2Panel, EscAlwaysClosesAndRemembersThePlace)
     EXPECT_EQ(radio->Settings().largePanelBounds.left, 40);
 }
 
-} // namespace
+}   // namespace

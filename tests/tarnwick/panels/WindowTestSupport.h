@@ -32,12 +32,10 @@ inline void StartQtApplication()
     platform::InstallQtUiDispatcher();
 }
 
-
 // Runs the action on the first modal dialog of type T once it is shown; the action is
 // expected to close it, and a dialog it leaves open is rejected so no test blocks on it.
 // A dialog that never appears leaves found false.
-template <typename T>
-class TModalAnswer {
+template <typename T> class TModalAnswer {
 public:
     explicit TModalAnswer(std::function<void(T&)> act) : action(std::move(act)) { Look(); }
     bool found = false;
@@ -69,4 +67,4 @@ inline void Screenshot(QWidget& window, const std::string& name)
     window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
 }
 
-} // namespace tarnwick::test
+}   // namespace tarnwick::test
