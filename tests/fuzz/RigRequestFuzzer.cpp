@@ -45,7 +45,7 @@ void CheckRequest(const TRigRequest& request)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static TRigCommands commands([] { return std::shared_ptr<tarnwick::TElecraftRadio>(); });
+    static TRigCommands commands([] { return std::shared_ptr<tarnwick::IRigControl>(); });
     TRigSession session;
     // The port splits at LF alone and passes the CR on: the reader must strip it itself.
     std::string bytes = FuzzText(data, size);
