@@ -19,6 +19,9 @@ void TListenerThread::Stop()
     thread.Terminate();
     PlatformSetEvent(event);
     thread.WaitFor();
+    // A thread stopped before it first waited leaves this wake-up set: taken back here, it
+    // cannot make the next listener on the same event act.
+    PlatformWaitEvent(event, 0);
 }
 
 void TListenerThread::Run(platform::TPlatformThread& self)
