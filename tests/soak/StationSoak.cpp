@@ -5,8 +5,10 @@
 //
 // The operator: Auto CQ on with its pause, a contact typed and logged with F7 every few seconds
 // (calls from the names history and made-up ones), the knob turned every second, the radio's
-// cable pulled for a few seconds every few minutes. Three WSJT-X-like clients poll the Hamlib
-// port, one of them setting the frequency and keying PTT now and then. Hollisk files every
+// cable pulled for a few seconds every few minutes, CW typed on the front panel's keyboard now
+// and then. Three WSJT-X-like clients poll the Hamlib port and a logger polls the flrig port,
+// one of each setting the frequency and keying PTT now and then; a logger keys CW through the
+// cwdaemon port and asks to hear when each text is keyed. Hollisk files every
 // contact from the null-modem cable. With --kills, Corvalt is killed (SIGKILL) at K random
 // moments and started again as the operator would (Resume), and the logs and settings files are
 // checked each time. Exits 1 when a contact is missing, doubled or out of order anywhere.
@@ -26,11 +28,11 @@
 
 #include "Command.h"
 #include "Desktop.h"
-#include "HamlibPoller.h"
 #include "NetClients.h"
 #include "NullModem.h"
 #include "ProcessFigures.h"
 #include "ProgramProcess.h"
+#include "ProtocolPoller.h"
 #include "StationScreen.h"
 #include "SimFixture.h"
 #include "SoakLogs.h"
@@ -109,6 +111,9 @@ private:
     std::string PressContact();
     bool LogContact();
     void PullTheCable();
+    void TypeOnTheKeyboard();
+    void KeyThroughCwDaemon();
+    void HearCwDaemon();
     bool PortDialogReturn();
     bool KillAndResume();
     void Sample(const std::string& when);
@@ -120,14 +125,16 @@ private:
 
     TOptions options;
     std::mt19937 random;
-    int port = 0;   // the Hamlib port
+    int port = 0, flrigPort = 0, cwPort = 0;   // the Hamlib, flrig and cwdaemon ports
     TDesktop desktop;
     TTempFolder station;
     std::unique_ptr<velmora::test::TSimFixture> sim;
     std::unique_ptr<TNullModem> cable;
     std::unique_ptr<TProgramProcess> hollisk, corvalt;
     std::unique_ptr<TSimLogTail> simLog;
-    std::vector<std::unique_ptr<THamlibPoller>> clients;
+    std::vector<std::unique_ptr<TProtocolPoller>> hamlibClients, flrigClients;
+    std::unique_ptr<tarnwick::test::TUdpClient> cwLogger;
+    int keyboardTexts = 0, cwTexts = 0, cwTextsHeard = 0;
     std::vector<std::string> namedCalls;
     std::vector<std::string> logged;        // calls whose F7 put the contact on the disk
     std::vector<double> reconnectSeconds;   // after each pulled cable, by itself; -1 never
@@ -166,12 +173,20 @@ bool TSoak::SetUpStation()
     std::filesystem::create_directories(station.Path + "Logs");
     std::ofstream(UserLog()).flush();
     SetKey(restart, "WANTS_RADIO_SHARING", "YES");
+    SetKey(restart, "WANTS_FLRIG_XMLRPC", "YES");
+    SetKey(restart, "WANTS_CWDAEMON", "YES");
+    SetKey(restart, "WANTS_KEYBOARD", "YES");
     SetKey(restart, "WANTS_AUTO_CQ", "YES");
     SetKey(restart, "AUTO_CQ_DELAY", "3");
     SetKey(restart, "USER_DEFINED_LOGFILE", UserLog());
     SetKey(restart, "USER_DEFINED_LOGTYPE", "ADIF");
     port = tarnwick::test::FreePort();
-    SetKey(station.Path + "Velmora_INI.txt", "SHARE_RADIO_PORT", std::to_string(port));
+    flrigPort = tarnwick::test::FreePort();
+    cwPort = tarnwick::test::FreePort();
+    const std::string ini = station.Path + "Velmora_INI.txt";
+    SetKey(ini, "SHARE_RADIO_PORT", std::to_string(port));
+    SetKey(ini, "FLRIG_XMLRPC_PORT", std::to_string(flrigPort));
+    SetKey(ini, "CWDAEMON_PORT", std::to_string(cwPort));
     for (const std::string& line : FileLines(station.Path + "Documents/NamesHistory.txt"))
         if (!line.empty())
             namedCalls.push_back(line.substr(0, line.find(',')));
@@ -271,6 +286,32 @@ void TSoak::PullTheCable()
     operatorSeconds.push_back(reconnected ? duration<double>(steady_clock::now() - restored).count() : -1);
 }
 
+// A few words typed into the CW keyboard under the front panel, as the operator answers a call.
+void TSoak::TypeOnTheKeyboard()
+{
+    const std::string panel = desktop.WaitForWindow(FrontPanel, 10s);
+    if (panel.empty() || !desktop.Focus(panel) || !desktop.Click(panel, KeyboardBoxX, KeyboardBoxY) ||
+        !desktop.Type(panel, random() % 2 ? "tu 5nn " : "qrz? "))
+        faults.push_back("the CW keyboard could not be typed into");
+    ++keyboardTexts;
+}
+
+// A text keyed through the cwdaemon port, with a request to hear when it has been keyed; the
+// answers that came since are counted.
+void TSoak::KeyThroughCwDaemon()
+{
+    HearCwDaemon();
+    ++cwTexts;
+    cwLogger->Send(std::string("\x1b") + "h" + std::to_string(cwTexts));
+    cwLogger->Send(random() % 2 ? "tu ee" : "5nn");
+}
+
+void TSoak::HearCwDaemon()
+{
+    for (std::string heard = cwLogger->Receive(0ms); !heard.empty(); heard = cwLogger->Receive(0ms))
+        cwTextsHeard += heard.rfind("h", 0) == 0;
+}
+
 // Connections, Connect Radio, COM1 and Return in the port dialog; true once the dialog has gone.
 bool TSoak::PortDialogReturn()
 {
@@ -329,7 +370,9 @@ int TSoak::Run()
         return 2;
     }
     for (int i = 0; i < 3; ++i)
-        clients.push_back(std::make_unique<THamlibPoller>(port, i == 0));
+        hamlibClients.push_back(std::make_unique<TProtocolPoller>(TProtocolPoller::Hamlib, port, i == 0));
+    flrigClients.push_back(std::make_unique<TProtocolPoller>(TProtocolPoller::Flrig, flrigPort, true));
+    cwLogger = std::make_unique<tarnwick::test::TUdpClient>(cwPort);
     started = steady_clock::now();
     const steady_clock::time_point end = started + Minutes(options.minutes);
     std::vector<steady_clock::time_point> killAt;
@@ -337,6 +380,7 @@ int TSoak::Run()
         killAt.push_back(started + Minutes(options.minutes * (i + 0.5) / options.kills));
     steady_clock::time_point nextSample = started, nextContact = started;
     steady_clock::time_point nextCable = started + Minutes(options.cableMinutes);
+    steady_clock::time_point nextKeyboard = started + Seconds(20), nextCwDaemon = started + Seconds(10);
     int turn = 0;
     while (steady_clock::now() < end) {
         const auto now = steady_clock::now();
@@ -355,6 +399,14 @@ int TSoak::Run()
             }
             nextContact = steady_clock::now() + Seconds(options.contactSeconds);
         }
+        if (now >= nextKeyboard) {
+            TypeOnTheKeyboard();
+            nextKeyboard = steady_clock::now() + Seconds(20 + random() % 40);
+        }
+        if (now >= nextCwDaemon) {
+            KeyThroughCwDaemon();
+            nextCwDaemon = steady_clock::now() + Seconds(15 + random() % 30);
+        }
         if (options.cableMinutes > 0 && now >= nextCable) {
             PullTheCable();
             nextCable = steady_clock::now() + Minutes(options.cableMinutes);
@@ -370,8 +422,9 @@ int TSoak::Run()
         std::this_thread::sleep_for(1s);   // the knob's pace
     }
     Sample("end");
-    for (auto& client : clients)
-        client->Stop();
+    for (auto* group : {&hamlibClients, &flrigClients})
+        for (auto& client : *group)
+            client->Stop();
     return Report();
 }
 
@@ -381,6 +434,7 @@ int TSoak::Report()
     // so every character asked for by then has been keyed or thrown away.
     const auto bufferEmpty = [&] { return sim->Control("get keyqueue") == "ok 0"; };
     const bool counted = WaitUntil([&] { return bufferEmpty() && (simLog->NewLines(), bufferEmpty()); }, Deadline);
+    HearCwDaemon();
     // Hollisk gets the last contacts over a 9600-baud line: give them time to arrive.
     WaitUntil([&] { return FileLines(HolliskLog()).size() >= FileLines(Log()).size(); }, 30s);
     const std::vector<std::string> log = FileLines(Log()), received = FileLines(HolliskLog());
@@ -424,19 +478,25 @@ int TSoak::Report()
     perHour("k3sim", ReadProcessFigures(sim->Pid()).cpuSeconds);
     perHour("Corvalt", corvaltCpuBefore + ReadProcessFigures(corvalt->Pid()).cpuSeconds);
     perHour("Hollisk", ReadProcessFigures(hollisk->Pid()).cpuSeconds);
-    std::vector<double> latencies;
-    int requests = 0, errors = 0, reconnects = 0;
-    for (auto& client : clients) {
-        std::vector<double> own = client->LatenciesMs();
-        latencies.insert(latencies.end(), own.begin(), own.end());
-        requests += client->Requests();
-        errors += client->Errors();
-        reconnects += client->Reconnects();
-    }
-    const TSpread spread = SpreadOf(latencies);
-    std::printf("Hamlib clients: %d requests, %d errors or timeouts, %d reconnects; latency median %.1f ms, "
-                "p99 %.1f ms, max %.1f ms\n",
-                requests, errors, reconnects, spread.median, spread.p99, spread.max);
+    const auto clientFigures = [](const char* name, const std::vector<std::unique_ptr<TProtocolPoller>>& group) {
+        std::vector<double> latencies;
+        int requests = 0, errors = 0, reconnects = 0;
+        for (auto& client : group) {
+            std::vector<double> own = client->LatenciesMs();
+            latencies.insert(latencies.end(), own.begin(), own.end());
+            requests += client->Requests();
+            errors += client->Errors();
+            reconnects += client->Reconnects();
+        }
+        const TSpread spread = SpreadOf(latencies);
+        std::printf("%s clients: %d requests, %d errors or timeouts, %d reconnects; latency median %.1f ms, "
+                    "p99 %.1f ms, max %.1f ms\n",
+                    name, requests, errors, reconnects, spread.median, spread.p99, spread.max);
+    };
+    clientFigures("Hamlib", hamlibClients);
+    clientFigures("flrig", flrigClients);
+    std::printf("cwdaemon texts: %d sent, %d heard back as keyed; CW keyboard texts typed: %d\n", cwTexts, cwTextsHeard,
+                keyboardTexts);
     std::printf("pulled cables: %zu, back by itself after (s):", reconnectSeconds.size());
     for (double seconds : reconnectSeconds)
         std::printf(seconds < 0 ? " never" : " %.1f", seconds);
