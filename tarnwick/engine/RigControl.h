@@ -28,6 +28,9 @@ class IRigControl {
 public:
     // The longest text SendCwText keys whole.
     static constexpr int CwTextCapacity = 100;
+    // How near a frequency read back must be to the one set: the radio drops the hertz digit
+    // unless FINE is on.
+    static constexpr int32_t FrequencyToleranceHz = 10;
 
     virtual ~IRigControl() = default;
 

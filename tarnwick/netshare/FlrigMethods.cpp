@@ -14,7 +14,6 @@ namespace {
 
 // What flrig answers to main.get_version: clients choose the methods they call by it.
 constexpr const char* FlrigVersion = "1.4.7";
-constexpr int32_t FrequencyToleranceHz = 10;   // the radio drops the hertz digit unless FINE is on
 constexpr int LowestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).low;
 constexpr int HighestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).high;
 constexpr int HighestPowerWatts = 110;
@@ -89,7 +88,7 @@ TFlrigResult SetFrequency(TFlrigCall& call, bool vfoB)
     if (!(vfoB ? call.rig->SetVfoB(target) : call.rig->SetVfoA(target)))
         return OutOfRange("frequency");
     bool heard = AwaitSet(*call.rig, vfoB ? TQuery::ReadVfoB : TQuery::ReadVfoA, [&](const TRadioState& s) {
-        return std::abs((vfoB ? s.vfoBFrequency : s.vfoAFrequency) - target) < FrequencyToleranceHz;
+        return std::abs((vfoB ? s.vfoBFrequency : s.vfoAFrequency) - target) < IRigControl::FrequencyToleranceHz;
     });
     return heard ? Whole(0) : Silent();
 }

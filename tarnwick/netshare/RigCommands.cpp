@@ -14,7 +14,6 @@ namespace tarnwick::netshare {
 
 namespace {
 
-constexpr int32_t FrequencyToleranceHz = 10;   // the radio drops the hertz digit unless FINE is on
 constexpr int MaxRitOffsetHz = 9999;
 constexpr int LowestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).low;
 constexpr int HighestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).high;
@@ -264,7 +263,8 @@ int TRigCommands::Set(const TRigRequest& request, IRigControl& radio, TRigSessio
         int64_t since = SteadyClockMs();
         radio.QueryNoWait(vfoB ? TQuery::ReadVfoB : TQuery::ReadVfoA);
         return AwaitReply(radio, since, [&](const TRadioState& state) {
-            return std::abs((vfoB ? state.vfoBFrequency : state.vfoAFrequency) - hz) < FrequencyToleranceHz;
+            return std::abs((vfoB ? state.vfoBFrequency : state.vfoAFrequency) - hz) <
+                   IRigControl::FrequencyToleranceHz;
         });
     }
     case TRigCommand::SetMode:
