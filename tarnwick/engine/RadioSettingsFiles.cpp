@@ -23,12 +23,14 @@ TSettingsPaths TElecraftRadio::SettingsFilePaths() const
 
 void TElecraftRadio::MirrorSettings()
 {
-    cwTuneAlwaysOn = settings.cwTuneAlwaysOn;
-    paddleTracksExternal = settings.paddleTracksExternal;
-    maintainMode = settings.maintainMode;
-    prefPowerEnabled = settings.prefPowerEnabled;
-    tuneWatts = settings.tuneWatts;
-    tuneSeconds = settings.tuneSeconds;
+    TRadioOptions mirrored;
+    mirrored.cwTuneAlwaysOn = settings.cwTuneAlwaysOn;
+    mirrored.paddleTracksExternal = settings.paddleTracksExternal;
+    mirrored.maintainMode = settings.maintainMode;
+    mirrored.prefPowerEnabled = settings.prefPowerEnabled;
+    mirrored.tuneWatts = settings.tuneWatts;
+    mirrored.tuneSeconds = settings.tuneSeconds;
+    ChangeRecord(options, [&](TRadioOptions& kept) { kept = mirrored; });
 }
 
 void TElecraftRadio::LoadSettings()
@@ -113,18 +115,6 @@ void TElecraftRadio::SetLargePanelShowing(bool showing)
     }
     panels.LargeOpened();
     LoadSettings();
-}
-
-void TElecraftRadio::SetKeyboardOption(bool on)
-{
-    showKeyboard = on;
-    panelLayout = static_cast<uint8_t>((showKeyboard ? 2 : 0) + (showMsgButtons ? 1 : 0));
-}
-
-void TElecraftRadio::SetMessageButtonsOption(bool on)
-{
-    showMsgButtons = on;
-    panelLayout = static_cast<uint8_t>((showKeyboard ? 2 : 0) + (showMsgButtons ? 1 : 0));
 }
 
 }   // namespace tarnwick
