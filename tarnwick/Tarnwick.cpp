@@ -261,15 +261,19 @@ void TURNOFFRADIO(int32_t radioId)
 
 void SETMSGEVENTHANDLES(uintptr_t msgOverEvent, uintptr_t msgStartEvent, int32_t radioId)
 {
-    WithRadio(radioId, [&](TElecraftRadio& radio) { radio.ChangeEvents([&](THostEvents& events) {
+    WithRadio(radioId, [&](TElecraftRadio& radio) {
+        radio.ChangeEvents([&](THostEvents& events) {
             events.msgOver = msgOverEvent;
             events.msgStart = msgStartEvent;
-        }); });
+        });
+    });
 }
 
 void SETLOGREQUESTEVENTHANDLE(uintptr_t logRequestEvent, int32_t radioId)
 {
-    WithRadio(radioId, [&](TElecraftRadio& radio) { radio.ChangeEvents([&](THostEvents& events) { events.logRequest = logRequestEvent; }); });
+    WithRadio(radioId, [&](TElecraftRadio& radio) {
+        radio.ChangeEvents([&](THostEvents& events) { events.logRequest = logRequestEvent; });
+    });
 }
 
 void GETMSGID(int32_t* messageIndex, int32_t radioId)
@@ -437,7 +441,9 @@ void SETAUTOREPEATSTATUS(int32_t on, int32_t radioId)
 
 void STOREVFOMEMORY(const char* text, int32_t radioId)
 {
-    WithRadio(radioId, [&](TElecraftRadio& radio) { radio.ChangeLists([&](TRadioLists& lists) { lists.StoreVfoMemory(Text(text)); }); });
+    WithRadio(radioId, [&](TElecraftRadio& radio) {
+        radio.ChangeLists([&](TRadioLists& lists) { lists.StoreVfoMemory(Text(text)); });
+    });
 }
 
 void GETNUMVFOMEMORIES(int32_t* count, int32_t radioId)

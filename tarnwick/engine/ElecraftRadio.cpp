@@ -145,8 +145,8 @@ void TElecraftRadio::OpenLink()
     } else {
         try {
             const TPortSettings port = PortSettings();
-            newReader->ConfigurePort(portName, static_cast<uint32_t>(port.baud), port.dataBits,
-                                     port.stopBits, port.parity, port.rtsOn, port.dtrOn);
+            newReader->ConfigurePort(portName, static_cast<uint32_t>(port.baud), port.dataBits, port.stopBits,
+                                     port.parity, port.rtsOn, port.dtrOn);
             linkOpen = newReader->OpenPort();
         } catch (const ECommError&) {
             linkOpen = false;   // the device failed right after opening: later writes are dropped

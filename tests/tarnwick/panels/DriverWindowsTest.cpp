@@ -86,7 +86,9 @@ TEST_F(DriverWindows, ThePadRecallsAStoredMemoryOntoVfoA)
     TSimulatedRadio sim;
     ConnectTo(sim, K3Line);
     radio->LoadSettings(true);   // the ten memories of a new settings file, "00" to "09"
-    radio->ChangeLists([](TRadioLists& lists) { lists.StoreQuickMemoryRow({"4", "FT8", "14074", "14076", "USB", "1"}); });
+    radio->ChangeLists([](TRadioLists& lists) {
+        lists.StoreQuickMemoryRow({"4", "FT8", "14074", "14076", "USB", "1"});
+    });
     TModalAnswer<TfmNumPad> answer(
         [](TfmNumPad& pad) { QTest::mousePress(pad.findChild<QWidget*>("pbNum04"), Qt::LeftButton); });
     QWidget panel;
