@@ -23,13 +23,9 @@ TSettingsPaths TElecraftRadio::SettingsFilePaths() const
 
 void TElecraftRadio::MirrorSettings()
 {
-    TRadioOptions mirrored;
-    mirrored.cwTuneAlwaysOn = settings.cwTuneAlwaysOn;
-    mirrored.paddleTracksExternal = settings.paddleTracksExternal;
-    mirrored.maintainMode = settings.maintainMode;
-    mirrored.prefPowerEnabled = settings.prefPowerEnabled;
-    mirrored.tuneWatts = settings.tuneWatts;
-    mirrored.tuneSeconds = settings.tuneSeconds;
+    const TRadioOptions mirrored{settings.cwTuneAlwaysOn, settings.paddleTracksExternal,
+                                 settings.maintainMode,   settings.prefPowerEnabled,
+                                 settings.tuneWatts,      settings.tuneSeconds};
     ChangeRecord(options, [&](TRadioOptions& kept) { kept = mirrored; });
 }
 
