@@ -198,7 +198,6 @@ public:
     bool Paging() const { return vfoAKnobPaging; }
     void SetCenteringInfo(const TCenteringInfo& info);
     TCenteringInfo CenteringInfo() const;
-    TSettingsPaths SettingsFilePaths() const;
 
     // --- identity and link ---
     TPortSettings PortSettings() const { return ReadRecord(line); }

@@ -15,12 +15,6 @@ void TElecraftRadio::SetSettingsPaths(const std::string& radioDirectory)
     paths = SettingsPaths(SettingsModel(), radioDirectory);
 }
 
-TSettingsPaths TElecraftRadio::SettingsFilePaths() const
-{
-    std::lock_guard<std::mutex> guard(settingsLock);
-    return paths;
-}
-
 void TElecraftRadio::MirrorSettings()
 {
     const TRadioOptions mirrored{settings.cwTuneAlwaysOn, settings.paddleTracksExternal,
