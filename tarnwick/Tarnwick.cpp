@@ -72,6 +72,14 @@ template <typename F> void WithRadio(int32_t radioId, F action)
         action(*radio);
 }
 
+// The panel option entry points: each sets one of the host's panel options of one radio.
+void SetHostPanelOption(int32_t radioId, bool THostPanelOptions::*option, bool value)
+{
+    WithRadio(radioId, [&](TElecraftRadio& radio) {
+        radio.ChangeHostPanelOptions([&](THostPanelOptions& host) { host.*option = value; });
+    });
+}
+
 std::shared_ptr<TElecraftRadio> FirstRadio()
 {
     std::shared_ptr<TElecraftRadio> radio = Radio(1);
@@ -80,7 +88,7 @@ std::shared_ptr<TElecraftRadio> FirstRadio()
 
 const char* ModelFile(const TElecraftRadio& radio, const char* k3File, const char* k2File)
 {
-    return radio.model == ModelK3 ? k3File : radio.model == ModelK2 ? k2File : "";
+    return radio.Model() == ModelK3 ? k3File : radio.Model() == ModelK2 ? k2File : "";
 }
 
 bool ParseSessionTime(const char* text, platform::TDateTime& value)
@@ -103,14 +111,15 @@ TAboutInfo AboutInfo(const TElecraftRadio& radio, const std::string& directory)
     static constexpr const char* StopBitsTexts[] = {"1", "1.5", "2"};
     static constexpr const char* ParityTexts[] = {"NONE", "ODD", "EVEN", "MARK", "SPACE"};
     TAboutInfo info;
-    info.model = radio.model == ModelK3 ? "K3" : radio.model == ModelK2 ? "K2" : "Unrecognized";
+    info.model = radio.Model() == ModelK3 ? "K3" : radio.Model() == ModelK2 ? "K2" : "Unrecognized";
     info.libraryFile = LibraryFileName;
     // The library the host loaded, which in an installed suite is not in the station's folder.
     info.libraryDate = platform::FormatDateTime("dd-mmm-yyyy hh:nn:ss", FileDateTime(Library().LibraryFile()));
-    info.baud = std::to_string(radio.baud.load());
-    info.dataBits = std::to_string(radio.dataBits);
-    info.stopBits = StopBitsTexts[radio.stopBits <= 2 ? radio.stopBits : 0];
-    info.parity = ParityTexts[radio.parity <= 4 ? radio.parity : 2];
+    const TPortSettings port = radio.PortSettings();
+    info.baud = std::to_string(port.baud);
+    info.dataBits = std::to_string(port.dataBits);
+    info.stopBits = StopBitsTexts[port.stopBits <= 2 ? port.stopBits : 0];
+    info.parity = ParityTexts[port.parity <= 4 ? port.parity : 2];
     info.webSite = WebSiteAddress;
     info.manualFile = ModelFile(radio, "K3.pdf", "K2.pdf");
     info.picturePath = platform::FindFileIgnoringCase(directory + "/" + ModelFile(radio, "K3_Large.bmp", "K2.bmp"));
@@ -179,7 +188,7 @@ void SUPPORTSMORECONTROLS(uint8_t* flag)
 void SUPPORTSSMALLMORECONTROLS(uint8_t* flag)
 {
     if (std::shared_ptr<TElecraftRadio> radio = FirstRadio())
-        Write<uint8_t>(flag, radio->model == ModelK3 ? 1 : 0);
+        Write<uint8_t>(flag, radio->Model() == ModelK3 ? 1 : 0);
 }
 
 void SUPPORTSRIT(uint8_t* flag)
@@ -253,14 +262,18 @@ void TURNOFFRADIO(int32_t radioId)
 void SETMSGEVENTHANDLES(uintptr_t msgOverEvent, uintptr_t msgStartEvent, int32_t radioId)
 {
     WithRadio(radioId, [&](TElecraftRadio& radio) {
-        radio.msgOverEvent = msgOverEvent;
-        radio.msgStartEvent = msgStartEvent;
+        radio.ChangeEvents([&](THostEvents& events) {
+            events.msgOver = msgOverEvent;
+            events.msgStart = msgStartEvent;
+        });
     });
 }
 
 void SETLOGREQUESTEVENTHANDLE(uintptr_t logRequestEvent, int32_t radioId)
 {
-    WithRadio(radioId, [&](TElecraftRadio& radio) { radio.logRequestEvent = logRequestEvent; });
+    WithRadio(radioId, [&](TElecraftRadio& radio) {
+        radio.ChangeEvents([&](THostEvents& events) { events.logRequest = logRequestEvent; });
+    });
 }
 
 void GETMSGID(int32_t* messageIndex, int32_t radioId)
@@ -428,13 +441,15 @@ void SETAUTOREPEATSTATUS(int32_t on, int32_t radioId)
 
 void STOREVFOMEMORY(const char* text, int32_t radioId)
 {
-    WithRadio(radioId, [&](TElecraftRadio& radio) { radio.lists.StoreVfoMemory(Text(text)); });
+    WithRadio(radioId, [&](TElecraftRadio& radio) {
+        radio.ChangeLists([&](TRadioLists& lists) { lists.StoreVfoMemory(Text(text)); });
+    });
 }
 
 void GETNUMVFOMEMORIES(int32_t* count, int32_t radioId)
 {
     Write<int32_t>(count, 0);
-    WithRadio(radioId, [&](TElecraftRadio& radio) { Write<int32_t>(count, radio.lists.VfoMemoryCount()); });
+    WithRadio(radioId, [&](TElecraftRadio& radio) { Write<int32_t>(count, radio.Lists().VfoMemoryCount()); });
 }
 
 void GETVFOMEMORYATINDEX(int32_t length, char* buffer, int32_t memoryIndex, int32_t radioId)
@@ -442,7 +457,7 @@ void GETVFOMEMORYATINDEX(int32_t length, char* buffer, int32_t memoryIndex, int3
     WriteText(buffer, length, "CW,0");
     WithRadio(radioId, [&](TElecraftRadio& radio) {
         if (buffer && length >= 0)
-            radio.lists.VfoMemoryText(memoryIndex, buffer, length);
+            radio.Lists().VfoMemoryText(memoryIndex, buffer, length);
     });
 }
 
@@ -453,8 +468,10 @@ void UPDATEBANDLIMITS(const char* path)
         return;
     for (int radioId = 1; radioId <= 2; ++radioId)
         WithRadio(radioId, [&](TElecraftRadio& radio) {
-            for (const std::string& value : values)
-                radio.lists.UpdateBandLimits(value);
+            radio.ChangeLists([&](TRadioLists& lists) {
+                for (const std::string& value : values)
+                    lists.UpdateBandLimits(value);
+            });
         });
 }
 
@@ -486,7 +503,7 @@ void UPDATEMORECONTROLS(int32_t) { }
 
 void SHOWSMALLMORECONTROLS(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.panels.RequestSmall(); });
+    WithRadio(radioId, [](TElecraftRadio& radio) { radio.Panels().RequestSmall(); });
 }
 
 void SHOWCONFIG()
@@ -501,52 +518,52 @@ void SHOWCONFIG()
 
 void SHOWKEYBOARD(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.SetKeyboardOption(true); });
+    SetHostPanelOption(radioId, &THostPanelOptions::showKeyboard, true);
 }
 
 void HIDEKEYBOARD(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.SetKeyboardOption(false); });
+    SetHostPanelOption(radioId, &THostPanelOptions::showKeyboard, false);
 }
 
 void SHOWMSGBUTTONS(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.SetMessageButtonsOption(true); });
+    SetHostPanelOption(radioId, &THostPanelOptions::showMsgButtons, true);
 }
 
 void HIDEMSGBUTTONS(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.SetMessageButtonsOption(false); });
+    SetHostPanelOption(radioId, &THostPanelOptions::showMsgButtons, false);
 }
 
 void HIDECONFIGPANEL(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.hideConfigPanel = true; });
+    SetHostPanelOption(radioId, &THostPanelOptions::hideConfigPanel, true);
 }
 
 void HIDECLOSEPANEL(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.hideClosePanel = true; });
+    SetHostPanelOption(radioId, &THostPanelOptions::hideClosePanel, true);
 }
 
 void HIDESMALLPANEL(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.hideSmallPanel = true; });
+    SetHostPanelOption(radioId, &THostPanelOptions::hideSmallPanel, true);
 }
 
 void SHOWSMALLPANEL(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.hideSmallPanel = false; });
+    SetHostPanelOption(radioId, &THostPanelOptions::hideSmallPanel, false);
 }
 
 void REMOVEMOREFORMCAPTION(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.removeCaption = true; });
+    SetHostPanelOption(radioId, &THostPanelOptions::removeCaption, true);
 }
 
 void DISABLEMOREFORMESCAPEKEY(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.escCloses = false; });
+    SetHostPanelOption(radioId, &THostPanelOptions::escCloses, false);
 }
 
 void INITTITLEBARFLAG(uint8_t flag)
@@ -558,7 +575,7 @@ namespace {
 void SetTitleBars(bool shown, int32_t radioId)
 {
     Library().titleBarFlag = shown;
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.panels.RequestReopenLarge(); });
+    WithRadio(radioId, [](TElecraftRadio& radio) { radio.Panels().RequestReopenLarge(); });
 }
 }   // namespace
 
@@ -580,7 +597,7 @@ void RADIOISPAGING(uint8_t* paging, int32_t radioId)
 void SETRADIOFOCUSTOPAGING(int32_t radioId)
 {
     WithRadio(radioId, [](TElecraftRadio& radio) {
-        if (radio.panels.LargeShown())
+        if (radio.Panels().LargeShown())
             WithWindows([&](IDriverWindows& windows) { windows.FocusVfoAKnob(radio); });
     });
 }

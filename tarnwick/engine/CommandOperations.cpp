@@ -70,7 +70,7 @@ bool TElecraftRadio::SetVfoA(int32_t frequencyHz)
     bool bandChanged = BandOfFrequency(oldFrequency) != BandOfFrequency(frequencyHz);
     Send(TCommandText().Text("FA").Digits(frequencyHz, 11).Text(";").View(), 100);
     QueryNoWait(TQuery::ReadVfoA);
-    if (bandChanged && maintainMode) {
+    if (bandChanged && Options().maintainMode) {
         // Sideband follows the band: lower below 20 m, upper from 20 m up.
         int mode = oldMode;
         if (mode == ModeLSB || mode == ModeUSB)

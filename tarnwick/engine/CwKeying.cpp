@@ -151,7 +151,7 @@ void TElecraftRadio::StopAllMessages()
         }
         msgSending = false;
     }
-    SignalEvent(msgOverEvent);
+    SignalEvent(Events().msgOver);
 }
 
 void TElecraftRadio::SetAutoRepeatDelay(const std::string& text)
@@ -269,7 +269,7 @@ void TElecraftRadio::EndMessagePassIfKeyed()
     // The last chunk was handed over and the radio has keyed it all.
     if (!msgSending || msgPos != 0)
         return;
-    SignalEvent(msgOverEvent);
+    SignalEvent(Events().msgOver);
     msgSending = false;
     if (repeatStartMs == PauseAfterThisPass)
         repeatStartMs = SteadyClockMs() + int64_t{repeatDelay} * 1000;
@@ -284,7 +284,7 @@ int TElecraftRadio::SendMessageChunk(int count)
         if (count != 0 || SteadyClockMs() < repeatStartMs)
             return 0;
         msgSending = true;
-        SignalEvent(msgStartEvent);
+        SignalEvent(Events().msgStart);
         // The buffer is empty: nothing is held back by the wait form. A K2 has no such form.
         if (model != ModelK2)
             SendCommand("KYW;");
@@ -298,7 +298,7 @@ int TElecraftRadio::SendMessageChunk(int count)
     SendKy(*this, piece);
     MarkBufferReportsStale();
     msgSending = true;
-    SignalEvent(msgStartEvent);
+    SignalEvent(Events().msgStart);
     msgPos = chunk.nextPos;
     if (chunk.last) {
         if (!autoRepeat || msgIndex > 0)
@@ -342,7 +342,7 @@ void TElecraftRadio::SendKeyboardChar(char c)
 
 void TElecraftRadio::ChangePaddleSpeed(int speed)
 {
-    if (!paddleTracksExternal)
+    if (!Options().paddleTracksExternal)
         return;
     SetKeyerSpeed(speed);
     RefreshPanelFromAnyThread();

@@ -149,13 +149,13 @@ void CloseLargePanel(TElecraftRadio& radio, IDriverWindows& windows)
 // after every reply instead.
 void PanelTick(TElecraftRadio& radio, IDriverWindows& windows, const std::string& directory)
 {
-    TPanelLifecycle& panels = radio.panels;
+    TPanelLifecycle& panels = radio.Panels();
     if (panels.TakeLargeRequest())
         OpenLargePanel(radio, directory);
     else if (panels.TakeSmallRequest())
         OpenSmallPanel(radio, directory);
     // A changed title-bar choice takes effect on a new window.
-    if (radio.model == ModelK3 && panels.TakeReopenRequest()) {
+    if (radio.Model() == ModelK3 && panels.TakeReopenRequest()) {
         CloseLargePanel(radio, windows);
         OpenLargePanel(radio, directory);
     }
@@ -174,7 +174,7 @@ void TDriverLibrary::DisplayTick()
     std::string directory = SettingsDirectory();
     for (int radioId = 1; radioId <= 2; ++radioId) {
         std::shared_ptr<TElecraftRadio> radio = Radio(radioId);
-        if (radio && (radio->model == ModelK2 || radio->model == ModelK3))
+        if (radio && (radio->Model() == ModelK2 || radio->Model() == ModelK3))
             PanelTick(*radio, *windows, directory);
     }
 }
@@ -182,15 +182,15 @@ void TDriverLibrary::DisplayTick()
 void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory)
 {
     IDriverWindows* windows = WindowsOnUiThread();
-    if (!windows || radio.panels.LargeShown())
+    if (!windows || radio.Panels().LargeShown())
         return;
     radio.SetSettingsPaths(radioDirectory);
-    if (radio.panels.SmallShown()) {
+    if (radio.Panels().SmallShown()) {
         windows->CloseSmallPanel(radio);
-        radio.panels.SmallClosed();
+        radio.Panels().SmallClosed();
     }
     windows->OpenLargePanel(radio, TDriverLibrary::Instance().titleBarFlag);
-    if (radio.model == ModelK3)
+    if (radio.Model() == ModelK3)
         radio.BindLargePanel();
     radio.SetLargePanelShowing(true);
     radio.RefreshPanelFromAnyThread();
@@ -199,14 +199,14 @@ void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory)
 void OpenSmallPanel(TElecraftRadio& radio, const std::string& radioDirectory)
 {
     IDriverWindows* windows = WindowsOnUiThread();
-    if (!windows || radio.model != ModelK3 || radio.panels.SmallShown())
+    if (!windows || radio.Model() != ModelK3 || radio.Panels().SmallShown())
         return;
-    if (radio.panels.LargeShown())
+    if (radio.Panels().LargeShown())
         CloseLargePanel(radio, *windows);
     radio.SetSettingsPaths(radioDirectory);
     windows->OpenSmallPanel(radio, TDriverLibrary::Instance().titleBarFlag);
-    radio.processingEnabled = true;
-    radio.panels.SmallOpened();
+    radio.SetProcessingEnabled(true);
+    radio.Panels().SmallOpened();
 }
 
 }   // namespace tarnwick

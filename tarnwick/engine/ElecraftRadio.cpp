@@ -93,15 +93,10 @@ TElecraftRadio::TElecraftRadio(const std::string& portSettingsText, const std::s
 {
 }
 
-TElecraftRadio::TElecraftRadio(const TPortSettings& line, const std::string& portNameText) : model(line.model)
+TElecraftRadio::TElecraftRadio(const TPortSettings& portLine, const std::string& portNameText)
+    : model(portLine.model), line(portLine)
 {
     CopyText(portName, portNameText.c_str(), 6);
-    baud = line.baud;
-    dataBits = line.dataBits;
-    stopBits = line.stopBits;
-    parity = line.parity;
-    rtsOn = line.rtsOn;
-    dtrOn = line.dtrOn;
     lastReplyMs = SteadyClockMs();
     pacer = std::make_unique<TCwPacer>([this] { PaceCw(); }, [this] { return NextPaceMs(); });
 }
@@ -118,7 +113,7 @@ void TElecraftRadio::Connect(TEventHandle event, int slotNumber, const std::stri
     LoadSettings();
     SaveSettings();
     LoadSettings();
-    radioEvent = event;
+    ChangeRecord(events, [event](THostEvents& handles) { handles.radio = event; });
     slot = slotNumber;
     OpenLink();
     // The radio needs a moment after its port opens before it answers reliably.
@@ -142,15 +137,16 @@ void TElecraftRadio::OpenLink()
     auto newReader = std::make_shared<TSIOThread>(
         portName, [this](const uint8_t* bytes, int count) { ReceiveBytes(bytes, count); }, ReaderPeriodMs,
         PortInUseText);
-    if (radioEvent != 0)
+    if (Events().radio != 0)
         poller = std::make_unique<TPollingThread>(
             1, [this] { PollCycle(); }, true);
     if (SameText(portName, "NONE")) {
         linkOpen = true;
     } else {
         try {
-            newReader->ConfigurePort(portName, static_cast<uint32_t>(baud.load()), dataBits, stopBits, parity, rtsOn,
-                                     dtrOn);
+            const TPortSettings port = PortSettings();
+            newReader->ConfigurePort(portName, static_cast<uint32_t>(port.baud), port.dataBits, port.stopBits,
+                                     port.parity, port.rtsOn, port.dtrOn);
             linkOpen = newReader->OpenPort();
         } catch (const ECommError&) {
             linkOpen = false;   // the device failed right after opening: later writes are dropped
@@ -193,7 +189,8 @@ void TElecraftRadio::RunStartupQueries(bool polled)
 
 void TElecraftRadio::SetBaudRate(const std::string& text)
 {
-    baud = !text.empty() && text[0] >= '0' && text[0] <= '9' ? DecimalValue(text) : 0;
+    const int baud = !text.empty() && text[0] >= '0' && text[0] <= '9' ? DecimalValue(text) : 0;
+    ChangeRecord(line, [baud](TPortSettings& port) { port.baud = baud; });
     std::shared_ptr<TSIOThread> link;
     {
         std::lock_guard<std::mutex> guard(commandLock);
@@ -202,7 +199,7 @@ void TElecraftRadio::SetBaudRate(const std::string& text)
     // The port may be opened again and report a failure: never with the command lock held.
     try {
         if (link)
-            link->SetPortBaud(static_cast<uint32_t>(baud.load()));
+            link->SetPortBaud(static_cast<uint32_t>(baud));
     } catch (const ECommError&) {
         linkOpen = false;
     }
@@ -214,11 +211,12 @@ void TElecraftRadio::GetPortDescription(char* buffer, int length) const
     static constexpr const char* StopBitsTexts[] = {"1 Stopbit, ", "1.5 Stopbits, ", "2 Stopbits, "};
     static constexpr const char* ParityTexts[] = {"No parity", "Odd parity", "Even parity", "Mark parity",
                                                   "Space parity"};
-    std::string text = std::string(portName) + ", " + std::to_string(baud.load()) + " Baud, ";
-    if (dataBits >= 5 && dataBits <= 8)
-        text += DataBitsTexts[dataBits - 4];
-    text += StopBitsTexts[stopBits <= 2 ? stopBits : 0];
-    text += ParityTexts[parity <= 4 ? parity : 2];
+    const TPortSettings port = PortSettings();
+    std::string text = std::string(portName) + ", " + std::to_string(port.baud) + " Baud, ";
+    if (port.dataBits >= 5 && port.dataBits <= 8)
+        text += DataBitsTexts[port.dataBits - 4];
+    text += StopBitsTexts[port.stopBits <= 2 ? port.stopBits : 0];
+    text += ParityTexts[port.parity <= 4 ? port.parity : 2];
     CopyText(buffer, text.c_str(), length);
 }
 

@@ -5,7 +5,8 @@
 // Threads: replies are parsed on the user-interface thread; the polling thread and the
 // host's threads send commands. Every command goes out whole under the command lock; the
 // stored-message position is guarded by the message lock (taken before the command lock);
-// the lists guard themselves; numbers and flags are atomic.
+// the lists guard themselves; the small records the host changes (line, events, options,
+// panel options) are copied whole under the record lock; single numbers and flags are atomic.
 #pragma once
 #include <atomic>
 #include <condition_variable>
@@ -49,6 +50,20 @@ struct TPortSettings {
     static TPortSettings Parse(const std::string& portSettings);
 };
 
+// The host's event handles: a reply processed, a stored message starting and over, the
+// panel's log key.
+struct THostEvents {
+    TEventHandle radio = 0, msgStart = 0, msgOver = 0, logRequest = 0;
+};
+
+// The driver settings the reply handlers and host threads act on, mirrored out of the
+// settings file so that they are read without the settings lock.
+struct TRadioOptions {
+    bool cwTuneAlwaysOn = false, paddleTracksExternal = false, maintainMode = false;
+    bool prefPowerEnabled = false;
+    int tuneWatts = 30, tuneSeconds = 5;
+};
+
 // Bytes of a command as it goes to the port: up to and including the first ';' within
 // 40 characters, else the first 41; zero bytes become '0'. Returns the length.
 int PrepareCommand(char* command, int size);
@@ -75,7 +90,6 @@ public:
     void SetBaudRate(const std::string& text);
     void GetPortDescription(char* buffer, int length) const;
     int SecondsSinceLastReply() const;
-    bool PortOpen() const;
     // Every command of the driver ends here.
     void SendCommand(std::string_view text) override;
     void Send(std::string_view text, int waitMs);
@@ -103,15 +117,10 @@ public:
     bool SetVfoA(int32_t frequencyHz) override;
     bool SetVfoB(int32_t frequencyHz) override;
     void SetVfoADirect(int32_t frequencyHz) override;
-    void SetVfoBDirect(int32_t frequencyHz);
     bool SetVfoAFromText(const std::string& text) override;
     bool SetVfoBFromText(const std::string& text);
     void SetMode(int modeIndex) override;
-    void SetModeDigit(char digit);
-    void SetAntenna(char antenna);
     void SetAutoInfo(int mode);
-    void SetK3Mode(int mode);
-    void SetK2Mode(int mode);
     void SetRit(bool on) override;
     void SetXit(bool on) override;
     // Keys the transmitter ("TX;") or returns it to receive ("RX;").
@@ -125,14 +134,11 @@ public:
     void RitDown(int waitMs);
     void SetRitOffset(bool minus, int value) override;
     void SetAfGain(int value) override;
-    void SetSubAfGain(double value);
     void SetRfGain(int value) override;
-    void SetSubRfGain(double value);
     void SetBandwidth(int value) override;
     void SetKeyerSpeed(int value) override;
     void SetKeyerSpeedLimited(int value) override;
     void SetPower(int value) override;
-    void SetMicGain(int value);
     void SetMenu(std::string_view threeCharacters) override;
     void ExitMenu();
     void MenuUp();
@@ -171,7 +177,6 @@ public:
 
     // --- settings files ---
     void SetSettingsPaths(const std::string& radioDirectory);
-    TSettingsModel SettingsModel() const;
     // A full load reads the lists and numbers too; by default only while the large panel is open.
     void LoadSettings();
     void LoadSettings(bool full);
@@ -193,11 +198,29 @@ public:
     bool Paging() const { return vfoAKnobPaging; }
     void SetCenteringInfo(const TCenteringInfo& info);
     TCenteringInfo CenteringInfo() const;
-    void SetKeyboardOption(bool on);
-    void SetMessageButtonsOption(bool on);
-    void StoreLargePanelBounds(const TPanelBounds& bounds);
-    void StoreSmallPanelBounds(const TPanelBounds& bounds);
-    TSettingsPaths SettingsFilePaths() const;
+
+    // --- identity and link ---
+    TPortSettings PortSettings() const { return ReadRecord(line); }
+    // The entry points that hand over event handles (the radio's own comes with Connect).
+    template <class Change> void ChangeEvents(Change change) { ChangeRecord(events, change); }
+    // Replies are interpreted only while this is on.
+    void SetProcessingEnabled(bool enabled) { processingEnabled = enabled; }
+
+    // --- the lists (they guard themselves) ---
+    const TRadioLists& Lists() const { return lists; }
+    template <class Change> void ChangeLists(Change change) { change(lists); }
+
+    // --- the settings mirrors and what the host asked of the panels, each read whole ---
+    TRadioOptions Options() const { return ReadRecord(options); }
+    THostPanelOptions HostPanelOptions() const { return ReadRecord(hostPanel); }
+    template <class Change> void ChangeHostPanelOptions(Change change) { ChangeRecord(hostPanel, change); }
+    TPanelLifecycle& Panels() { return panels; }
+
+    // --- CW and SWR bookkeeping, as callers need to see it ---
+    bool ModeChangePending() const { return modeChangePending; }
+    int KeyerBufferCount() const { return tbCount; }
+    bool SwrTuneActive() const { return swrTuneActive; }
+    bool SwrTuning() const { return swrTuning; }
 
     // --- what the panel windows do (IPanelActions) ---
     TPanelSnapshot Snapshot() const override;
@@ -229,50 +252,31 @@ public:
     void SmallPanelClosed(const TPanelBounds& rectangle) override;
     std::vector<TQuickMemory> QuickMemories() const override;
 
-    // Identity and link.
-    const int model;
-    std::atomic<int> slot{0};
-    std::atomic<TEventHandle> radioEvent{0}, msgStartEvent{0}, msgOverEvent{0}, logRequestEvent{0};
-    char portName[7] = "";
-    std::atomic<int> baud{0};   // SETBAUDRATE may change it while another host thread reads it
-    uint8_t dataBits = 8, stopBits = 0, parity = 2;
-    bool rtsOn = true, dtrOn = true;
-    std::atomic<bool> linkOpen{false};
-    // Steady-clock milliseconds of the last complete reply.
-    std::atomic<int64_t> lastReplyMs{0};
-    std::atomic<bool> processingEnabled{true};
-
-    TRadioLists lists;
-
-    // Settings the reply handlers and host threads read without the settings lock.
-    std::atomic<bool> cwTuneAlwaysOn{false}, paddleTracksExternal{false}, maintainMode{false};
-    std::atomic<bool> prefPowerEnabled{false};
-    std::atomic<int> tuneWatts{30}, tuneSeconds{5};
-
-    // Commands.
-    std::atomic<bool> modeChangePending{false};
-    std::atomic<int> pendingMode{-1};
-
-    // CW.
-    std::atomic<bool> autoRepeat{false};
-    std::atomic<int> repeatDelay{0};   // seconds from the end of one CQ to the start of the next
-    std::atomic<int> tbCount{0};
-    std::atomic<bool> msgSending{false};
-
-    // Panels.
-    TPanelLifecycle panels{model == ModelK2};
-    std::atomic<bool> hideConfigPanel{false}, hideClosePanel{false}, hideSmallPanel{false}, removeCaption{false};
-    std::atomic<bool> escCloses{true}, showClock{true};
-    std::atomic<bool> showKeyboard{false}, showMsgButtons{false};
-    std::atomic<uint8_t> panelLayout{0};
-
-    // SWR tuning.
-    std::atomic<bool> swrTuneActive{false}, swrTuning{false};
-    std::atomic<int64_t> tuneStartMs{0}, tuneLengthMs{0};
-    std::atomic<int16_t> savedPower{0};
-    std::atomic<bool> savedAtu{false};
-
 private:
+    template <class Record> Record ReadRecord(const Record& record) const
+    {
+        std::lock_guard<std::mutex> guard(recordLock);
+        return record;
+    }
+    template <class Record, class Change> void ChangeRecord(Record& record, Change change)
+    {
+        std::lock_guard<std::mutex> guard(recordLock);
+        change(record);
+    }
+    THostEvents Events() const { return ReadRecord(events); }
+    // Used by the operations above only.
+    bool PortOpen() const;
+    void SetVfoBDirect(int32_t frequencyHz);
+    void SetModeDigit(char digit);
+    void SetAntenna(char antenna);
+    void SetK3Mode(int mode);
+    void SetK2Mode(int mode);
+    void SetSubAfGain(double value);
+    void SetSubRfGain(double value);
+    void SetMicGain(int value);
+    TSettingsModel SettingsModel() const;
+    void StoreLargePanelBounds(const TPanelBounds& bounds);
+    void StoreSmallPanelBounds(const TPanelBounds& bounds);
     void OpenLink();
     void RunStartupQueries(bool polled);
     // A completed reply, copied out of the parser so that a modal window opened while it is
@@ -342,6 +346,42 @@ private:
     void MirrorSettings();
     // Panel internals.
     bool EndTimedCheckIfDue();
+
+    // Identity and link.
+    const int model;
+    std::atomic<int> slot{0};
+    char portName[7] = "";
+    // The small records below are copied whole under this lock: the host's threads change
+    // them while the user-interface and polling threads read them.
+    mutable std::mutex recordLock;
+    TPortSettings line;   // SETBAUDRATE may change the speed while another host thread reads it
+    THostEvents events;
+    TRadioOptions options;
+    THostPanelOptions hostPanel;
+    std::atomic<bool> linkOpen{false};
+    // Steady-clock milliseconds of the last complete reply.
+    std::atomic<int64_t> lastReplyMs{0};
+    std::atomic<bool> processingEnabled{true};
+
+    TRadioLists lists;
+
+    // Commands.
+    std::atomic<bool> modeChangePending{false};
+    std::atomic<int> pendingMode{-1};
+
+    // CW.
+    std::atomic<bool> autoRepeat{false};
+    std::atomic<int> repeatDelay{0};   // seconds from the end of one CQ to the start of the next
+    std::atomic<int> tbCount{0};
+    std::atomic<bool> msgSending{false};
+
+    TPanelLifecycle panels{model == ModelK2};
+
+    // SWR tuning.
+    std::atomic<bool> swrTuneActive{false}, swrTuning{false};
+    std::atomic<int64_t> tuneStartMs{0}, tuneLengthMs{0};
+    std::atomic<int16_t> savedPower{0};
+    std::atomic<bool> savedAtu{false};
 
     // The large K3 panel is open: every processed reply refreshes it.
     std::atomic<bool> largePanelBound{false};

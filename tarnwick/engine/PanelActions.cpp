@@ -113,7 +113,7 @@ void TElecraftRadio::ClearDisplayText()
 
 void TElecraftRadio::SignalLogRequest()
 {
-    SignalEvent(logRequestEvent);
+    SignalEvent(Events().logRequest);
 }
 
 void TElecraftRadio::ClearKeyboard()
@@ -170,7 +170,7 @@ void TElecraftRadio::StartSwrTuneTimedByPanel()
 
 void TElecraftRadio::SetClockShown(bool shown)
 {
-    showClock = shown;
+    ChangeHostPanelOptions([shown](THostPanelOptions& host) { host.showClock = shown; });
 }
 
 void TElecraftRadio::SmallPanelClosed(const TPanelBounds& rectangle)

@@ -21,17 +21,8 @@ TPanelSnapshot TElecraftRadio::Snapshot() const
 
     s.menuDisplay = menuDisplay;
     s.swrTuneActive = swrTuneActive;
-    s.showClock = showClock;
-    s.tuneSeconds = tuneSeconds;
-
-    s.hideConfigPanel = hideConfigPanel;
-    s.hideClosePanel = hideClosePanel;
-    s.hideSmallPanel = hideSmallPanel;
-    s.removeCaption = removeCaption;
-    s.escCloses = escCloses;
-    s.showKeyboard = showKeyboard;
-    s.showMsgButtons = showMsgButtons;
-    s.panelLayout = panelLayout;
+    s.tuneSeconds = Options().tuneSeconds;
+    s.hostOptions = HostPanelOptions();
     s.centering = CenteringInfo();
 
     s.knobStepHz = knobStepHz;

@@ -21,6 +21,18 @@ struct TCenteringInfo {
     uint8_t flag = 0;
 };
 
+// What the host asked of the panels through its entry points, and whether the clock's box
+// shows the time (not while the small panel's SWR check has it).
+struct THostPanelOptions {
+    bool hideConfigPanel = false, hideClosePanel = false, hideSmallPanel = false;
+    bool removeCaption = false, escCloses = true;
+    bool showClock = true;
+    bool showKeyboard = false, showMsgButtons = false;
+
+    // 0 neither strip, 1 message keys, 2 keyboard, 3 both.
+    uint8_t PanelLayout() const { return static_cast<uint8_t>((showKeyboard ? 2 : 0) + (showMsgButtons ? 1 : 0)); }
+};
+
 struct TPanelSnapshot {
     int slot = 0;
     int model = ModelUnknown;
@@ -36,14 +48,9 @@ struct TPanelSnapshot {
 
     bool menuDisplay = false;
     bool swrTuneActive = false;
-    bool showClock = true;   // false while the small panel's SWR check has the clock's box
     int tuneSeconds = 5;
 
-    // What the host asked of the panels.
-    bool hideConfigPanel = false, hideClosePanel = false, hideSmallPanel = false;
-    bool removeCaption = false, escCloses = true;
-    bool showKeyboard = false, showMsgButtons = false;
-    uint8_t panelLayout = 0;   // 0 neither strip, 1 message keys, 2 keyboard, 3 both
+    THostPanelOptions hostOptions;
     TCenteringInfo centering;
 
     // Operator settings the panel works with.

@@ -15,20 +15,12 @@ void TElecraftRadio::SetSettingsPaths(const std::string& radioDirectory)
     paths = SettingsPaths(SettingsModel(), radioDirectory);
 }
 
-TSettingsPaths TElecraftRadio::SettingsFilePaths() const
-{
-    std::lock_guard<std::mutex> guard(settingsLock);
-    return paths;
-}
-
 void TElecraftRadio::MirrorSettings()
 {
-    cwTuneAlwaysOn = settings.cwTuneAlwaysOn;
-    paddleTracksExternal = settings.paddleTracksExternal;
-    maintainMode = settings.maintainMode;
-    prefPowerEnabled = settings.prefPowerEnabled;
-    tuneWatts = settings.tuneWatts;
-    tuneSeconds = settings.tuneSeconds;
+    const TRadioOptions mirrored{settings.cwTuneAlwaysOn, settings.paddleTracksExternal,
+                                 settings.maintainMode,   settings.prefPowerEnabled,
+                                 settings.tuneWatts,      settings.tuneSeconds};
+    ChangeRecord(options, [&](TRadioOptions& kept) { kept = mirrored; });
 }
 
 void TElecraftRadio::LoadSettings()
@@ -113,18 +105,6 @@ void TElecraftRadio::SetLargePanelShowing(bool showing)
     }
     panels.LargeOpened();
     LoadSettings();
-}
-
-void TElecraftRadio::SetKeyboardOption(bool on)
-{
-    showKeyboard = on;
-    panelLayout = static_cast<uint8_t>((showKeyboard ? 2 : 0) + (showMsgButtons ? 1 : 0));
-}
-
-void TElecraftRadio::SetMessageButtonsOption(bool on)
-{
-    showMsgButtons = on;
-    panelLayout = static_cast<uint8_t>((showKeyboard ? 2 : 0) + (showMsgButtons ? 1 : 0));
 }
 
 }   // namespace tarnwick

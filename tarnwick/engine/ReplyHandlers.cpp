@@ -98,7 +98,7 @@ void TElecraftRadio::ProcessReply(int kind, const TReply& reply)
     if (used) {
         FollowReply(replyKind, reply);
         if (replyKind.signalsHost)
-            SignalEvent(radioEvent);
+            SignalEvent(Events().radio);
     }
     RefreshPanel();
 }
@@ -333,7 +333,7 @@ void TElecraftRadio::FollowModeReply()
     // The CW tuning aid follows the operator into CW when the settings ask for it.
     bool pressTuningAid = ChangeState([&](TRadioState& state) {
         bool cw = state.modeIndex == ModeCW || state.modeIndex == ModeCWReverse;
-        if (!cw || !cwTuneAlwaysOn || state.cwtOn)
+        if (!cw || !Options().cwTuneAlwaysOn || state.cwtOn)
             return false;
         state.cwtOn = true;
         return true;

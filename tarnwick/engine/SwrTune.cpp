@@ -22,7 +22,7 @@ void TElecraftRadio::BeginTimedTune()
 {
     swrTuning = true;
     tuneStartMs = SteadyClockMs();
-    tuneLengthMs = static_cast<int64_t>(tuneSeconds) * 1000;
+    tuneLengthMs = static_cast<int64_t>(Options().tuneSeconds) * 1000;
 }
 
 void TElecraftRadio::SaveAndBypassAtu()
@@ -40,7 +40,7 @@ void TElecraftRadio::KeyTune()
 {
     swrTuneActive = true;
     SaveAndBypassAtu();
-    SetPower(tuneWatts);
+    SetPower(Options().tuneWatts);
     Press(TSwitch::Tune);
 }
 
@@ -78,7 +78,7 @@ void TElecraftRadio::ToggleSwrTune()
     swrTuneActive = true;
     SaveAndBypassAtu();
     platform::SleepMs(PowerSettleMs);
-    SetPower(tuneWatts);
+    SetPower(Options().tuneWatts);
     Press(TSwitch::Tune);
 }
 
@@ -151,7 +151,7 @@ void TElecraftRadio::WatchSwrTune()
 
 void TElecraftRadio::ApplyPreferredPower()
 {
-    if (!prefPowerEnabled)
+    if (!Options().prefPowerEnabled)
         return;
     const TRadioState state = State();
     int mode = state.modeIndex;

@@ -514,7 +514,7 @@ void TSliderPanel::RefreshClock(const TPanelSnapshot& shown)
 {
     QPalette palette = ebClock->palette();
     QColor colour = NormalColour();
-    if (shown.showClock) {
+    if (shown.hostOptions.showClock) {
         const platform::TDateTime now = platform::NowUtc();
         if (rbSessionClock->isChecked()) {
             const TSessionTimes session = host.Session();

@@ -53,7 +53,7 @@ TfmMoreK3::TfmMoreK3(IPanelActions& radio, bool titleBars) : radio(&radio)
     setAttribute(Qt::WA_DeleteOnClose);
     TPanelSnapshot snapshot = radio.Snapshot();
     Qt::WindowFlags flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint;
-    if (!titleBars || snapshot.removeCaption)
+    if (!titleBars || snapshot.hostOptions.removeCaption)
         flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
 
@@ -351,13 +351,13 @@ void TfmMoreK3::BuildHotZones()
 
 void TfmMoreK3::ApplyHostOptions(const TPanelSnapshot& snapshot)
 {
-    ShowControl(pnTabs, !snapshot.hideConfigPanel);
-    ShowControl(pnClose, !snapshot.hideClosePanel);
-    ShowControl(pnSmall, !snapshot.hideSmallPanel);
+    ShowControl(pnTabs, !snapshot.hostOptions.hideConfigPanel);
+    ShowControl(pnClose, !snapshot.hostOptions.hideClosePanel);
+    ShowControl(pnSmall, !snapshot.hostOptions.hideSmallPanel);
     ShowControl(pnWarn, snapshot.radio.testMode);
-    ShowControl(pnKeyboard, snapshot.showKeyboard);
-    ShowControl(pnMsg, snapshot.showMsgButtons);
-    ApplyStripLayout(snapshot.panelLayout);
+    ShowControl(pnKeyboard, snapshot.hostOptions.showKeyboard);
+    ShowControl(pnMsg, snapshot.hostOptions.showMsgButtons);
+    ApplyStripLayout(snapshot.hostOptions.PanelLayout());
 }
 
 void TfmMoreK3::Release()

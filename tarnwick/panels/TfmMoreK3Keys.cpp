@@ -243,7 +243,7 @@ bool TfmMoreK3::eventFilter(QObject* watched, QEvent* event)
             EmptyKeyboard();
         return false;
     }
-    if (key->key() == Qt::Key_Escape && shown.escCloses) {
+    if (key->key() == Qt::Key_Escape && shown.hostOptions.escCloses) {
         EscapePressed();
         return true;
     }

@@ -178,16 +178,16 @@ void TfmMoreK3::Housekeeping()
         if (i > 0)
             redKeys[i]->setToolTip(hint);
     }
-    ShowControl(pnSmall, !s.hideSmallPanel);
+    ShowControl(pnSmall, !s.hostOptions.hideSmallPanel);
     bool keyboardWasHidden = pnKeyboard->isHidden();
-    ShowControl(pnKeyboard, s.showKeyboard);
-    if (s.showKeyboard && keyboardWasHidden) {
+    ShowControl(pnKeyboard, s.hostOptions.showKeyboard);
+    if (s.hostOptions.showKeyboard && keyboardWasHidden) {
         pnKeyboard->setEnabled(true);
         radio->ClearKeyboard();
     }
-    ShowControl(pnMsg, s.showMsgButtons);
-    pnMsg->setEnabled(s.showMsgButtons);
-    ApplyStripLayout(s.panelLayout);
+    ShowControl(pnMsg, s.hostOptions.showMsgButtons);
+    pnMsg->setEnabled(s.hostOptions.showMsgButtons);
+    ApplyStripLayout(s.hostOptions.PanelLayout());
     ShowControl(pnWarn, s.radio.testMode);
     // In test mode the TX text blinks once a second: no RF goes out.
     if (s.radio.testMode)

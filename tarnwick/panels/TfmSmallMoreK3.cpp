@@ -269,7 +269,7 @@ bool TfmSmallMoreK3::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_Escape && event->type() == QEvent::KeyPress) {
-            if (radio.Snapshot().escCloses)
+            if (radio.Snapshot().hostOptions.escCloses)
                 close();
             return true;
         }

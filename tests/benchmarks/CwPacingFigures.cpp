@@ -100,8 +100,10 @@ struct TBench {
         folder = mkdtemp(name) ? name : "/tmp";
         sim.Do("set keyspeed " + std::to_string(wpm));
         radio = std::make_unique<TElecraftRadio>("K3,x,38400,8,1,NONE,x,NRND", sim.PortName());
-        radio->msgStartEvent = msgStart;
-        radio->msgOverEvent = msgOver;
+        radio->ChangeEvents([&](THostEvents& events) {
+            events.msgStart = msgStart;
+            events.msgOver = msgOver;
+        });
         radio->Connect(radioEvent, 2, folder);
         WaitFor([&] { return radio->State().keyerSpeed == wpm; }, std::chrono::seconds(10));
     }

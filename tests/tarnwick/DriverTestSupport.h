@@ -99,8 +99,10 @@ protected:
     void Connect(bool polled = true, const char* portSettings = K3Line)
     {
         radio = std::make_unique<TElecraftRadio>(portSettings, sim.PortName());
-        radio->msgStartEvent = msgStart.handle;
-        radio->msgOverEvent = msgOver.handle;
+        radio->ChangeEvents([&](THostEvents& events) {
+            events.msgStart = msgStart.handle;
+            events.msgOver = msgOver.handle;
+        });
         radio->Connect(polled ? radioEvent.handle : 0, 2, folder.Path);
     }
     void WriteSettings(const std::vector<std::string>& lines, const char* file = "K3_Restart.rst")

@@ -238,7 +238,7 @@ TEST_F(TwoRadiosWithoutAPort, BandLimitsFromAFileReachBothRadios)
     UPDATEBANDLIMITS(limits.File("missing.txt").c_str());
     for (int radioId : {1, 2}) {
         SCOPED_TRACE("radio " + std::to_string(radioId));
-        const TRadioLists& lists = library.Radio(radioId)->lists;
+        const TRadioLists& lists = library.Radio(radioId)->Lists();
         EXPECT_EQ(lists.BandLimitLow(14030000, ModeCW), 14000);
         EXPECT_EQ(lists.BandLimitHigh(14030000, ModeCW), 14150);
         EXPECT_EQ(lists.BandLimitLow(14200000, ModeUSB), 14150);
@@ -251,23 +251,23 @@ TEST_F(TwoRadiosWithoutAPort, BandLimitsFromAFileReachBothRadios)
 TEST_F(TwoRadiosWithoutAPort, KeyboardAndMessageKeysMakeThePanelLayout)
 {
     SHOWKEYBOARD(2);
-    EXPECT_EQ(Right().panelLayout, 2);
+    EXPECT_EQ(Right().HostPanelOptions().PanelLayout(), 2);
     SHOWMSGBUTTONS(2);
-    EXPECT_EQ(Right().panelLayout, 3);
+    EXPECT_EQ(Right().HostPanelOptions().PanelLayout(), 3);
     HIDEKEYBOARD(2);
-    EXPECT_EQ(Right().panelLayout, 1);
+    EXPECT_EQ(Right().HostPanelOptions().PanelLayout(), 1);
 }
 
 TEST_F(TwoRadiosWithoutAPort, APanelAskedForWaitsForWindows)
 {
     SHOWSMALLMORECONTROLS(1);
-    EXPECT_FALSE(Left().panels.SmallRequested()) << "a K2 has no small panel";
+    EXPECT_FALSE(Left().Panels().SmallRequested()) << "a K2 has no small panel";
     SHOWMORECONTROLS(2);
     SHOWMORECONTROLS(2);
-    EXPECT_FALSE(WaitUntil([&] { return !Right().panels.LargeRequested(); }, 1500ms));
+    EXPECT_FALSE(WaitUntil([&] { return !Right().Panels().LargeRequested(); }, 1500ms));
 
     InstallDriverWindows(&windows);
-    EXPECT_TRUE(WaitUntil([&] { return Right().panels.LargeShown(); }));
+    EXPECT_TRUE(WaitUntil([&] { return Right().Panels().LargeShown(); }));
     EXPECT_EQ(windows.Count("OpenLargePanel"), 1u) << "two requests, one window";
 }
 
@@ -275,10 +275,10 @@ TEST_F(TwoRadiosWithoutAPort, TheSmallPanelTakesTheFrontPanelsPlace)
 {
     InstallDriverWindows(&windows);
     SHOWMORECONTROLS(2);
-    ASSERT_TRUE(WaitUntil([&] { return Right().panels.LargeShown(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Right().Panels().LargeShown(); }));
     SHOWSMALLMORECONTROLS(2);
-    EXPECT_TRUE(WaitUntil([&] { return Right().panels.SmallShown(); }));
-    EXPECT_FALSE(Right().panels.LargeShown());
+    EXPECT_TRUE(WaitUntil([&] { return Right().Panels().SmallShown(); }));
+    EXPECT_FALSE(Right().Panels().LargeShown());
     EXPECT_EQ(windows.Count("CloseLargePanel"), 1u);
     EXPECT_EQ(windows.Count("OpenSmallPanel"), 1u);
 }
@@ -287,7 +287,7 @@ TEST_F(TwoRadiosWithoutAPort, ChangedTitleBarsMakeANewFrontPanel)
 {
     InstallDriverWindows(&windows);
     SHOWMORECONTROLS(2);
-    ASSERT_TRUE(WaitUntil([&] { return Right().panels.LargeShown(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Right().Panels().LargeShown(); }));
     HIDETITLEBARS(2);
     EXPECT_FALSE(library.titleBarFlag);
     EXPECT_TRUE(WaitUntil([&] { return windows.Count("OpenLargePanel") == 2; }));
@@ -307,7 +307,7 @@ TEST_F(TwoRadiosWithoutAPort, TheSettingsDialogIsForOneRadioOnly)
     EXPECT_EQ(windows.Count("ReleaseRadio"), 1u);
     SHOWCONFIG();
     EXPECT_EQ(windows.Count("EditSettings"), 1u);
-    EXPECT_TRUE(Right().maintainMode) << "the dialog's choice is kept";
+    EXPECT_TRUE(Right().Options().maintainMode) << "the dialog's choice is kept";
 }
 
 }   // namespace

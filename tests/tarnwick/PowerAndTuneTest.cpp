@@ -38,10 +38,10 @@ TEST_F(PowerAndTune, TuneTakesTheAtuOutAndLowersThePowerThenPutsBothBack)
     ConnectAt100WattsWithTheAtu();
     size_t before = sim.Sent().size();
     radio->StartSwrTune();
-    EXPECT_TRUE(radio->swrTuneActive);
+    EXPECT_TRUE(radio->SwrTuneActive());
     EXPECT_FALSE(radio->State().atuOn);
     radio->StopSwrTune();
-    EXPECT_FALSE(radio->swrTuneActive);
+    EXPECT_FALSE(radio->SwrTuneActive());
     ASSERT_TRUE(sim.WaitForCommand("PC100;"));
     ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("SWH19;") == 2; }));
     EXPECT_TRUE(sim.ReceivedInOrder({"SWH19;", "PC030;", "SWH16;", "SWH16;", "PC100;", "SWH19;"}, before));
@@ -64,17 +64,17 @@ TEST_F(PowerAndTune, ToggleStartsAndStopsATimedTuneThatAlsoEndsByItself)
     ConnectAt100WattsWithTheAtu();
     radio->LoadSettings(true);
     radio->ToggleSwrTune();
-    EXPECT_TRUE(radio->swrTuning);
+    EXPECT_TRUE(radio->SwrTuning());
     radio->ToggleSwrTune();
-    EXPECT_FALSE(radio->swrTuning);
-    EXPECT_FALSE(radio->swrTuneActive);
+    EXPECT_FALSE(radio->SwrTuning());
+    EXPECT_FALSE(radio->SwrTuneActive());
     ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC100;") == 1; }));
     EXPECT_EQ(sim.CountOf("PC020;"), 1u);
 
     // With no window to show the reading, the tune time ends a timed tune.
     radio->StartSwrTune();
-    EXPECT_TRUE(radio->swrTuning);
-    EXPECT_TRUE(WaitUntil([&] { return !radio->swrTuneActive; }, 6s));
+    EXPECT_TRUE(radio->SwrTuning());
+    EXPECT_TRUE(WaitUntil([&] { return !radio->SwrTuneActive(); }, 6s));
     ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC100;") == 2; }));
     EXPECT_EQ(sim.CountOf("SWH16;"), 4u);
 }
@@ -138,25 +138,25 @@ TEST_F(PowerAndTune, TheReadingGoesToTheWindowThatIsOpen)
     };
 
     // The large panel shows the reading in its strip and stops the tune itself.
-    radio->panels.LargeOpened();
+    radio->Panels().LargeOpened();
     radio->StartSwrTune();
     EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrStrip 1.3-1 disabled"); }))
         << ::testing::PrintToString(windows.Calls());
     radio->StopSwrTune();
-    radio->panels.LargeClosed();
+    radio->Panels().LargeClosed();
 
     // The small panel gets its SWR key back when the tune time is over.
-    radio->panels.SmallOpened();
+    radio->Panels().SmallOpened();
     radio->StartSwrTune();
     EXPECT_TRUE(WaitUntil([&] { return called("EnableSmallPanelSwrButton"); }, 10s));
-    EXPECT_FALSE(radio->swrTuneActive);
-    radio->panels.SmallClosed();
+    EXPECT_FALSE(radio->SwrTuneActive());
+    radio->Panels().SmallClosed();
 
     // With no panel open the reading comes in a box; closing it for the ATU presses ATU TUNE.
     radio->StartSwrTune();
     EXPECT_TRUE(WaitUntil([&] { return called("ShowSwrReadout SWR=1.3-1"); }, 10s))
         << ::testing::PrintToString(windows.Calls());
-    EXPECT_TRUE(WaitUntil([&] { return !radio->swrTuneActive; }));
+    EXPECT_TRUE(WaitUntil([&] { return !radio->SwrTuneActive(); }));
     InstallDriverWindows(nullptr);
 }
 
@@ -170,21 +170,21 @@ TEST_F(PowerAndTune, AFrontPanelCheckEndsByItselfAndGivesTheStripBack)
     radio->LoadSettings(true);
     TRecordingWindows windows;
     InstallDriverWindows(&windows);
-    radio->panels.LargeOpened();
+    radio->Panels().LargeOpened();
     OnUiThread([&] {
         radio->StartSwrCheck();
         return true;
     });
     EXPECT_TRUE(WaitUntil([&] { return windows.Count("ShowSwrStrip SWR enabled") == 1; }, 10s))
         << ::testing::PrintToString(windows.Calls());
-    EXPECT_FALSE(radio->swrTuneActive);
+    EXPECT_FALSE(radio->SwrTuneActive());
     const std::vector<std::string> calls = windows.Calls();
     const auto reading = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
         return call.rfind("ShowSwrStrip ", 0) == 0 && call.find("1.3-1 disabled") != std::string::npos;
     });
     EXPECT_NE(reading, calls.end()) << ::testing::PrintToString(calls);
     ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("PC100;") == 1; }));
-    radio->panels.LargeClosed();
+    radio->Panels().LargeClosed();
     InstallDriverWindows(nullptr);
 }
 

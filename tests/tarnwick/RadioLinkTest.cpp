@@ -78,7 +78,7 @@ TEST_F(RadioOnSimulator, EveryReplyKindFromTheLineSignalsOnlyWhenListed)
     ASSERT_TRUE(sim.WaitForCommand("MN255;"));
     ASSERT_TRUE(WaitUntil([&] { return radio->SecondsSinceLastReply() == 0; }));
     std::this_thread::sleep_for(1200ms);   // the last start-up replies are in
-    radio->radioEvent = radioEvent.handle;
+    radio->ChangeEvents([&](THostEvents& events) { events.radio = radioEvent.handle; });
     while (radioEvent.Signalled()) { }
     int marker = 0;
     for (int kind = 0; kind < ReplyKindCount; ++kind) {
@@ -159,10 +159,10 @@ TEST_F(RadioOnSimulator, BandChangeWithMaintainModeRestoresTheMode)
         ASSERT_TRUE(radio->SetVfoA(c.to));
         if (c.restore[0]) {
             ASSERT_TRUE(WaitUntil([&] { return IndexOf(c.restore, before) != std::string::npos; })) << c.restore;
-            EXPECT_TRUE(WaitUntil([&] { return !radio->modeChangePending && radio->State().modeIndex == c.mode; }))
+            EXPECT_TRUE(WaitUntil([&] { return !radio->ModeChangePending() && radio->State().modeIndex == c.mode; }))
                 << c.restore;
         } else {
-            EXPECT_FALSE(radio->modeChangePending);
+            EXPECT_FALSE(radio->ModeChangePending());
         }
     }
 }

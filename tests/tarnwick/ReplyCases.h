@@ -89,7 +89,7 @@ inline const std::vector<TReplyCase>& ReplyCases()
         {"SM", "SM0012;", [](const TRadioState& s) { return s.sMeter == 12 && s.sMeterText == "S9+15"; }},
         {"SM$", "SM$0005;", [](const TRadioState& s) { return s.sMeter == 0; }},
         {"SQ", "SQ010;", nullptr},
-        {"TB", "TB300;", nullptr, [](const TElecraftRadio& r) { return r.tbCount == 3; }},
+        {"TB", "TB300;", nullptr, [](const TElecraftRadio& r) { return r.KeyerBufferCount() == 3; }},
         {"TQ", "TQ1;", [](const TRadioState& s) { return s.transmitting; }},
         {"XT", "XT1;", [](const TRadioState& s) { return s.xitOn; }},
     };

@@ -20,7 +20,7 @@ class ReplyHandling : public ::testing::Test {
 protected:
     ReplyHandling() : radio("K3,x,38400,8,1,NONE,x,NRND", "NONE")
     {
-        radio.radioEvent = event;
+        radio.ChangeEvents([this](THostEvents& events) { events.radio = event; });
         Feed("OM AP-S--------;");   // a sub receiver, so the "$" replies count
     }
     ~ReplyHandling() override { PlatformCloseEvent(event); }
@@ -85,7 +85,7 @@ TEST_F(ReplyHandling, EachReplyChangesItsStateAndSignalsOnlyTheListedKinds)
     for (int kind = 0; kind < ReplyKindCount; ++kind) {
         const TReplyCase& row = ReplyCases()[static_cast<size_t>(kind)];
         TElecraftRadio fresh("K3,x,38400,8,1,NONE,x,NRND", "NONE");
-        fresh.radioEvent = event;
+        fresh.ChangeEvents([this](THostEvents& events) { events.radio = event; });
         for (char c : std::string("OM AP-S--------;") + row.reply)
             fresh.FeedReplyByte(static_cast<uint8_t>(c));
         EXPECT_EQ(Signalled(), ReplyKinds[kind].signalsHost) << row.reply;

@@ -90,7 +90,7 @@ TEST_F(CompactPanelActions, TheSmallPanelPaintsWhatTheSnapshotSays)
             EXPECT_EQ(!Find(panel, agc)->isHidden(), std::string(agc) == c.agcLit) << agc;
     }
     // During its own SWR check the clock's box shows the radio's reading.
-    radio.Shown.showClock = false;
+    radio.Shown.hostOptions.showClock = false;
     radio.Shown.swrTuneActive = true;
     radio.Shown.radio.lcdText = " 1.5-1  ";
     panel.Refresh(radio.Shown);

@@ -66,7 +66,7 @@ TEST_F(DriverWindows, EnableControlSubsetShowsTheSmallPanelThatFollowsTheRadio)
     ConnectTo(sim, K3Line);
     SHOWSMALLMORECONTROLS(1);
     ASSERT_TRUE(Serve([&] { return Panel() && Panel()->isVisible(); }));
-    EXPECT_TRUE(radio->panels.SmallShown());
+    EXPECT_TRUE(radio->Panels().SmallShown());
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "21.025.000"; }));
     sim.Do("turn a 500");
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "21.025.500"; })) << "the next tick after the next poll";
@@ -74,11 +74,11 @@ TEST_F(DriverWindows, EnableControlSubsetShowsTheSmallPanelThatFollowsTheRadio)
     // Full: the front panel takes over on the next tick; asking for the subset brings it back.
     QTest::mouseClick(Panel()->findChild<QWidget*>("bnFull"), Qt::LeftButton);
     EXPECT_FALSE(Panel()->isVisible());
-    EXPECT_TRUE(Serve([&] { return radio->panels.LargeShown(); }));
-    EXPECT_FALSE(radio->panels.SmallShown());
+    EXPECT_TRUE(Serve([&] { return radio->Panels().LargeShown(); }));
+    EXPECT_FALSE(radio->Panels().SmallShown());
     SHOWSMALLMORECONTROLS(1);
-    EXPECT_TRUE(Serve([&] { return Panel()->isVisible() && radio->panels.SmallShown(); }));
-    EXPECT_FALSE(radio->panels.LargeShown());
+    EXPECT_TRUE(Serve([&] { return Panel()->isVisible() && radio->Panels().SmallShown(); }));
+    EXPECT_FALSE(radio->Panels().LargeShown());
 }
 
 TEST_F(DriverWindows, ThePadRecallsAStoredMemoryOntoVfoA)
@@ -86,7 +86,9 @@ TEST_F(DriverWindows, ThePadRecallsAStoredMemoryOntoVfoA)
     TSimulatedRadio sim;
     ConnectTo(sim, K3Line);
     radio->LoadSettings(true);   // the ten memories of a new settings file, "00" to "09"
-    radio->lists.StoreQuickMemoryRow({"4", "FT8", "14074", "14076", "USB", "1"});
+    radio->ChangeLists([](TRadioLists& lists) {
+        lists.StoreQuickMemoryRow({"4", "FT8", "14074", "14076", "USB", "1"});
+    });
     TModalAnswer<TfmNumPad> answer(
         [](TfmNumPad& pad) { QTest::mousePress(pad.findChild<QWidget*>("pbNum04"), Qt::LeftButton); });
     QWidget panel;
@@ -212,7 +214,7 @@ TEST_F(DriverWindows, AnSwrCheckWithNoPanelOpenShowsTheRadiosReading)
     EXPECT_TRUE(Serve([&] {
         return sim.ReceivedInOrder({"SWH16;", "SWH16;", "SWT19;"}, from);
     })) << "tune on, tune off, then the ATU tunes";
-    EXPECT_FALSE(radio->swrTuneActive);
+    EXPECT_FALSE(radio->SwrTuneActive());
 }
 
 TEST_F(DriverWindows, AK2OnTheLineGetsItsOwnPanelAndNoSmallOne)
@@ -224,8 +226,8 @@ TEST_F(DriverWindows, AK2OnTheLineGetsItsOwnPanelAndNoSmallOne)
     SHOWMORECONTROLS(1);
     ASSERT_TRUE(Serve([&] { return Panel() && Panel()->isVisible(); }));
     EXPECT_EQ(Panel()->windowTitle(), "K2 More Controls");
-    EXPECT_TRUE(radio->panels.LargeShown());
-    EXPECT_FALSE(radio->panels.SmallShown());
+    EXPECT_TRUE(radio->Panels().LargeShown());
+    EXPECT_FALSE(radio->Panels().SmallShown());
     EXPECT_TRUE(Serve([&] { return Text("ebFreq") == "3.560.000"; }));
 }
 

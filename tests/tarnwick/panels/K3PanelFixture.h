@@ -39,8 +39,10 @@ protected:
         panels = new TDriverPanels(qApp);
         InstallDriverWindows(panels);
         radio = std::make_unique<TElecraftRadio>(K3Line, sim.PortName());
-        radio->msgOverEvent = msgOver.handle;
-        radio->logRequestEvent = logRequest.handle;
+        radio->ChangeEvents([&](THostEvents& events) {
+            events.msgOver = msgOver.handle;
+            events.logRequest = logRequest.handle;
+        });
         radio->Connect(radioEvent.handle, 2, folder.Path);
         OpenLargePanel(*radio, folder.Path);
         ASSERT_TRUE(Pump([&] { return Panel() && Panel()->isVisible(); }));

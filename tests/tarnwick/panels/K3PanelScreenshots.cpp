@@ -69,8 +69,7 @@ TEST_F(K3PanelTest, Screenshots)
     sim.Control("test off");
     ASSERT_TRUE(Pump([&] { return Find("pnWarn")->isHidden(); }));
 
-    radio->SetKeyboardOption(true);
-    radio->SetMessageButtonsOption(true);
+    radio->ChangeHostPanelOptions([](THostPanelOptions& host) { host.showKeyboard = host.showMsgButtons = true; });
     ASSERT_TRUE(Pump([&] { return Find("pnKeyboard")->isVisible() && Find("pnMsg")->isVisible(); }));
     Find<QLineEdit>("ebKeyboard")->setText("CQ CQ DE N0CALL");
     save("k3-panel-strips");

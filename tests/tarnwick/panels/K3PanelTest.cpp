@@ -243,8 +243,7 @@ TEST_F(K3PanelTest, KnobBoxesAndFrequencyEntryReachTheRadio)
 
 TEST_F(K3PanelTest, KeyboardBarAndMessageKeysKeyCw)
 {
-    radio->SetKeyboardOption(true);
-    radio->SetMessageButtonsOption(true);
+    radio->ChangeHostPanelOptions([](THostPanelOptions& host) { host.showKeyboard = host.showMsgButtons = true; });
     ASSERT_TRUE(Pump([&] { return Find("pnKeyboard")->isVisible() && Find("pnMsg")->isVisible(); }));
     EXPECT_EQ(Panel()->width(), 797 + 101);
     EXPECT_EQ(Find("pnKeyboard")->width(), 797 + 101) << "the bar runs under the message column";
@@ -284,7 +283,7 @@ std::string KeyedFrom(const TSimulatedRadio& sim, size_t from)
 
 TEST_F(K3PanelTest, EveryCharacterTypedOnTheKeyboardBarIsKeyedOnceAndAnEmptiedBoxEmptiesTheQueue)
 {
-    radio->SetKeyboardOption(true);
+    radio->ChangeHostPanelOptions([](THostPanelOptions& host) { host.showKeyboard = true; });
     ASSERT_TRUE(Pump([&] { return Find("pnKeyboard")->isVisible(); }));
     auto* keyboard = Find<QLineEdit>("ebKeyboard");
     Panel()->activateWindow();
@@ -342,7 +341,7 @@ TEST_F(K3PanelTest, ClosingStoresTheRectangleAndStopsRefreshing)
     Panel()->move(120, 140);
     Find<QPushButton>("pnClose")->click();
     ASSERT_TRUE(Pump([&] { return !Panel(); }));
-    EXPECT_FALSE(radio->panels.LargeShown());
+    EXPECT_FALSE(radio->Panels().LargeShown());
     EXPECT_FALSE(radio->LargePanelBound());
     EXPECT_EQ(radio->Settings().largePanelBounds.top, 140);
     // Replies keep coming with no window to refresh.

@@ -116,7 +116,7 @@ TEST_F(SmallPanel, FollowsTheRadioWithinATick)
 
 TEST_F(SmallPanel, TheSliderMovesEachValueOnTheRadioByItsStep)
 {
-    radio->lists.UpdateBandLimits(WholeBand20m);
+    radio->ChangeLists([](TRadioLists& lists) { lists.UpdateBandLimits(WholeBand20m); });
     struct Case {
         const char* selectBy;
         int position;
@@ -145,7 +145,7 @@ TEST_F(SmallPanel, TheSliderMovesEachValueOnTheRadioByItsStep)
 
 TEST_F(SmallPanel, TheVfoSliderSpansTheBandSegmentInTheChosenStep)
 {
-    radio->lists.UpdateBandLimits(WholeBand20m);
+    radio->ChangeLists([](TRadioLists& lists) { lists.UpdateBandLimits(WholeBand20m); });
     Click(*panel, "bbFreq");
     EXPECT_EQ(Slider().maximum(), 350);
     EXPECT_EQ(Slider().value(), 45);
@@ -300,7 +300,7 @@ TEST_F(SmallPanel, SwrCheckTunesShowsTheReadingAndPutsEverythingBack)
     EXPECT_TRUE(Serve([&] { return Find(*panel, "bnSWR")->isEnabled(); }));
     EXPECT_TRUE(Received("SWH19;", IndexOf("SWH16;", IndexOf("SWH16;", from) + 1)));
     EXPECT_TRUE(sim.ReceivedInOrder({"SWH19;", "PC010;", "SWH16;", "SWH16;", "PC100;", "SWH19;"}, from));
-    EXPECT_TRUE(radio->showClock);
+    EXPECT_TRUE(radio->HostPanelOptions().showClock);
     EXPECT_TRUE(Serve([&] { return Text(*panel, "ebClock") != "1.3-1"; }));
 }
 
@@ -308,8 +308,8 @@ TEST_F(SmallPanel, FullAsksForTheFrontPanelAndClosesRememberingWhereItWas)
 {
     panel->move(120, 80);
     Click(*panel, "bnFull");
-    EXPECT_TRUE(radio->panels.LargeRequested());
-    EXPECT_FALSE(radio->panels.SmallShown());
+    EXPECT_TRUE(radio->Panels().LargeRequested());
+    EXPECT_FALSE(radio->Panels().SmallShown());
     EXPECT_FALSE(panel->isVisible());
     const TPanelBounds bounds = radio->Settings().smallPanelBounds;
     EXPECT_EQ(bounds.left, 120);
@@ -386,12 +386,12 @@ TEST_F(K2Panel, LockedVfosTurnRedAndCannotBeSelected)
 
 TEST_F(K2Panel, EscAlwaysClosesAndRemembersThePlace)
 {
-    radio->escCloses = false;
-    radio->panels.LargeOpened();
+    radio->ChangeHostPanelOptions([](THostPanelOptions& host) { host.escCloses = false; });
+    radio->Panels().LargeOpened();
     panel->move(40, 60);
     QTest::keyClick(&Slider(), Qt::Key_Escape);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_FALSE(radio->panels.LargeShown());
+    EXPECT_FALSE(radio->Panels().LargeShown());
     EXPECT_EQ(radio->Settings().largePanelBounds.left, 40);
 }
 
