@@ -1,6 +1,7 @@
 #include "SIOThread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,11 @@ constexpr uint8_t PortInUseCode = 8;
 constexpr const char* OpenFailedMessage = "Error opening comm port.";
 // The radio and the logger both take a lone carriage return as "start listening".
 constexpr uint8_t CarriageReturn = 13;
+// A reply trickles in a few characters at a time: what arrives without a pause this long
+// goes over in one hand-over, so the receiver is woken once per burst, not per character.
+constexpr int QuietGapMs = 4;
+// A long stream still goes over as it arrives.
+constexpr auto LongestHold = std::chrono::milliseconds(20);
 
 }   // namespace
 
@@ -47,7 +53,7 @@ struct TSIOThread::TImpl {
         try {
             const int wake = self.WakeDescriptor();
             while (self.CheckPoint()) {
-                PollOnce(self);
+                PollOnce(self, wake);
                 // Bytes that arrive are read at once; the period is only the longest wait.
                 port.WaitForInput(sleepMs, wake);
             }
@@ -56,16 +62,42 @@ struct TSIOThread::TImpl {
         }
     }
 
-    void PollOnce(platform::TPlatformThread& self)
+    void PollOnce(platform::TPlatformThread& self, int wake)
     {
-        uint32_t waiting = port.BytesWaiting();
-        if (waiting == 0)
-            return;
-        std::vector<uint8_t> block(waiting);
-        uint32_t received = port.ReadData(block.data(), waiting);
-        // A burst larger than the receive buffer goes over in several hand-overs, in order.
-        for (uint32_t offset = 0; offset < received; offset += static_cast<uint32_t>(receivedCount)) {
-            receivedCount = static_cast<int>(std::min<uint32_t>(received - offset, ReceiveBufferSize));
+        std::vector<uint8_t> block;
+        try {
+            Gather(block, wake);
+        } catch (const ECommError&) {
+            HandOverAll(self, block);   // what came before the failure is still the radio's
+            throw;
+        }
+        HandOverAll(self, block);
+    }
+
+    // Reads until the line has been quiet for the gap, the hold is over or the buffer is full.
+    void Gather(std::vector<uint8_t>& block, int wake)
+    {
+        const auto holdEnds = std::chrono::steady_clock::now() + LongestHold;
+        for (;;) {
+            const uint32_t waiting = port.BytesWaiting();
+            if (waiting == 0)
+                return;
+            const size_t held = block.size();
+            block.resize(held + waiting);
+            block.resize(held + port.ReadData(block.data() + held, waiting));
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(holdEnds - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || block.size() >= ReceiveBufferSize)
+                return;
+            port.WaitForInput(std::min(QuietGapMs, static_cast<int>(left.count())), wake);
+        }
+    }
+
+    // A block larger than the receive buffer goes over in several hand-overs, in order.
+    void HandOverAll(platform::TPlatformThread& self, const std::vector<uint8_t>& block)
+    {
+        for (size_t offset = 0; offset < block.size(); offset += static_cast<size_t>(receivedCount)) {
+            receivedCount = static_cast<int>(std::min<size_t>(block.size() - offset, ReceiveBufferSize));
             std::memcpy(receiveBuffer, block.data() + offset, static_cast<size_t>(receivedCount));
             if (!self.Synchronize([this, &self] { HandOver(self); }))
                 return;   // the port is being closed: what is left would be flushed anyway
