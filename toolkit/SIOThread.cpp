@@ -22,8 +22,9 @@ constexpr uint8_t CarriageReturn = 13;
 // A reply trickles in a few characters at a time: what arrives without a pause this long
 // goes over in one hand-over, so the receiver is woken once per burst, not per character.
 constexpr int QuietGapMs = 4;
-// A long stream still goes over as it arrives.
+// A long stream still goes over as it arrives, and plenty found waiting goes at once.
 constexpr auto LongestHold = std::chrono::milliseconds(20);
+constexpr size_t PlentyBytes = 256;
 
 }   // namespace
 
@@ -53,7 +54,7 @@ struct TSIOThread::TImpl {
         try {
             const int wake = self.WakeDescriptor();
             while (self.CheckPoint()) {
-                PollOnce(self, wake);
+                PollOnce(self);
                 // Bytes that arrive are read at once; the period is only the longest wait.
                 port.WaitForInput(sleepMs, wake);
             }
@@ -62,11 +63,11 @@ struct TSIOThread::TImpl {
         }
     }
 
-    void PollOnce(platform::TPlatformThread& self, int wake)
+    void PollOnce(platform::TPlatformThread& self)
     {
         std::vector<uint8_t> block;
         try {
-            Gather(block, wake);
+            Gather(block, self);
         } catch (const ECommError&) {
             HandOverAll(self, block);   // what came before the failure is still the radio's
             throw;
@@ -74,8 +75,9 @@ struct TSIOThread::TImpl {
         HandOverAll(self, block);
     }
 
-    // Reads until the line has been quiet for the gap, the hold is over or the buffer is full.
-    void Gather(std::vector<uint8_t>& block, int wake)
+    // Reads until the line has been quiet for the gap, the hold is over or plenty has come.
+    // It looks again once per gap rather than at every character, so a burst costs a few wake-ups.
+    void Gather(std::vector<uint8_t>& block, platform::TPlatformThread& self)
     {
         const auto holdEnds = std::chrono::steady_clock::now() + LongestHold;
         for (;;) {
@@ -85,11 +87,9 @@ struct TSIOThread::TImpl {
             const size_t held = block.size();
             block.resize(held + waiting);
             block.resize(held + port.ReadData(block.data() + held, waiting));
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(holdEnds - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || block.size() >= ReceiveBufferSize)
+            if (block.size() >= PlentyBytes || std::chrono::steady_clock::now() >= holdEnds)
                 return;
-            port.WaitForInput(std::min(QuietGapMs, static_cast<int>(left.count())), wake);
+            self.Sleep(QuietGapMs);
         }
     }
 
