@@ -68,8 +68,8 @@ struct THostReadings {
 
 inline THostReadings HostReadings(const TRadioState& state)
 {
-    return {state.displayFrequency, state.modeIndex, state.ritOffset, state.xitOffset,
-            state.ritOn,            state.xitOn,     state.powerWatts, state.keyerSpeed};
+    return {state.displayFrequency, state.modeIndex, state.ritOffset, state.xitOffset, state.ritOn, state.xitOn,
+            state.powerWatts,       state.keyerSpeed};
 }
 
 }   // namespace tarnwick
