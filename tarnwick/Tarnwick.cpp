@@ -311,7 +311,8 @@ void GETMODE(int32_t* modeIndex, int32_t radioId)
 
 void READMODE(int32_t radioId)
 {
-    WithRadio(radioId, [](TElecraftRadio& radio) { radio.Query(TQuery::ReadMode); });
+    // As READFREQUENCY: the host's thread (its window, at connect) is not held for the wait.
+    WithRadio(radioId, [](TElecraftRadio& radio) { radio.QueryNoWait(TQuery::ReadMode); });
 }
 
 void GETOUTPUTPOWER(int32_t* watts, int32_t radioId)

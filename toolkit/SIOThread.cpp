@@ -1,6 +1,7 @@
 #include "SIOThread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,12 @@ constexpr uint8_t PortInUseCode = 8;
 constexpr const char* OpenFailedMessage = "Error opening comm port.";
 // The radio and the logger both take a lone carriage return as "start listening".
 constexpr uint8_t CarriageReturn = 13;
+// A reply trickles in a few characters at a time: what arrives without a pause this long
+// goes over in one hand-over, so the receiver is woken once per burst, not per character.
+constexpr int QuietGapMs = 4;
+// A long stream still goes over as it arrives, and plenty found waiting goes at once.
+constexpr auto LongestHold = std::chrono::milliseconds(20);
+constexpr size_t PlentyBytes = 256;
 
 }   // namespace
 
@@ -58,14 +65,39 @@ struct TSIOThread::TImpl {
 
     void PollOnce(platform::TPlatformThread& self)
     {
-        uint32_t waiting = port.BytesWaiting();
-        if (waiting == 0)
-            return;
-        std::vector<uint8_t> block(waiting);
-        uint32_t received = port.ReadData(block.data(), waiting);
-        // A burst larger than the receive buffer goes over in several hand-overs, in order.
-        for (uint32_t offset = 0; offset < received; offset += static_cast<uint32_t>(receivedCount)) {
-            receivedCount = static_cast<int>(std::min<uint32_t>(received - offset, ReceiveBufferSize));
+        std::vector<uint8_t> block;
+        try {
+            Gather(block, self);
+        } catch (const ECommError&) {
+            HandOverAll(self, block);   // what came before the failure is still the radio's
+            throw;
+        }
+        HandOverAll(self, block);
+    }
+
+    // Reads until the line has been quiet for the gap, the hold is over or plenty has come.
+    // It looks again once per gap rather than at every character, so a burst costs a few wake-ups.
+    void Gather(std::vector<uint8_t>& block, platform::TPlatformThread& self)
+    {
+        const auto holdEnds = std::chrono::steady_clock::now() + LongestHold;
+        for (;;) {
+            const uint32_t waiting = port.BytesWaiting();
+            if (waiting == 0)
+                return;
+            const size_t held = block.size();
+            block.resize(held + waiting);
+            block.resize(held + port.ReadData(block.data() + held, waiting));
+            if (block.size() >= PlentyBytes || std::chrono::steady_clock::now() >= holdEnds)
+                return;
+            self.Sleep(QuietGapMs);
+        }
+    }
+
+    // A block larger than the receive buffer goes over in several hand-overs, in order.
+    void HandOverAll(platform::TPlatformThread& self, const std::vector<uint8_t>& block)
+    {
+        for (size_t offset = 0; offset < block.size(); offset += static_cast<size_t>(receivedCount)) {
+            receivedCount = static_cast<int>(std::min<size_t>(block.size() - offset, ReceiveBufferSize));
             std::memcpy(receiveBuffer, block.data() + offset, static_cast<size_t>(receivedCount));
             if (!self.Synchronize([this, &self] { HandOver(self); }))
                 return;   // the port is being closed: what is left would be flushed anyway

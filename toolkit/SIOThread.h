@@ -1,6 +1,7 @@
 // The serial reader thread: waits on its port and hands what arrived to the data handler
-// on the user-interface thread as soon as it arrives, in pieces of at most 1024 bytes. Writing goes straight
-// to the port from the caller's thread.
+// on the user-interface thread once the line pauses (a few milliseconds, at most 20 ms after
+// the first byte), in pieces of at most 1024 bytes. Writing goes straight to the port from
+// the caller's thread.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,6 @@
 
 #include <velmora/Messages.h>
 #include <velmora/SerialDevice.h>
-#include <velmora/Thread.h>
 
 #include <KeyValueLines.h>
 #include <TextHelpers.h>
@@ -134,7 +133,6 @@ bool TRadio::ReadFrequencyNow()
 {
     if (!binding)
         return false;
-    platform::SleepMs(ReadDelayMs);
     binding->ReadFrequency(RadioId);
     return true;
 }
@@ -143,7 +141,6 @@ bool TRadio::ReadModeNow()
 {
     if (!binding)
         return false;
-    platform::SleepMs(ReadDelayMs);
     binding->ReadMode(RadioId);
     return true;
 }

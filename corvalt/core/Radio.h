@@ -14,7 +14,6 @@ class TRadio {
 public:
     static constexpr size_t ModelCapacity = 29;
     static constexpr size_t ControlLineCodeCapacity = 4;
-    static constexpr int ReadDelayMs = 250;
     // How long a connect waits for the radio's answers to the start-up queries to arrive.
     static constexpr int AnswerWaitMs = 3000;
 
@@ -42,7 +41,8 @@ public:
     std::string PowerText() const;
     std::string ModeText() const;
 
-    // Wait the read delay, then ask the radio; false without a driver.
+    // Ask the radio at once; false without a driver. It answers after carrying out what it
+    // was told before (the restored state), so the window is not frozen for a pause first.
     bool ReadFrequencyNow();
     bool ReadModeNow();
 

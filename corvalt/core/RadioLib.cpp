@@ -109,6 +109,9 @@ bool TRadioLib::RadioAnswered(int32_t radioId, int timeoutMs)
     constexpr int64_t ObjectBuiltWithinMs = 250;
     return platform::WaitServingUiThread(
         [&] {
+            // A frequency (the start-up asks for it) tells at once, without that rounding.
+            if (GetFrequency(radioId) > 0)
+                return true;
             const int64_t askedMs =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - connectStarted)
                     .count();

@@ -120,19 +120,26 @@ constexpr const TSwitchSpec& SwitchSpec(TSwitch switchId)
 
 struct TStartupStep {
     std::string_view text;
-    int waitMs;
+    // How long the radio is given to answer this question before the next step goes out; 0
+    // for a setting, which the radio has carried out once it answers the question after it.
+    int answerWaitMs;
     bool polledOnly;   // only when the host asked for radio-state events
 };
 
 // Brings the radio into the state the driver expects: auto-info on, extended K3 replies,
 // both VFOs unlocked, out of any menu.
 inline constexpr TStartupStep StartupSteps[] = {
-    {"PS;", 100, false},  {"AI1;", 100, false}, {"AI;", 100, false}, {"MD;", 100, false}, {"FA;", 100, false},
-    {"OM;", 0, false},    {"RVM;", 0, false},   {"RVD;", 0, false},  {"RVA;", 0, false},  {"RVR;", 0, false},
-    {"RVF;", 0, false},   {"ID;", 100, true},   {"RX;", 100, true},  {"FB;", 100, true},  {"FR;", 100, true},
-    {"RT;", 100, true},   {"XT;", 100, true},   {"K31;", 100, true}, {"K3;", 100, true},  {"LK0;", 0, true},
-    {"SWT11;", 0, true},  {"LK0;", 0, true},    {"SWT11;", 0, true}, {"DS;", 0, true},    {"IC;", 0, true},
+    {"PS;", 100, false},  {"AI1;", 0, false}, {"AI;", 100, false}, {"MD;", 100, false}, {"FA;", 100, false},
+    {"OM;", 0, false},    {"RVM;", 0, false}, {"RVD;", 0, false},  {"RVA;", 0, false},  {"RVR;", 0, false},
+    {"RVF;", 0, false},   {"ID;", 100, true}, {"RX;", 0, true},    {"FB;", 100, true},  {"FR;", 100, true},
+    {"RT;", 100, true},   {"XT;", 100, true}, {"K31;", 0, true},   {"K3;", 100, true},  {"LK0;", 0, true},
+    {"SWT11;", 0, true},  {"LK0;", 0, true},  {"SWT11;", 0, true}, {"DS;", 0, true},    {"IC;", 0, true},
     {"MN255;", 0, false},
 };
+
+// After the port opens the radio is asked for its identity this often until it answers: one
+// on a slow adapter may miss the first bytes.
+inline constexpr std::string_view WakeUpQuestion = "ID;";
+inline constexpr int WakeUpAskEveryMs = 200;
 
 }   // namespace tarnwick

@@ -1,10 +1,12 @@
 #include "ElecraftRadio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
 #include <velmora/Events.h>
 #include <velmora/Thread.h>
+#include <velmora/UiThread.h>
 
 #include "CommPort.h"
 #include "CwPacer.h"
@@ -114,10 +116,11 @@ void TElecraftRadio::Connect(TEventHandle event, int slotNumber, const std::stri
     SaveSettings();
     LoadSettings();
     ChangeRecord(events, [event](THostEvents& handles) { handles.radio = event; });
+    ChangeState([this](const TRadioState&) { signalledReadings.reset(); });   // a new event hears everything once
     slot = slotNumber;
     OpenLink();
-    // The radio needs a moment after its port opens before it answers reliably.
-    platform::SleepMs(slotNumber == 1 ? 2000 : 1000);
+    // The radio may need a moment after its port opens: up to 2 s (1 s in slot 2) to answer.
+    AwaitFirstAnswer(slotNumber == 1 ? 2000 : 1000);
     RunStartupQueries(event != 0);
     // Polling begins once the radio has been brought into the expected state, so the
     // start-up queries reach it in their order.
@@ -176,12 +179,33 @@ void TElecraftRadio::CloseLink()
     oldReader.reset();
 }
 
+bool TElecraftRadio::AskAndAwait(std::string_view question, int timeoutMs)
+{
+    const int answer = AnswerKindOf(question);
+    lastReplyKind = -1;
+    SendCommand(question);
+    if (timeoutMs <= 0)
+        return false;
+    // Replies are taken in on the user-interface thread, which may be this one.
+    return platform::WaitServingUiThread([&] { return lastReplyKind == answer; }, timeoutMs);
+}
+
+void TElecraftRadio::AwaitFirstAnswer(int timeoutMs)
+{
+    if (!PortOpen())
+        return;   // nothing can answer
+    const int64_t deadline = SteadyClockMs() + timeoutMs;
+    for (int64_t left = timeoutMs; left > 0; left = deadline - SteadyClockMs())
+        if (AskAndAwait(WakeUpQuestion, static_cast<int>(std::min<int64_t>(left, WakeUpAskEveryMs))))
+            return;
+}
+
 void TElecraftRadio::RunStartupQueries(bool polled)
 {
     for (const TStartupStep& step : StartupSteps) {
         if (step.polledOnly && !polled)
             continue;
-        Send(step.text, step.waitMs);
+        AskAndAwait(step.text, step.answerWaitMs);
     }
     if (polled)
         ChangeState([](TRadioState& state) { state.lockState = 0; });   // the unlock sequence has run
@@ -294,19 +318,24 @@ void TElecraftRadio::QueryNoWait(TQuery query)
 
 void TElecraftRadio::ReceiveBytes(const uint8_t* bytes, int count)
 {
+    bool replied = false;
     for (int i = 0; i < count; ++i)
-        FeedReplyByte(bytes[i]);
+        replied = FeedReplyByte(bytes[i]) || replied;
+    // The window cannot paint between the replies of one hand-over: one refresh shows them all.
+    if (replied)
+        RefreshPanel();
 }
 
-void TElecraftRadio::FeedReplyByte(uint8_t byte)
+bool TElecraftRadio::FeedReplyByte(uint8_t byte)
 {
     int kind = parser.Feed(byte);
     if (kind < 0)
-        return;
+        return false;
     TReply reply;
     std::memcpy(reply.text, parser.Text(), sizeof reply.text);
     parser.Reset();
     ProcessReply(kind, reply);
+    return true;
 }
 
 void TElecraftRadio::PollCycle()

@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -107,8 +108,10 @@ public:
     bool CwBusy() const override;
 
     // --- replies (user-interface thread) ---
+    // One hand-over of the reader; a bound front panel is refreshed once after it.
     void ReceiveBytes(const uint8_t* bytes, int count);
-    void FeedReplyByte(uint8_t byte);
+    // True when the byte completed a reply, which has then been processed.
+    bool FeedReplyByte(uint8_t byte);
 
     // --- polling ---
     void PollCycle();
@@ -279,6 +282,10 @@ private:
     void StoreSmallPanelBounds(const TPanelBounds& bounds);
     void OpenLink();
     void RunStartupQueries(bool polled);
+    // Asks once for the radio's identity, again every so often, until it answers or the time is up.
+    void AwaitFirstAnswer(int timeoutMs);
+    // Sends the question and waits at most timeoutMs for its answer; true when it came.
+    bool AskAndAwait(std::string_view question, int timeoutMs);
     // A completed reply, copied out of the parser so that a modal window opened while it is
     // handled may let further replies through.
     struct TReply {
@@ -293,6 +300,8 @@ private:
         int Number(int from, int count) const;
     };
     void ProcessReply(int kind, const TReply& reply);
+    // The host's readings differ from those it was last told about (and are now those).
+    bool HostReadingsChanged();
     // What a reply changes in the picture of the radio (state lock held). False when the
     // reply carried nothing usable (the host is then not told).
     static bool ApplyReply(const TReplyKind& kind, const TReply& reply, int model, TRadioState& state);
@@ -405,6 +414,11 @@ private:
     // Woken after each reply has changed the picture, for those awaiting an answer.
     mutable std::condition_variable replyHeard;
     TRadioState radioState;
+    // The kind of the last reply taken in (-1 after a question went out), for the connection
+    // sequence, which goes on as soon as a question is answered.
+    std::atomic<int> lastReplyKind{-1};
+    // The readings at the last radio-state signal; none yet on a new link.
+    std::optional<THostReadings> signalledReadings;
 
     mutable std::mutex messageLock;
     char messageSlots[MessageSlotCount][MessageCapacity + 1] = {};

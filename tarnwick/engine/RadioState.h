@@ -53,4 +53,23 @@ struct TRadioState {
     std::string mcuRev, dspRev, auxDspRev, dvrRev, frontPanelRev;
 };
 
+// What a host reads through the getters when the radio-state event tells it something changed
+// (GETFREQUENCY, GETMODE, GETRITFREQ, GETRITISON, GETXITFREQ, GETXITISON, GETOUTPUTPOWER,
+// GETKEYERSPEED): the event is signalled only when one of these differs from the last signal.
+struct THostReadings {
+    int32_t frequency = 0;
+    int mode = 0;
+    int32_t ritOffset = 0, xitOffset = 0;
+    bool ritOn = false, xitOn = false;
+    int16_t powerWatts = 0, keyerSpeed = 0;
+
+    bool operator==(const THostReadings&) const = default;
+};
+
+inline THostReadings HostReadings(const TRadioState& state)
+{
+    return {state.displayFrequency, state.modeIndex, state.ritOffset, state.xitOffset, state.ritOn, state.xitOn,
+            state.powerWatts,       state.keyerSpeed};
+}
+
 }   // namespace tarnwick

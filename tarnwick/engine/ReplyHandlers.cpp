@@ -86,6 +86,7 @@ int TElecraftRadio::TReply::Number(int from, int count) const
 void TElecraftRadio::ProcessReply(int kind, const TReply& reply)
 {
     lastReplyMs = SteadyClockMs();
+    lastReplyKind = kind;
     if (!processingEnabled) {
         replyHeard.notify_all();
         return;
@@ -97,10 +98,24 @@ void TElecraftRadio::ProcessReply(int kind, const TReply& reply)
     replyHeard.notify_all();
     if (used) {
         FollowReply(replyKind, reply);
-        if (replyKind.signalsHost)
-            SignalEvent(Events().radio);
+        // Polling repeats the same answers every cycle: the host hears only of a change.
+        if (replyKind.signalsHost) {
+            const TEventHandle radioEvent = Events().radio;
+            if (radioEvent != 0 && HostReadingsChanged())
+                SignalEvent(radioEvent);
+        }
     }
-    RefreshPanel();
+}
+
+bool TElecraftRadio::HostReadingsChanged()
+{
+    return ChangeState([this](const TRadioState& state) {
+        const THostReadings now = HostReadings(state);
+        if (signalledReadings == now)
+            return false;
+        signalledReadings = now;
+        return true;
+    });
 }
 
 void TElecraftRadio::FollowReply(const TReplyKind& kind, const TReply& reply)

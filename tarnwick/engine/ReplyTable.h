@@ -134,6 +134,16 @@ inline constexpr TReplyKind ReplyKinds[] = {
 };
 inline constexpr int ReplyKindCount = static_cast<int>(std::size(ReplyKinds));
 
+// The kind of the reply that answers a question ("PS;" is answered by "PS..."); -1 for none.
+constexpr int AnswerKindOf(std::string_view question)
+{
+    const std::string_view mnemonic = question.substr(0, question.find(';'));
+    for (int kind = 0; kind < ReplyKindCount; ++kind)
+        if (ReplyKinds[kind].mnemonic == mnemonic)
+            return kind;
+    return -1;
+}
+
 // The engine's mode numbering and the radio's MD digit for each.
 struct TModeEntry {
     const char* name;

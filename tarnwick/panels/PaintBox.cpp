@@ -1,5 +1,6 @@
 #include "PaintBox.h"
 
+#include <QLineEdit>
 #include <QPainter>
 
 namespace tarnwick {
@@ -72,6 +73,18 @@ void ShowControl(QWidget* control, bool shown)
 {
     if (control->isHidden() == shown)
         control->setVisible(shown);
+}
+
+void ShowText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void ShowHint(QWidget* control, const QString& hint)
+{
+    if (control->toolTip() != hint)
+        control->setToolTip(hint);
 }
 
 }   // namespace tarnwick

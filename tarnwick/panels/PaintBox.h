@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace tarnwick {
 
 class TPaintBox : public QWidget {
@@ -45,5 +47,9 @@ private:
 
 // Shows or hides a control only when that changes, so that an unchanged refresh repaints nothing.
 void ShowControl(QWidget* control, bool shown);
+// The same for a box's text and a control's hint: an equal text still repaints the box, and
+// an equal hint still sends its change event.
+void ShowText(QLineEdit* box, const QString& text);
+void ShowHint(QWidget* control, const QString& hint);
 
 }   // namespace tarnwick

@@ -16,6 +16,7 @@
 
 #include "BandHelpers.h"
 #include "DecimalText.h"
+#include "PaintBox.h"
 #include "SessionClock.h"
 #include "TPictureButton.h"
 #include "TextHelpers.h"
@@ -519,19 +520,22 @@ void TSliderPanel::RefreshClock(const TPanelSnapshot& shown)
         if (rbSessionClock->isChecked()) {
             const TSessionTimes session = host.Session();
             const TClockReading reading = SessionCountdown(now, session.start, session.endA, session.endB);
-            ebClock->setText(QString::fromStdString(reading.text));
+            ShowText(ebClock, QString::fromStdString(reading.text));
             colour = reading.colour == TClockColour::Red      ? QColor(Qt::red)
                      : reading.colour == TClockColour::Yellow ? QColor(Qt::yellow)
                                                               : QPalette().color(QPalette::Button);
         } else {
-            ebClock->setText(QString::fromStdString(UtcClockText(now)));
+            ShowText(ebClock, QString::fromStdString(UtcClockText(now)));
         }
     } else if (shown.swrTuneActive) {
         const bool reading = shown.radio.lcdText.find('-') != std::string::npos;
-        ebClock->setText(reading ? QString::fromStdString(Trim(shown.radio.lcdText)).left(10) : "...");
+        ShowText(ebClock, reading ? QString::fromStdString(Trim(shown.radio.lcdText)).left(10) : "...");
     }
-    palette.setColor(QPalette::Base, colour);
-    ebClock->setPalette(palette);
+    // The clock repaints once a second for its text, not again for an unchanged colour.
+    if (palette.color(QPalette::Base) != colour) {
+        palette.setColor(QPalette::Base, colour);
+        ebClock->setPalette(palette);
+    }
 }
 
 bool TSliderPanel::RefreshVfo(TBox box, int32_t frequency, int32_t& pending)
@@ -542,14 +546,14 @@ bool TSliderPanel::RefreshVfo(TBox box, int32_t frequency, int32_t& pending)
     if (pending >= 0 && frequency != pending)
         return false;   // the radio has not yet followed the typed entry
     pending = -1;
-    edit->setText(Dotted(frequency));
+    ShowText(edit, Dotted(frequency));
     return true;
 }
 
 void TSliderPanel::RefreshValue(TBox box, const QString& text)
 {
     if (boxes[box] && !editMode[box])
-        boxes[box]->setText(text);
+        ShowText(boxes[box], text);
 }
 
 void TSliderPanel::RefreshPictures(const TPanelSnapshot& shown)

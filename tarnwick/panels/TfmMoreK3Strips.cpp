@@ -174,9 +174,9 @@ void TfmMoreK3::Housekeeping()
     TPanelSnapshot s = radio->Snapshot();
     for (int i = 0; i < 6; ++i) {
         QString hint = QString::fromLatin1(radio->MessageText(i).c_str()).left(100);
-        greenKeys[i]->setToolTip(hint);
+        ShowHint(greenKeys[i], hint);
         if (i > 0)
-            redKeys[i]->setToolTip(hint);
+            ShowHint(redKeys[i], hint);
     }
     ShowControl(pnSmall, !s.hostOptions.hideSmallPanel);
     bool keyboardWasHidden = pnKeyboard->isHidden();

@@ -81,6 +81,18 @@ TEST_F(ConnectAnswerTest, SilentRadioIsAFailedConnectThatLeavesThePortFree)
     radio.StopRadio();
 }
 
+// The connection goes on as the radio answers: one slower than the start-up's questions wait
+// for (and than the pause between its first questions) still connects.
+TEST_F(ConnectAnswerTest, SlowRadioStillConnects)
+{
+    sim.Do("delay 400");
+    TRadio radio(1, "K3", DriverPath());
+    EXPECT_EQ(radio.StartRadio(RadioData, radioEvent, sim.PortName(), false), TRadio::TStart::Connected);
+    EXPECT_EQ(radio.ConnectFailure, "");
+    EXPECT_TRUE(sim.WaitForCommand("MN255;"));
+    radio.StopRadio();
+}
+
 TEST_F(ConnectAnswerTest, FailedConnectsSayWhy)
 {
     TPseudoTerminal deadCable;   // a COM port with nothing on its far end

@@ -1,7 +1,9 @@
 // The driver against the simulated radio: start-up, polling, commands, CW and SWR.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include <string>
@@ -16,37 +18,88 @@ using namespace std::chrono_literals;
 
 namespace {
 
-TEST_F(RadioOnSimulator, StartupQueriesGoOutInOrderWithTheirWaitsBeforePolling)
+// Whether every question that waits for its answer had that answer out before the next
+// command came in (the log's reply time is when the reply's first byte left the radio).
+void ExpectEachWaitedQuestionAnsweredBeforeTheNext(const std::vector<velmora::test::TSimLogLine>& log,
+                                                   const std::vector<std::string>& questions,
+                                                   const std::vector<int>& answerWaits)
 {
-    Connect();
-    std::vector<std::string> expected;
-    std::vector<int> waits;
-    for (const TStartupStep& step : StartupSteps) {
-        expected.emplace_back(step.text);
-        waits.push_back(step.waitMs);
+    std::vector<size_t> commandLines;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].kind == "cmd")
+            commandLines.push_back(i);
+    ASSERT_GT(commandLines.size(), questions.size());
+    for (size_t q = 0; q < questions.size(); ++q) {
+        if (answerWaits[q] <= 0)
+            continue;
+        const std::string mnemonic = questions[q].substr(0, questions[q].find(';'));
+        const velmora::test::TSimLogLine* answer = nullptr;
+        for (size_t i = commandLines[q] + 1; i < log.size() && !answer; ++i)
+            if (log[i].kind == "rsp" && log[i].text.rfind(mnemonic, 0) == 0)
+                answer = &log[i];
+        ASSERT_NE(answer, nullptr) << questions[q];
+        EXPECT_GE(log[commandLines[q + 1]].seconds, answer->seconds) << "after " << questions[q];
     }
-    ASSERT_TRUE(sim.WaitForCount("cmd", expected.size() + 1));
-    std::vector<velmora::test::TSimLogLine> sent;
-    for (const auto& line : sim.LogLines())
-        if (line.kind == "cmd")
-            sent.push_back(line);
-    std::vector<std::string> texts = sim.Sent();
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(texts[i], expected[i]) << "step " << i;
-        if (i + 1 < expected.size() && waits[i] > 0) {
-            EXPECT_GE(sent[i + 1].seconds - sent[i].seconds, waits[i] / 1000.0 - 0.01) << "after " << expected[i];
+}
+
+// Once the port is open the radio is asked for its identity; then the start-up questions go
+// out in their order, each waiting for its answer, and polling begins after them.
+TEST_F(RadioOnSimulator, StartupQueriesGoOutInOrderEachAfterItsAnswerBeforePolling)
+{
+    for (int replyDelayMs : {5, 60}) {
+        sim.Do("delay " + std::to_string(replyDelayMs));
+        const size_t before = sim.Sent().size();
+        Connect();
+        std::vector<std::string> expected{std::string(WakeUpQuestion)};
+        std::vector<int> answerWaits{WakeUpAskEveryMs};
+        for (const TStartupStep& step : StartupSteps) {
+            expected.emplace_back(step.text);
+            answerWaits.push_back(step.answerWaitMs);
         }
+        ASSERT_TRUE(sim.WaitForCount("cmd", before + expected.size() + 1));
+        const std::vector<std::string> sent = sim.CommandsFrom(before);
+        EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + static_cast<long>(expected.size())), expected)
+            << "reply delay " << replyDelayMs;
+        // Polling begins after the start-up, with the icons.
+        EXPECT_EQ(sent[expected.size()], "IC;");
+        // The log from this connection's first command on.
+        std::vector<velmora::test::TSimLogLine> log = sim.LogLines();
+        size_t commands = 0, first = 0;
+        while (first < log.size() && (log[first].kind != "cmd" || commands++ < before))
+            ++first;
+        log.erase(log.begin(), log.begin() + static_cast<long>(first));
+        ExpectEachWaitedQuestionAnsweredBeforeTheNext(log, expected, answerWaits);
+        EXPECT_EQ(radio->State().lockState, 0);
+        radio->CloseLink();
     }
-    // Polling begins after the start-up, with the icons.
-    EXPECT_EQ(sim.Sent()[expected.size()], "IC;");
-    EXPECT_EQ(radio->State().lockState, 0);
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+// A radio that misses what comes right after its port opens is asked again until it answers,
+// and the start-up then goes on as usual.
+TEST_F(RadioOnSimulator, ARadioThatWakesUpLateIsAskedAgainUntilItAnswers)
+{
+    sim.Do("silent on");
+    std::thread connecting([&] { Connect(); });
+    const bool askedTwice = WaitUntil([&] { return sim.CountOf(std::string(WakeUpQuestion)) >= 2; });
+    sim.Do("silent off");
+    connecting.join();
+    ASSERT_TRUE(askedTwice);
+    ASSERT_TRUE(sim.WaitForCommand("MN255;"));
+    const std::vector<std::string> sent = sim.Sent();
+    const size_t startup = static_cast<size_t>(std::find(sent.begin(), sent.end(), "PS;") - sent.begin());
+    ASSERT_LT(startup, sent.size());
+    EXPECT_GE(startup, 2u);
+    for (size_t i = 0; i < startup; ++i)
+        EXPECT_EQ(sent[i], WakeUpQuestion) << i;
+    EXPECT_TRUE(sim.WaitForCommand("IC;"));   // and polling runs
+    EXPECT_TRUE(WaitUntil([&] { return radio->SecondsSinceLastReply() == 0 && radio->State().vfoAFrequency > 0; }));
 }
 
 TEST_F(RadioOnSimulator, WithoutARadioEventThereIsNoPollingAndNoPolledStartup)
 {
     Connect(false);
-    std::vector<std::string> expected;
+    std::vector<std::string> expected{std::string(WakeUpQuestion)};
     for (const TStartupStep& step : StartupSteps)
         if (!step.polledOnly)
             expected.emplace_back(step.text);
@@ -81,6 +134,7 @@ TEST_F(RadioOnSimulator, EveryReplyKindFromTheLineSignalsOnlyWhenListed)
     radio->ChangeEvents([&](THostEvents& events) { events.radio = radioEvent.handle; });
     while (radioEvent.Signalled()) { }
     int marker = 0;
+    std::optional<THostReadings> told;   // what the host was last told; nothing yet
     for (int kind = 0; kind < ReplyKindCount; ++kind) {
         const TReplyCase& row = ReplyCases()[static_cast<size_t>(kind)];
         // A mic-gain reply behind it tells when the row's reply has been handled.
@@ -88,7 +142,12 @@ TEST_F(RadioOnSimulator, EveryReplyKindFromTheLineSignalsOnlyWhenListed)
         std::string markerReply = "MG" + std::string(marker < 10 ? "00" : "0") + std::to_string(marker) + ";";
         sim.Do("inject raw " + Escaped(row.reply + markerReply));
         ASSERT_TRUE(WaitUntil([&] { return radio->State().micGain == marker; })) << row.reply;
-        EXPECT_EQ(radioEvent.Signalled(), ReplyKinds[kind].signalsHost) << row.reply;
+        // A listed reply tells the host only when what it reads differs from what it was told.
+        const THostReadings now = HostReadings(radio->State());
+        const bool tells = ReplyKinds[kind].signalsHost && told != now;
+        EXPECT_EQ(radioEvent.Signalled(), tells) << row.reply;
+        if (tells)
+            told = now;
     }
 }
 
@@ -113,7 +172,8 @@ TEST_F(RadioOnSimulator, PollCycleAsksForSubReceiverGainsOnlyWhenTheRadioHasOne)
         for (const TPollStep& step : PollCycleSteps)
             if (!step.needsSubReceiver || subReceiver)
                 expected.emplace_back(QuerySpec(step.query).text);
-        size_t start = before + std::size(StartupSteps);
+        ASSERT_TRUE(WaitUntil([&] { return IndexOf("MN255;", before) != std::string::npos; }));
+        size_t start = IndexOf("MN255;", before) + 1;   // after the start-up's last command
         ASSERT_TRUE(sim.WaitForCount("cmd", start + expected.size() + 1)) << subReceiver;
         EXPECT_EQ(OneCycle(sim.Sent(), start), expected) << "sub receiver " << subReceiver;
         radio->CloseLink();

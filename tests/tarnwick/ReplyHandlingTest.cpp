@@ -52,8 +52,13 @@ TEST(ProtocolTables, EverythingSentOrRecognisedUsesAKnownMnemonic)
         EXPECT_EQ(KnownMnemonic(kind.mnemonic), kind.mnemonic);
     for (const TQuerySpec& query : Queries)
         EXPECT_FALSE(KnownMnemonic(query.text).empty()) << query.text;
-    for (const TStartupStep& step : StartupSteps)
+    for (const TStartupStep& step : StartupSteps) {
         EXPECT_FALSE(KnownMnemonic(step.text).empty()) << step.text;
+        if (step.answerWaitMs > 0) {
+            EXPECT_GE(AnswerKindOf(step.text), 0) << step.text << " waits for an answer the driver recognises";
+        }
+    }
+    EXPECT_GE(AnswerKindOf(WakeUpQuestion), 0);
     for (int i = 0; i < static_cast<int>(std::size(Queries)); ++i)
         EXPECT_EQ(static_cast<int>(Queries[i].query), i) << "the query table is indexed by its enum";
     for (int i = 0; i < static_cast<int>(std::size(Switches)); ++i)
@@ -107,10 +112,40 @@ TEST_F(ReplyHandling, ModeDigitsFollowTheModeTable)
         {"MD1;", ModeLSB}, {"MD2;", ModeUSB},       {"MD3;", ModeCW},  {"MD4;", ModeFM}, {"MD5;", ModeAM},
         {"MD6;", ModeFSK}, {"MD7;", ModeCWReverse}, {"MD9;", ModeFSR}, {"MD8;", ModeFSR}};   // 8 is no mode: the last
                                                                                              // one stays
+    bool first = true;   // the host hears the first reply whatever it says
     for (auto& c : cases) {
+        const int before = radio.State().modeIndex;
         Feed(c.reply);
         EXPECT_EQ(radio.State().modeIndex, c.mode) << c.reply;
-        EXPECT_TRUE(Signalled()) << c.reply;
+        EXPECT_EQ(Signalled(), first || c.mode != before) << c.reply;
+        first = false;
+    }
+}
+
+// Polling asks the same questions every cycle: a listed reply tells the host only when what
+// the host reads differs from what it was last told, whichever reply carried the change.
+TEST_F(ReplyHandling, TheHostIsToldOnlyWhenWhatItReadsChanged)
+{
+    const struct {
+        const char* reply;
+        bool tells;
+        const char* why;
+    } cases[] = {
+        {"FA00014045000;", true, "the first report tells the host everything"},
+        {"FA00014045000;", false, "the same frequency again"},
+        {"MD1;", false, "the mode the radio already had"},
+        {"MD3;", true, "a new mode"},
+        {"ID017;", false, "a listed reply that changes nothing the host reads"},
+        {"PC050;", false, "a power report is not a listed reply"},
+        {"FB00007000000;", true, "the new power, told with the next listed reply"},
+        {"KS030;", true, "a new keyer speed"},
+        {"KS030;", false, "the same keyer speed"},
+        {"RT1;", true, "RIT switched on"},
+        {"XT0;", false, "XIT still off"},
+    };
+    for (const auto& c : cases) {
+        Feed(c.reply);
+        EXPECT_EQ(Signalled(), c.tells) << c.why;
     }
 }
 

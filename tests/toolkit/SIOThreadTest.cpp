@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -112,6 +113,24 @@ TEST_F(TSIOThreadTest, BytesArrivingMidPeriodAreHandedOverWithoutWaitingForThePe
     ASSERT_TRUE(WaitUntil([&] { return received.Size() == replies.size() + 6; }, std::chrono::seconds(20)));
     reader->ClosePort();
     EXPECT_FALSE(reader->IsPortOpen());
+}
+
+// A radio's replies come down the line a character or two at a time: the reader hands a
+// burst over in a few pieces, not one per character, so the receiver is not woken for each.
+TEST_F(TSIOThreadTest, RepliesTricklingInGoOverInAFewHandOvers)
+{
+    auto reader = Reader(500);
+    ASSERT_TRUE(reader->OpenPort());
+    EXPECT_EQ(radio->Receive(1), "\r");
+    const std::string replies = "FA00014045000;IF00014045000     +0000000000030001001 ;TB000;";
+    for (char c : replies) {
+        radio->Send(std::string(1, c));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));   // the line's pace
+    }
+    ASSERT_TRUE(WaitUntil([&] { return received.Size() == replies.size(); }));
+    EXPECT_EQ(received.Bytes(), replies);
+    std::lock_guard<std::mutex> guard(received.lock);
+    EXPECT_LT(received.handOvers.size(), replies.size() / 4) << "one hand-over per character or two";
 }
 
 TEST_F(TSIOThreadTest, ABurstLargerThanTheReceiveBufferArrivesWholeAndInOrder)
