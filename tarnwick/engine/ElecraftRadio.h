@@ -274,6 +274,8 @@ public:
 
 private:
     void OpenLink();
+    // A pulled cable: the same port tried again, quietly; true while the link is there.
+    bool FindLostLink();
     void RunStartupQueries(bool polled);
     // A completed reply, copied out of the parser so that a modal window opened while it is
     // handled may let further replies through.
@@ -326,6 +328,8 @@ private:
     // Message lock held from here on.
     void StopKeying();
     void MarkBufferReportsStale();
+    // A new link: no question asked so far will be answered.
+    void ForgetBufferQuestions();
     // Sends the next piece of the first one-off text; its keying time in dots.
     int SendCwPiece();
     // A K2's keyer has keyed all it was given: its next piece, or the end of a message.
