@@ -150,7 +150,8 @@ bool TSIOThread::ReopenLostPort()
         impl->OpenAndRead();
         impl->port.WriteData(&CarriageReturn, 1);
     } catch (const ECommError&) {
-        return false;   // still gone, or gone again at once: the next try tells
+        // Still gone; or open, and what failed after the open the reader finds out.
+        return impl->port.IsOpen();
     }
     return true;
 }

@@ -105,13 +105,16 @@ TEST_F(PulledCable, AMessageKeyedThroughTheOutageGoesOnWithoutAGap)
     ASSERT_TRUE(WaitUntil([&] { return sim.Keyed().ends_with("PSE K"); }, 60s)) << sim.Keyed();
     const std::vector<velmora::test::TSimLogLine> log = sim.LogLines();
     double longestPause = 0, lastKey = -1;
-    for (size_t i = before; i < log.size(); ++i)
+    for (size_t i = before; i < log.size(); ++i) {
+        EXPECT_NE(log[i].kind, "key-overflow") << "more text than the radio's buffer holds";
         if (log[i].kind == "key") {
             if (lastKey >= 0)
                 longestPause = std::max(longestPause, log[i].seconds - lastKey);
             lastKey = log[i].seconds;
         }
+    }
     EXPECT_LT(longestPause, 2.0) << "seconds the keyer stood idle within the message";
+    EXPECT_EQ(sim.Keyed(), message);
 }
 
 TEST_F(PulledCable, ADisconnectDuringTheOutageLeavesNothingTrying)
