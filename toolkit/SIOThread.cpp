@@ -1,6 +1,7 @@
 #include "SIOThread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -36,6 +37,7 @@ struct TSIOThread::TImpl {
     std::string portInUseMessage;
     uint8_t receiveBuffer[ReceiveBufferSize] = {};
     int receivedCount = 0;
+    std::atomic<bool> deviceLost{false};
 
     TImpl(TDataHandler dataHandler, int sleepPeriod, const std::string& inUseMessage)
         : handler(std::move(dataHandler)), sleepMs(sleepPeriod), portInUseMessage(inUseMessage)
@@ -59,8 +61,23 @@ struct TSIOThread::TImpl {
                 port.WaitForInput(sleepMs, wake);
             }
         } catch (const ECommError&) {
-            // The device failed or went away: the loop ends quietly and the owner closes the port.
+            // The device failed or went away: the loop ends quietly; the owner closes the port
+            // or opens it again.
+            deviceLost = true;
         }
+    }
+
+    // Opens the port and sets the reader on it; a failed open raises.
+    void OpenAndRead()
+    {
+        worker->Suspend();
+        std::fill(std::begin(receiveBuffer), std::end(receiveBuffer), uint8_t{0});
+        port.Open();
+        deviceLost = false;
+        if (worker->Finished())
+            StartWorker();   // a failed link ended the last loop; a fresh one serves the new open
+        while (worker->Suspended())
+            worker->Resume();
     }
 
     void PollOnce(platform::TPlatformThread& self)
@@ -142,20 +159,32 @@ TSIOThread::~TSIOThread()
 
 bool TSIOThread::OpenPort()
 {
-    TImpl& sio = *impl;
-    if (sio.worker->Finished())
-        sio.StartWorker();   // a failed link ended the last loop; a fresh one serves the new open
-    sio.worker->Suspend();
-    std::fill(std::begin(sio.receiveBuffer), std::end(sio.receiveBuffer), uint8_t{0});
     try {
-        sio.port.Open();
+        impl->OpenAndRead();
     } catch (const ECommError& error) {
-        platform::ShowMessage(error.Code == PortInUseCode ? sio.portInUseMessage : OpenFailedMessage);
+        platform::ShowMessage(error.Code == PortInUseCode ? impl->portInUseMessage : OpenFailedMessage);
         return false;
     }
-    while (sio.worker->Suspended())
-        sio.worker->Resume();
-    sio.port.WriteData(&CarriageReturn, 1);
+    impl->port.WriteData(&CarriageReturn, 1);
+    return true;
+}
+
+bool TSIOThread::DeviceLost() const
+{
+    return impl->deviceLost;
+}
+
+bool TSIOThread::ReopenLostPort()
+{
+    impl->worker->WaitFor();   // the ended loop no longer touches the port
+    try {
+        impl->port.Close();   // a device that went away is only let go of
+        impl->OpenAndRead();
+        impl->port.WriteData(&CarriageReturn, 1);
+    } catch (const ECommError&) {
+        // Still gone; or open, and what failed after the open the reader finds out.
+        return impl->port.IsOpen();
+    }
     return true;
 }
 

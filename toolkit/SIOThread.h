@@ -23,6 +23,11 @@ public:
     TSIOThread& operator=(const TSIOThread&) = delete;
 
     bool OpenPort();
+    // The device went away under the reader (a pulled USB adapter): its loop has ended.
+    bool DeviceLost() const;
+    // Lets go of the lost device and tries the same port again with the settings in
+    // force, without a message; true when it is open and read again.
+    bool ReopenLostPort();
     void ClosePort();
     void ConfigurePort(const std::string& portName, uint32_t baud, uint8_t dataBits, uint8_t stopBitsCode,
                        uint8_t parityCode, bool rtsOn, bool dtrOn);

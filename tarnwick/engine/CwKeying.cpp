@@ -208,6 +208,13 @@ int TElecraftRadio::SendCwPiece()
     return units;
 }
 
+void TElecraftRadio::ForgetBufferQuestions()
+{
+    bufferQuestions = 0;
+    bufferReports = 0;
+    staleBufferReports = 0;
+}
+
 void TElecraftRadio::MarkBufferReportsStale()
 {
     // Reports to questions asked before this command do not count what it sent.

@@ -133,9 +133,7 @@ void TElecraftRadio::OpenLink()
     CloseLink();
     {
         std::lock_guard<std::mutex> guard(messageLock);
-        bufferQuestions = 0;
-        bufferReports = 0;
-        staleBufferReports = 0;
+        ForgetBufferQuestions();
     }
     auto newReader = std::make_shared<TSIOThread>(
         portName, [this](const uint8_t* bytes, int count) { ReceiveBytes(bytes, count); }, ReaderPeriodMs,
@@ -198,6 +196,20 @@ void TElecraftRadio::AwaitFirstAnswer(int timeoutMs)
     for (int64_t left = timeoutMs; left > 0; left = deadline - SteadyClockMs())
         if (AskAndAwait(WakeUpQuestion, static_cast<int>(std::min<int64_t>(left, WakeUpAskEveryMs))))
             return;
+}
+
+// The polling thread asks once a cycle, so the tries end with it when the host disconnects.
+// A radio that stayed powered keeps its settings: the carriage return of the open is all it
+// needs. Buffer questions asked into the dead port get no answer: counting starts afresh.
+bool TElecraftRadio::FindLostLink()
+{
+    std::lock_guard<std::mutex> keying(messageLock);
+    std::lock_guard<std::mutex> guard(commandLock);
+    if (!reader || !reader->DeviceLost())
+        return true;
+    ForgetBufferQuestions();
+    linkOpen = reader->ReopenLostPort();
+    return linkOpen;
 }
 
 void TElecraftRadio::RunStartupQueries(bool polled)
@@ -340,6 +352,8 @@ bool TElecraftRadio::FeedReplyByte(uint8_t byte)
 
 void TElecraftRadio::PollCycle()
 {
+    if (!FindLostLink())
+        return;
     const bool hasSubReceiver = State().hasSubReceiver;
     for (const TPollStep& step : PollCycleSteps)
         if (!step.needsSubReceiver || hasSubReceiver)

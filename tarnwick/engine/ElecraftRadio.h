@@ -281,6 +281,8 @@ private:
     void StoreLargePanelBounds(const TPanelBounds& bounds);
     void StoreSmallPanelBounds(const TPanelBounds& bounds);
     void OpenLink();
+    // A pulled cable: the same port tried again, quietly; true while the link is there.
+    bool FindLostLink();
     void RunStartupQueries(bool polled);
     // Asks once for the radio's identity, again every so often, until it answers or the time is up.
     void AwaitFirstAnswer(int timeoutMs);
@@ -339,6 +341,8 @@ private:
     // Message lock held from here on.
     void StopKeying();
     void MarkBufferReportsStale();
+    // A new link: no question asked so far will be answered.
+    void ForgetBufferQuestions();
     // Sends the next piece of the first one-off text; its keying time in dots.
     int SendCwPiece();
     // A K2's keyer has keyed all it was given: its next piece, or the end of a message.
