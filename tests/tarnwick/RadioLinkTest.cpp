@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <thread>
-
 #include <string>
 #include <vector>
 
@@ -77,17 +75,20 @@ TEST_F(RadioOnSimulator, EveryReplyKindFromTheLineSignalsOnlyWhenListed)
     Connect(false);   // no polling: only the replies sent here arrive
     ASSERT_TRUE(sim.WaitForCommand("MN255;"));
     ASSERT_TRUE(WaitUntil([&] { return radio->SecondsSinceLastReply() == 0; }));
-    std::this_thread::sleep_for(1200ms);   // the last start-up replies are in
-    radio->radioEvent = radioEvent.handle;
-    while (radioEvent.Signalled()) { }
+    // A mic-gain reply behind what is injected tells when the radio's replies so far are handled.
     int marker = 0;
-    for (int kind = 0; kind < ReplyKindCount; ++kind) {
-        const TReplyCase& row = ReplyCases()[static_cast<size_t>(kind)];
-        // A mic-gain reply behind it tells when the row's reply has been handled.
+    auto injectAndWait = [&](const std::string& reply) {
         ++marker;
         std::string markerReply = "MG" + std::string(marker < 10 ? "00" : "0") + std::to_string(marker) + ";";
-        sim.Do("inject raw " + Escaped(row.reply + markerReply));
-        ASSERT_TRUE(WaitUntil([&] { return radio->State().micGain == marker; })) << row.reply;
+        sim.Do("inject raw " + Escaped(reply + markerReply));
+        return WaitUntil([&] { return radio->State().micGain == marker; });
+    };
+    ASSERT_TRUE(injectAndWait("")) << "the last start-up replies are in";
+    radio->radioEvent = radioEvent.handle;
+    while (radioEvent.Signalled()) { }
+    for (int kind = 0; kind < ReplyKindCount; ++kind) {
+        const TReplyCase& row = ReplyCases()[static_cast<size_t>(kind)];
+        ASSERT_TRUE(injectAndWait(row.reply)) << row.reply;
         EXPECT_EQ(radioEvent.Signalled(), ReplyKinds[kind].signalsHost) << row.reply;
     }
 }
