@@ -8,8 +8,8 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
-# GNU gold links a test program in less than half the CPU time of the default linker, and the
-# build links some eighty of them. Sanitizer builds keep the default linker: gold warns about
+# GNU gold links a program in a third to a half of the CPU time of the default linker, and the
+# build links some seventy. Sanitizer builds keep the default linker: gold warns about
 # the sanitizer runtimes' symbols.
 if(NOT VELMORA_SANITIZE)
   include(CheckLinkerFlag)
