@@ -8,6 +8,17 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# GNU gold links a program in a third to a half of the CPU time of the default linker, and the
+# build links some seventy. Sanitizer builds keep the default linker: gold warns about
+# the sanitizer runtimes' symbols.
+if(NOT VELMORA_SANITIZE)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=gold VELMORA_HAVE_GOLD)
+  if(VELMORA_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+  endif()
+endif()
+
 # build/Velmora is the ready-to-run program folder. The install lays out the same folder
 # from the rules below only, so nothing a run or a test leaves in build/Velmora is shipped.
 set(VELMORA_STAGE_DIR ${CMAKE_BINARY_DIR}/Velmora)
@@ -23,6 +34,7 @@ endfunction()
 
 # A program of the suite: lives in the program folder, finds our libraries beside it.
 function(velmora_stage_executable target)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_STAGED_TARGETS ${target})
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${VELMORA_STAGE_DIR}
     BUILD_WITH_INSTALL_RPATH ON
@@ -33,6 +45,7 @@ endfunction()
 
 # A shared library of the suite; subdir is relative to the program folder ("" or "Devices").
 function(velmora_stage_library target subdir)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_STAGED_TARGETS ${target})
   if(subdir STREQUAL "")
     set(rpath "$ORIGIN")
   else()
@@ -60,9 +73,10 @@ function(velmora_stage_data source destination)
   set_property(GLOBAL APPEND PROPERTY VELMORA_DATA_FILES ${destination})
 endfunction()
 
-# A data file the build writes into the program folder (a picture drawn by our own code):
-# installed and copied into station folders like the files kept in data/.
-function(velmora_stage_generated_data destination)
+# A data file the build writes into the program folder (a picture drawn by our own code) with
+# the target that writes it: installed and copied into station folders like the files in data/.
+function(velmora_stage_generated_data destination target)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_STAGED_TARGETS ${target})
   get_filename_component(folder ${destination} DIRECTORY)
   install(FILES ${VELMORA_STAGE_DIR}/${destination} DESTINATION ${VELMORA_INSTALL_DIR}/${folder})
   velmora_note_staged(${destination})
@@ -72,7 +86,11 @@ endfunction()
 # The data files a station folder starts from, listed beside the programs, and the marker
 # that tells an installation from a portable folder. The install lays out exactly the staged
 # files and the marker: the list is written at generate time and checked by a test.
+# velmora_staged builds everything the install lays out.
 function(velmora_write_staged_list)
+  get_property(targets GLOBAL PROPERTY VELMORA_STAGED_TARGETS)
+  add_custom_target(velmora_staged)
+  add_dependencies(velmora_staged ${targets})
   get_property(data GLOBAL PROPERTY VELMORA_DATA_FILES)
   string(REPLACE ";" "\n" lines "${data}")
   file(GENERATE OUTPUT ${VELMORA_STAGE_DIR}/velmora-data.txt CONTENT "${lines}\n")
@@ -100,5 +118,28 @@ function(velmora_add_gtest target)
   gtest_discover_tests(${target}
     PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
+  velmora_label_builds("${ARG_LABELS}" ${target})
 endfunction()
 include(GoogleTest)
+
+# Each test label has a target that builds what its tests run, velmora_tests_<label>, so a
+# sanitizer build makes only what the labels it runs need (scripts/run-sanitized). What a
+# test program loads at run time (the driver, the simulator) comes with its add_dependencies.
+function(velmora_label_builds labels)
+  foreach(label IN LISTS labels)
+    if(NOT TARGET velmora_tests_${label})
+      add_custom_target(velmora_tests_${label})
+    endif()
+    add_dependencies(velmora_tests_${label} ${ARGN})
+  endforeach()
+endfunction()
+
+# What a test registered with add_test runs, built with the targets of its labels.
+function(velmora_test_builds test)
+  get_test_property(${test} LABELS labels)
+  if(NOT labels)
+    message(FATAL_ERROR "test ${test} has no labels")
+  endif()
+  string(REPLACE "," ";" labels "${labels}")
+  velmora_label_builds("${labels}" ${ARGN})
+endfunction()

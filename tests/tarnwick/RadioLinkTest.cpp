@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <optional>
 #include <thread>
-
 #include <string>
 #include <vector>
 
@@ -130,18 +129,21 @@ TEST_F(RadioOnSimulator, EveryReplyKindFromTheLineSignalsOnlyWhenListed)
     Connect(false);   // no polling: only the replies sent here arrive
     ASSERT_TRUE(sim.WaitForCommand("MN255;"));
     ASSERT_TRUE(WaitUntil([&] { return radio->SecondsSinceLastReply() == 0; }));
-    std::this_thread::sleep_for(1200ms);   // the last start-up replies are in
+    // A mic-gain reply behind what is injected tells when the radio's replies so far are handled.
+    int marker = 0;
+    auto injectAndWait = [&](const std::string& reply) {
+        ++marker;
+        std::string markerReply = "MG" + std::string(marker < 10 ? "00" : "0") + std::to_string(marker) + ";";
+        sim.Do("inject raw " + Escaped(reply + markerReply));
+        return WaitUntil([&] { return radio->State().micGain == marker; });
+    };
+    ASSERT_TRUE(injectAndWait("")) << "the last start-up replies are in";
     radio->ChangeEvents([&](THostEvents& events) { events.radio = radioEvent.handle; });
     while (radioEvent.Signalled()) { }
-    int marker = 0;
     std::optional<THostReadings> told;   // what the host was last told; nothing yet
     for (int kind = 0; kind < ReplyKindCount; ++kind) {
         const TReplyCase& row = ReplyCases()[static_cast<size_t>(kind)];
-        // A mic-gain reply behind it tells when the row's reply has been handled.
-        ++marker;
-        std::string markerReply = "MG" + std::string(marker < 10 ? "00" : "0") + std::to_string(marker) + ";";
-        sim.Do("inject raw " + Escaped(row.reply + markerReply));
-        ASSERT_TRUE(WaitUntil([&] { return radio->State().micGain == marker; })) << row.reply;
+        ASSERT_TRUE(injectAndWait(row.reply)) << row.reply;
         // A listed reply tells the host only when what it reads differs from what it was told.
         const THostReadings now = HostReadings(radio->State());
         const bool tells = ReplyKinds[kind].signalsHost && told != now;
