@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DriverTestSupport.h"
