@@ -193,8 +193,9 @@ bool TDesktop::Type(const std::string& window, const std::string& text) const
 
 bool TDesktop::Click(const std::string& window, int x, int y) const
 {
-    return Xdotool({"mousemove", "--sync", "--window", window, std::to_string(x), std::to_string(y)}) &&
-           Xdotool({"click", "1"});
+    // One xdotool run keeps the move before the click. Not "--sync": it waits for the pointer
+    // to move, and a pointer already on the spot never does (15 s lost at each such click).
+    return Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
 bool TDesktop::Xdotool(const std::vector<std::string>& arguments) const

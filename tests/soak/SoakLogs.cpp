@@ -38,6 +38,20 @@ std::vector<std::string> AdifCalls(const std::string& text)
     return calls;
 }
 
+TLogComparison CompareLogs(const std::vector<std::string>& expected, const std::vector<std::string>& got)
+{
+    // The longest common subsequence, one row at a time: a contact lost or doubled early in a
+    // long run shows as one record, not as every record after it shifted.
+    std::vector<size_t> row(got.size() + 1, 0), next(got.size() + 1, 0);
+    for (const std::string& record : expected) {
+        for (size_t j = 0; j < got.size(); ++j)
+            next[j + 1] = record == got[j] ? row[j] + 1 : std::max(row[j + 1], next[j]);
+        std::swap(row, next);
+    }
+    const size_t same = row.back();
+    return {same, expected.size() - same, got.size() - same};
+}
+
 bool SimLogLine(const std::string& line, std::string& kind, std::string& text)
 {
     const size_t a = line.find(' ');

@@ -9,6 +9,14 @@ std::string FileText(const std::string& path);
 // The CALL fields of an ADIF log, in order.
 std::vector<std::string> AdifCalls(const std::string& text);
 
+// A log against the one it should copy, as sequences (a diff, not record by record): the
+// records both hold in the same order, those only the copy lacks and those only it has.
+struct TLogComparison {
+    size_t same = 0, missing = 0, extra = 0;
+    bool Equal() const { return missing == 0 && extra == 0; }
+};
+TLogComparison CompareLogs(const std::vector<std::string>& expected, const std::vector<std::string>& got);
+
 // CW as the radio saw it: characters asked for with KY, characters its keyer started, and
 // characters it threw away (emptied by RX; or @, or no room in its buffer).
 struct TKeyingCount {

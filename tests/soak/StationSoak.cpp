@@ -4,7 +4,7 @@
 //   station_soak --minutes N [--kills K] [--sample-minutes M] [--contact-seconds S] [--cable-minutes C]
 //
 // The operator: Auto CQ on with its pause, a contact typed and logged with F7 every few seconds
-// (calls from the names history and made-up ones), the knob turned every second, the radio's
+// (calls from the names history and made-up ones) and F1 for the next CQ, the knob turned every second, the radio's
 // cable pulled for a few seconds every few minutes, CW typed on the front panel's keyboard now
 // and then. Three WSJT-X-like clients poll the Hamlib port and a logger polls the flrig port,
 // one of each setting the frequency and keying PTT now and then; a logger keys CW through the
@@ -249,7 +249,8 @@ std::string TSoak::PressContact()
     return call;
 }
 
-// A contact logged with F7; true once it is on the disk.
+// A contact logged with F7, then F1 for the next CQ as the operator runs the band; true once
+// the contact is on the disk.
 bool TSoak::LogContact()
 {
     const size_t before = FileLines(Log()).size();
@@ -257,6 +258,8 @@ bool TSoak::LogContact()
     if (call.empty() || !WaitUntil([&] { return FileLines(Log()).size() > before; }, 20s))
         return false;
     logged.push_back(call);
+    if (!desktop.Keys(desktop.WaitForWindow(MainWindow), {"F1"}))
+        faults.push_back("F1 could not be pressed after contact " + std::to_string(contactsAsked));
     return true;
 }
 
@@ -438,29 +441,42 @@ int TSoak::Report()
     // Hollisk gets the last contacts over a 9600-baud line: give them time to arrive.
     WaitUntil([&] { return FileLines(HolliskLog()).size() >= FileLines(Log()).size(); }, 30s);
     const std::vector<std::string> log = FileLines(Log()), received = FileLines(HolliskLog());
-    const std::vector<std::string> adif = AdifCalls(FileText(UserLog()));
-    std::vector<std::string> calls;
-    for (const std::string& record : log)
+    std::vector<std::string> calls, records, receivedRecords;
+    const auto recordKey = [](const std::string& record) {
+        std::string key;
+        for (const std::string& field : Fields(record))
+            key += field + '\x1f';
+        return key;
+    };
+    for (const std::string& record : log) {
         calls.push_back(Fields(record).size() > 5 ? Fields(record)[5] : "?");
+        records.push_back(recordKey(record));
+    }
+    for (const std::string& record : received)
+        receivedRecords.push_back(recordKey(record));
     std::vector<std::string> expected = logged;
     for (std::string& call : expected)
         for (char& c : call)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (calls != expected)
-        faults.push_back("the default log does not hold the contacts logged, in order");
-    if (adif != calls)
-        faults.push_back("the ADIF user log differs from the default log");
-    size_t same = 0;
-    for (size_t i = 0; i < std::min(log.size(), received.size()); ++i)
-        same += Fields(log[i]) == Fields(received[i]);
-    if (same != log.size() || received.size() != log.size())
-        faults.push_back("Hollisk's log differs from the default log");
+    const TLogComparison inLog = CompareLogs(expected, calls);
+    const TLogComparison inAdif = CompareLogs(calls, AdifCalls(FileText(UserLog())));
+    const TLogComparison atHollisk = CompareLogs(records, receivedRecords);
+    const std::pair<const char*, const TLogComparison&> comparisons[] = {
+        {"the default log, against the contacts whose F7 returned", inLog},
+        {"the ADIF user log, against the default log", inAdif},
+        {"Hollisk's log, against the default log (whole records)", atHollisk}};
+    for (const auto& [what, comparison] : comparisons)
+        if (!comparison.Equal())
+            faults.push_back(what + std::string(": ") + std::to_string(comparison.missing) + " missing, " +
+                             std::to_string(comparison.extra) + " extra");
 
     const double hours = duration<double, std::ratio<3600>>(steady_clock::now() - started).count();
     std::printf("soak: %.1f minutes, %d kills of Corvalt\n", hours * 60, kills);
-    std::printf("contacts: asked %d, logged (F7 returned) %zu, default log %zu, ADIF user log %zu, Hollisk %zu "
-                "(%zu identical records)\n",
-                contactsAsked, logged.size(), log.size(), adif.size(), received.size(), same);
+    std::printf("contacts: asked %d, logged (F7 returned) %zu, default log %zu, ADIF user log %zu, Hollisk %zu\n",
+                contactsAsked, logged.size(), log.size(), inAdif.same + inAdif.extra, received.size());
+    for (const auto& [what, comparison] : comparisons)
+        std::printf("  %s: %zu in order, %zu missing, %zu extra\n", what, comparison.same, comparison.missing,
+                    comparison.extra);
     const TKeyingCount& keying = simLog->Keying();
     const long cut = keying.keyed + keying.dropped - keying.asked;
     std::printf("CW characters: asked %ld, keyed %ld, dropped %ld (%ld of them cut on the air by %ld stops)\n",
