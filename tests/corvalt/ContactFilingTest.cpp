@@ -123,15 +123,15 @@ protected:
 struct TKillCase {
     const char* name;
     TFilingStage killedBefore;
-    int sent;   // times the receiver gets the contact over both runs
+    bool sentBeforeTheKill;
 };
 
 const TKillCase Kills[] = {
-    {"BeforeTheDefaultLog", TFilingStage::DefaultLog, 1},
-    {"AfterTheDefaultLog", TFilingStage::UserLog, 1},
-    {"AfterTheUserLog", TFilingStage::SerialIoLog, 1},
+    {"BeforeTheDefaultLog", TFilingStage::DefaultLog, false},
+    {"AfterTheDefaultLog", TFilingStage::UserLog, false},
+    {"AfterTheUserLog", TFilingStage::SerialIoLog, false},
     // The receiver had it when the kill came and gets it again: the window is microseconds wide.
-    {"AfterTheSerialSend", TFilingStage::MarkRemoval, 2},
+    {"AfterTheSerialSend", TFilingStage::MarkRemoval, true},
 };
 
 void PrintTo(const TKillCase& c, std::ostream* out)
@@ -158,6 +158,10 @@ TEST_P(KilledFiling, IsCompletedAtTheNextStartInEveryLogOnce)
 
     ASSERT_EQ(FileContactRecord(*app, *sioLog, Contact, kill.killedBefore), TFiling::Filed);
     ASSERT_TRUE(MarkLeft());
+    std::vector<std::string> sent{SerialLogRecord(Earlier)};
+    if (kill.sentBeforeTheKill)
+        sent.push_back(SerialLogRecord(Contact));
+    EXPECT_EQ(Received(), sent);
     Start();
     EXPECT_EQ(CompleteInterruptedFiling(*app, *sioLog), TFiling::Filed);
 
@@ -166,9 +170,7 @@ TEST_P(KilledFiling, IsCompletedAtTheNextStartInEveryLogOnce)
     if (*user.before) {
         EXPECT_EQ(folder.Read(user.file), user.before) << "the colon records stay as they are";
     }
-    std::vector<std::string> expected{SerialLogRecord(Earlier)};
-    expected.insert(expected.end(), static_cast<size_t>(kill.sent), SerialLogRecord(Contact));
-    EXPECT_EQ(Received(), expected);
+    EXPECT_EQ(Received(), std::vector<std::string>{SerialLogRecord(Contact)});
     EXPECT_FALSE(MarkLeft());
     // Only the note that ADIF contacts go beside the colon records, at every start.
     for (const std::string& text : recorder.Texts())
@@ -199,11 +201,12 @@ TEST_F(Filing, AWholeFilingLeavesNoMarkAndNothingToComplete)
         EXPECT_EQ(FileContactRecord(*app, *sioLog, Contact), TFiling::Filed);
         EXPECT_FALSE(MarkLeft());
     }
+    EXPECT_EQ(Received(), (std::vector<std::string>{SerialLogRecord(Contact), SerialLogRecord(Contact)}));
     Start();
     EXPECT_EQ(CompleteInterruptedFiling(*app, *sioLog), TFiling::Filed);
     EXPECT_EQ(DefaultLog(), Contact + "\n" + Contact + "\n");
     EXPECT_EQ(UserLogCalls(), (std::vector<std::string>{"W1AW", "W1AW"}));
-    EXPECT_EQ(Received(), (std::vector<std::string>{SerialLogRecord(Contact), SerialLogRecord(Contact)}));
+    EXPECT_EQ(Received(), std::vector<std::string>{});
 }
 
 TEST_F(Filing, ADefaultLogThatCannotBeWrittenLeavesTheMarkOnlyWhenCompleting)
