@@ -290,22 +290,24 @@ std::string AdifFileBeside(const std::string& path)
 
 }   // namespace
 
+TAdifAppend AdifContactFile(const std::string& path)
+{
+    TAdifAppend result{platform::FindFileIgnoringCase(path)};
+    if (ContentOf(result.Path) == TLogContent::Other) {
+        result.Path = AdifFileBeside(result.Path);
+        result.Moved = true;
+    }
+    return result;
+}
+
 TAdifAppend AppendAdifContact(const std::string& path, const std::string& colonRecord,
                               const std::string& programVersion, platform::TDateTime utcNow)
 {
-    TAdifAppend result{platform::FindFileIgnoringCase(path)};
+    TAdifAppend result = AdifContactFile(path);
     const std::string record = AdifRecord(colonRecord);
-    TLogContent content = ContentOf(result.Path);
-    if (content == TLogContent::Other) {
-        result.Path = AdifFileBeside(result.Path);
-        result.Moved = true;
-        if (result.Path.empty())
-            return result;
-        content = ContentOf(result.Path);
-    }
-    if (record.empty())
+    if (result.Path.empty() || record.empty())
         return result;
-    const std::string header = content == TLogContent::Adif ? "" : AdifHeader(programVersion, utcNow);
+    const std::string header = ContentOf(result.Path) == TLogContent::Adif ? "" : AdifHeader(programVersion, utcNow);
     result.Written = platform::AppendDurable(result.Path, header + record);
     return result;
 }

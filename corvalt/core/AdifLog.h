@@ -44,6 +44,9 @@ struct TAdifAppend {
     bool Written = false;
 };
 
+// The file a contact for the ADIF log at path goes to (Path empty when there is none).
+TAdifAppend AdifContactFile(const std::string& path);
+
 // Appends one contact to an ADIF log, starting a new or empty file with the header; a file
 // of other records is never touched.
 TAdifAppend AppendAdifContact(const std::string& path, const std::string& colonRecord,

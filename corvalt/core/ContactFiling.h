@@ -1,5 +1,7 @@
 // The one logging step for every contact, typed in the log line (F7) or logged by another
 // program: the default log first, as the durable copy, then the user log and the serial I/O log.
+// A filing mark holds the contact meanwhile, so a step cut by a crash or a power cut is
+// completed at the next start.
 #pragma once
 #include <string>
 
@@ -12,4 +14,15 @@ enum class TFiling {
     SerialIoLogLost,   // filed in the logs, but the serial I/O log's port failed and is stopped
 };
 
-TFiling FileContactRecord(TCorvaltApp& app, TSerialIoLog& sioLog, const std::string& record);
+// The stages of the step after the mark is written, in order.
+enum class TFilingStage { DefaultLog, UserLog, SerialIoLog, MarkRemoval, Finished };
+
+// stopBefore is for tests: the step ends there, as a kill at that moment would leave it.
+TFiling FileContactRecord(TCorvaltApp& app, TSerialIoLog& sioLog, const std::string& record,
+                          TFilingStage stopBefore = TFilingStage::Finished);
+
+// At start, once the user log and the serial I/O log are as the operator resumed them: a
+// contact whose filing was cut short goes to each log that does not already end with it and
+// to the serial I/O log, then the mark goes. Filed when there was none. NotOnDisk keeps the
+// mark for the next start.
+TFiling CompleteInterruptedFiling(TCorvaltApp& app, TSerialIoLog& sioLog);

@@ -186,18 +186,42 @@ std::string TCorvaltApp::BandLimitsText(const std::string& name, size_t capacity
 
 namespace {
 
-bool AppendLine(const std::string& path, const std::string& text)
+// A contact as the colon-record logs hold it.
+std::string ColonLine(const std::string& record)
 {
-    return platform::AppendDurable(path, text + "\n");
+    return record + "\n";
+}
+
+bool AppendLine(const std::string& path, const std::string& record)
+{
+    return platform::AppendDurable(path, ColonLine(record));
 }
 
 }   // namespace
 
+bool TCorvaltApp::MakeLogsFolder() const
+{
+    return platform::FolderExists(Paths.LogsFolder) || platform::CreateFolder(Paths.LogsFolder);
+}
+
 bool TCorvaltApp::AppendDefaultLog(const std::string& record)
 {
-    if (!platform::FolderExists(Paths.LogsFolder))
-        platform::CreateFolder(Paths.LogsFolder);
+    MakeLogsFolder();
     return AppendLine(Paths.DefaultLogFile, record);
+}
+
+bool TCorvaltApp::DefaultLogEndsWith(const std::string& record) const
+{
+    return platform::FileEndsWithLines(Paths.DefaultLogFile, ColonLine(record));
+}
+
+bool TCorvaltApp::UserLogEndsWith(const std::string& record) const
+{
+    if (!UserLogEnabled || Settings.UserDefinedLogFile.empty())
+        return false;
+    if (Settings.UserLogType == TUserLogType::Arrl)
+        return platform::FileEndsWithLines(Settings.UserDefinedLogFile, ColonLine(record));
+    return platform::FileEndsWithLines(AdifContactFile(Settings.UserDefinedLogFile).Path, AdifRecord(record));
 }
 
 void TCorvaltApp::AppendUserLog(const std::string& record)

@@ -108,6 +108,13 @@ public:
     // Each contact goes to the disk before the log step goes on; false when it could not.
     bool AppendDefaultLog(const std::string& record);
     void AppendUserLog(const std::string& record);
+    // True when the default log's last line is the contact.
+    bool DefaultLogEndsWith(const std::string& record) const;
+    // True when the user log is on and its file already ends with the contact as
+    // AppendUserLog writes it (the colon line, or the ADIF record).
+    bool UserLogEndsWith(const std::string& record) const;
+    // Creates the logs folder when it is missing; false when it is still not there.
+    bool MakeLogsFolder() const;
 
     TAppPaths Paths;
     // Where the driver library is loaded from: the program folder's Devices.

@@ -53,6 +53,7 @@ TAppPaths::TAppPaths(const std::string& programFolder)
       RadioRestartFile(BoundedPath(ProgramFolder, "Velmora_RADIORESTART.txt")),
       DevicesFile(BoundedPath(DevicesFolder, "Velmora_DEVICES.txt")),
       DefaultLogFile(BoundedPath(LogsFolder, "Velmora_DEFAULTLOG.txt")),
+      FilingMarkFile(BoundedPath(LogsFolder, "Velmora_FILING.txt")),
       MessageTemplateFile(BoundedPath(ProgramFolder, "Velmora_MSGTEMPLATE.txt")),
       BackupRestartFile(BoundedPath(ProgramFolder, "Corvalt_RESTART_B.txt"))
 {

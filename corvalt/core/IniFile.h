@@ -15,7 +15,11 @@ struct TAppPaths {
     void ApplyIniLines(const std::vector<std::string>& lines);
 
     std::string ProgramFolder, DocumentsFolder, DevicesFolder, LogsFolder;
-    std::string IniFile, RestartFile, RadioRestartFile, DevicesFile, DefaultLogFile, MessageTemplateFile;
+    std::string IniFile, RestartFile, RadioRestartFile, DevicesFile, DefaultLogFile;
+    // Holds the contact being filed until the default log, the user log and the serial I/O log
+    // all have it: one left by a crash is completed at the next start.
+    std::string FilingMarkFile;
+    std::string MessageTemplateFile;
     std::string BackupRestartFile;
     std::string UserHelpFile, ManualFile, NamesHistoryFile;
     std::string AllocationChartFile, ExtraBandFile, AdvancedBandFile, GeneralBandFile;

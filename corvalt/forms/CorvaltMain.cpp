@@ -299,26 +299,10 @@ void TfmCorvaltMain::FormActivate()
     sgLog->SetColumnWidths(app.Settings.ColumnWidths);
     if (app.FirstActivation) {
         app.FirstActivation = false;
-        if (!app.RestartLoaded)
+        const bool resumed = ResumeLastRun();
+        CompleteLastRunsFiling();
+        if (!resumed)
             return;
-        CenterDialog(fmResume, true);
-        fmResume->ResumeChosen = false;
-        platform::RunModal(*fmResume);
-        if (!fmResume->ResumeChosen)
-            return;
-        app.Resume = fmResume->Choices();
-        if (!app.Resume.RadioPort)
-            app.Settings.RadioComPort.clear();
-        if (!app.Resume.SioLog)
-            app.Settings.SioLogComPort.clear();
-        if (!app.Resume.UserLog)
-            app.Settings.UserDefinedLogFile.clear();
-        else
-            app.UserLogEnabled = true;
-        ResumeConnection();
-        ResumeSerialIoLog();
-        if (!app.Resume.UserLog)
-            app.UserLogEnabled = false;
     }
     // The resume dialog's boxes are taken once: copied at every activation, they would undo
     // what the operator switched from the menu since.
@@ -331,6 +315,31 @@ void TfmCorvaltMain::FormActivate()
     }
     if (app.Radios.IsConnected(RadioNumber))
         OfferRadioItems();
+}
+
+bool TfmCorvaltMain::ResumeLastRun()
+{
+    if (!app.RestartLoaded)
+        return false;
+    CenterDialog(fmResume, true);
+    fmResume->ResumeChosen = false;
+    platform::RunModal(*fmResume);
+    if (!fmResume->ResumeChosen)
+        return false;
+    app.Resume = fmResume->Choices();
+    if (!app.Resume.RadioPort)
+        app.Settings.RadioComPort.clear();
+    if (!app.Resume.SioLog)
+        app.Settings.SioLogComPort.clear();
+    if (!app.Resume.UserLog)
+        app.Settings.UserDefinedLogFile.clear();
+    else
+        app.UserLogEnabled = true;
+    ResumeConnection();
+    ResumeSerialIoLog();
+    if (!app.Resume.UserLog)
+        app.UserLogEnabled = false;
+    return true;
 }
 
 void TfmCorvaltMain::closeEvent(QCloseEvent* event)

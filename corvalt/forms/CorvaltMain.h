@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -70,6 +71,8 @@ private:
     void BuildKeyRow(QWidget* parent);
     void FormCreate();
     void FormActivate();
+    // The resume dialog and what the operator took over; false when nothing was resumed.
+    bool ResumeLastRun();
     bool HandleKey(int key, bool released);
 
     // Connecting.
@@ -100,6 +103,9 @@ private:
     // Logging.
     void LogContact();
     void ShowSerialIoLogLost();
+    // A contact the last run was cut off while filing, completed in the logs as resumed; then
+    // the other programs' contacts held meanwhile are filed.
+    void CompleteLastRunsFiling();
 
     // Contacts from other programs.
     void AcceptContactsFromOtherPrograms1Click();
@@ -123,6 +129,10 @@ private:
     std::unique_ptr<TLoggerUdpListener> loggerUdp;
     TOtherProgramLog otherProgramLog;
     bool diskFailureShown = false;
+    // Other programs' contacts that came before the last run's filing was completed: filed
+    // earlier, they would take its mark and miss the user log the operator resumes.
+    bool lastRunsFilingCompleted = false;
+    std::vector<TOtherContact> heldContacts;
     TListener radioListener, logRequestListener, msgOverListener, msgStartListener;
     std::map<std::string, QAction*> items;
     QMenu* Radio1 = nullptr;

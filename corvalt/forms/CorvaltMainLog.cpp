@@ -62,6 +62,22 @@ void TfmCorvaltMain::LogContact()
         ShowSerialIoLogLost();
 }
 
+void TfmCorvaltMain::CompleteLastRunsFiling()
+{
+    switch (CompleteInterruptedFiling(app, sioLog)) {
+    case TFiling::NotOnDisk:
+        platform::ShowMessage("A contact of the last run could not be completed in " + app.Paths.DefaultLogFile +
+                              ". It is tried again at the next start.");
+        break;
+    case TFiling::SerialIoLogLost: ShowSerialIoLogLost(); break;
+    case TFiling::Filed: break;
+    }
+    lastRunsFilingCompleted = true;
+    std::vector<TOtherContact> held = std::move(heldContacts);
+    if (!held.empty())
+        FileOtherContacts(held);
+}
+
 void TfmCorvaltMain::ShowSerialIoLogLost()
 {
     fmSioLog->ShowRunning(false);

@@ -47,6 +47,10 @@ void TfmCorvaltMain::OpenLoggerUdp()
 
 void TfmCorvaltMain::FileOtherContacts(std::vector<TOtherContact>& contacts)
 {
+    if (!lastRunsFilingCompleted) {
+        heldContacts.insert(heldContacts.end(), contacts.begin(), contacts.end());
+        return;
+    }
     // Closing the port waits for the listener, which waits for this call to return: while a
     // message box of the user log is up in here, the item cannot be chosen, and this step's
     // own messages wait until it has returned.

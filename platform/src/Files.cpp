@@ -224,4 +224,23 @@ bool AppendDurable(const std::string& path, const std::string& text)
     return ::close(fd) == 0 && written;
 }
 
+bool FileEndsWithLines(const std::string& path, const std::string& text)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || text.empty())
+        return false;
+    const std::streamoff size = in.tellg();
+    const auto length = static_cast<std::streamoff>(text.size());
+    if (size < length)
+        return false;
+    // One byte more than the text: the line before must have ended there.
+    const std::streamoff start = size == length ? size - length : size - length - 1;
+    std::string tail(static_cast<size_t>(size - start), '\0');
+    in.seekg(start);
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    if (!in)
+        return false;
+    return tail.ends_with(text) && (tail.size() == text.size() || tail.front() == '\n');
+}
+
 }   // namespace platform

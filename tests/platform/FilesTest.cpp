@@ -147,6 +147,31 @@ TEST(Files, AppendDurableAddsToTheEnd)
     EXPECT_FALSE(AppendDurable(folder.Path + "missing/log.txt", "x"));
 }
 
+TEST(Files, EndsWithLinesLooksAtWholeLinesOnly)
+{
+    TTempFolder folder;
+    const std::string path = folder.Path + "log.txt";
+    const struct {
+        const char* file;
+        const char* text;
+        bool ends;
+    } cases[] = {
+        {"one\ntwo\n", "two\n", true},
+        {"two\n", "two\n", true},
+        {"one\ntwo\n", "one\ntwo\n", true},
+        {"one\nnetwo\n", "two\n", false},   // the end of a longer line is not the line
+        {"one\ntwo", "two\n", false},
+        {"one\ntwo\nthree\n", "two\n", false},
+        {"wo\n", "two\n", false},
+        {"one\n", "", false},
+    };
+    for (const auto& c : cases) {
+        Write(path, c.file);
+        EXPECT_EQ(FileEndsWithLines(path, c.text), c.ends) << c.file << " / " << c.text;
+    }
+    EXPECT_FALSE(FileEndsWithLines(folder.Path + "missing.txt", "two\n"));
+}
+
 TEST(Files, CopyRespectsFailIfExists)
 {
     TTempFolder folder;

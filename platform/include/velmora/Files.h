@@ -35,5 +35,8 @@ bool ReplaceFileText(const std::string& path, const std::string& text);
 bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines, bool finalLineBreak = true);
 // Appends the text and flushes it to the disk before returning.
 bool AppendDurable(const std::string& path, const std::string& text);
+// True when the file's last whole lines are exactly the text (lines ending in '\n'): only the
+// end of the file is read, so a long log costs no more than a short one.
+bool FileEndsWithLines(const std::string& path, const std::string& text);
 
 }   // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 
+#include "AdifReader.h"
 #include "PseudoTerminal.h"
 
 #include "MainWindowFixture.h"
@@ -263,6 +264,37 @@ TEST_F(MainWindow, TheReceiversCablePulledLeavesLoggingToTheFiles)
     EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Serial I/O Logging stopped: port COM7 could not be "
                                                          "written. The contact is in the log files."});
     EXPECT_FALSE(fmMain->Item("PerformSerialIOLogging1")->isChecked());
+}
+
+const std::string CutContact = "2026-12-17:14025:CW:100:0912:W1AW:599:599:0913:N/A:HIRAM:N/A";
+
+// Corvalt was killed after the default log took the contact: the start completes it in the
+// resumed ADIF user log and at the receiver.
+TEST_F(MainWindow, AContactTheLastRunWasFilingIsCompletedInTheResumedLogsAtStart)
+{
+    install.Write("Logs/Velmora_DEFAULTLOG.txt", CutContact + "\n");
+    install.Write("Logs/Velmora_FILING.txt", CutContact + "\n");
+    const std::string userLog = install.Write("mine.adi", "");
+    AnswerResumeWith("bnResume");
+    Start("SIOLOG_COM_PORT=COM1\nUSER_DEFINED_LOGFILE=" + userLog + "\nUSER_DEFINED_LOGTYPE=ADIF\n");
+    platform::SetModalRunner(nullptr);
+
+    EXPECT_EQ(DefaultLog(), CutContact + "\n");
+    const TAdifFile adif = ReadAdif(install.Read("mine.adi"));
+    ASSERT_EQ(adif.Records.size(), 1u);
+    EXPECT_EQ(adif.Records[0].at("CALL"), "W1AW");
+    EXPECT_EQ(ReceiveRecord(), CutContact + ":;");
+    EXPECT_FALSE(install.Exists("Logs/Velmora_FILING.txt"));
+    EXPECT_TRUE(recorder.Texts().empty());
+}
+
+// Without a last run to resume only the default log is completed.
+TEST_F(MainWindow, AContactTheLastRunWasFilingReachesTheDefaultLogWithoutAResume)
+{
+    install.Write("Logs/Velmora_FILING.txt", CutContact + "\n");
+    Start();
+    EXPECT_EQ(DefaultLog(), CutContact + "\n");
+    EXPECT_FALSE(install.Exists("Logs/Velmora_FILING.txt"));
 }
 
 }   // namespace
