@@ -299,13 +299,11 @@ void TfmCorvaltMain::FormActivate()
     sgLog->SetColumnWidths(app.Settings.ColumnWidths);
     if (app.FirstActivation) {
         app.FirstActivation = false;
-        const bool resumed = ResumeLastRun();
+        ResumeLastRun();
         CompleteLastRunsFiling();
-        if (!resumed)
-            return;
     }
-    // The resume dialog's boxes are taken once: copied at every activation, they would undo
-    // what the operator switched from the menu since.
+    // The resume dialog's boxes are taken once, resumed or not, and at once: copied at a later
+    // activation, they would undo what the operator switched from the menu since.
     if (!resumeBoxesTaken) {
         resumeBoxesTaken = true;
         app.Settings.WantsMsgButtons = fmResume->ckbShowMsgButtons->isChecked();
@@ -317,15 +315,15 @@ void TfmCorvaltMain::FormActivate()
         OfferRadioItems();
 }
 
-bool TfmCorvaltMain::ResumeLastRun()
+void TfmCorvaltMain::ResumeLastRun()
 {
     if (!app.RestartLoaded)
-        return false;
+        return;
     CenterDialog(fmResume, true);
     fmResume->ResumeChosen = false;
     platform::RunModal(*fmResume);
     if (!fmResume->ResumeChosen)
-        return false;
+        return;
     app.Resume = fmResume->Choices();
     if (!app.Resume.RadioPort)
         app.Settings.RadioComPort.clear();
@@ -339,7 +337,6 @@ bool TfmCorvaltMain::ResumeLastRun()
     ResumeSerialIoLog();
     if (!app.Resume.UserLog)
         app.UserLogEnabled = false;
-    return true;
 }
 
 void TfmCorvaltMain::closeEvent(QCloseEvent* event)

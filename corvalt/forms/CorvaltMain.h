@@ -71,8 +71,8 @@ private:
     void BuildKeyRow(QWidget* parent);
     void FormCreate();
     void FormActivate();
-    // The resume dialog and what the operator took over; false when nothing was resumed.
-    bool ResumeLastRun();
+    // The resume dialog and what the operator took over.
+    void ResumeLastRun();
     bool HandleKey(int key, bool released);
 
     // Connecting.

@@ -177,7 +177,8 @@ TEST_P(KilledFiling, IsCompletedAtTheNextStartInEveryLogOnce)
         EXPECT_TRUE(*user.before && text.starts_with("The user log file ")) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Filing, KilledFiling, ::testing::Combine(::testing::ValuesIn(Kills), ::testing::ValuesIn(UserLogs)),
+INSTANTIATE_TEST_SUITE_P(Filing, KilledFiling,
+                         ::testing::Combine(::testing::ValuesIn(Kills), ::testing::ValuesIn(UserLogs)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "With" + std::get<1>(info.param).name;
                          });
