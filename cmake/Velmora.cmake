@@ -107,8 +107,8 @@ endfunction()
 # A GoogleTest executable registered with ctest; LABELS: unit, serial, threads, e2e, gui.
 # TIMED: a gtest filter of the tests that time the driver's own waits (a reply due within its
 # deadline, a keyer pause of so many seconds). They hold one lock, so no two run together, and
-# all but one of the job slots that scripts/run-tests gives ctest (two a core), so at most one
-# other test runs beside them, as when the run kept one test a core.
+# all but one of the job slots of a run at two tests a core: there at most one other test runs
+# beside them, and at one test a core they run alone.
 cmake_host_system_information(RESULT VELMORA_CORES QUERY NUMBER_OF_LOGICAL_CORES)
 math(EXPR VELMORA_TIMED_SLOTS "2 * ${VELMORA_CORES} - 1")
 function(velmora_add_gtest target)
