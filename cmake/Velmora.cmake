@@ -105,8 +105,14 @@ function(velmora_write_staged_list)
 endfunction()
 
 # A GoogleTest executable registered with ctest; LABELS: unit, serial, threads, e2e, gui.
+# TIMED: a gtest filter of the tests that time the driver's own waits (a reply due within its
+# deadline, a keyer pause of so many seconds). They hold one lock, so no two run together, and
+# all but one of the job slots of a run at two tests a core: there at most one other test runs
+# beside them, and at one test a core they run alone.
+cmake_host_system_information(RESULT VELMORA_CORES QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR VELMORA_TIMED_SLOTS "2 * ${VELMORA_CORES} - 1")
 function(velmora_add_gtest target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMED" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target} PRIVATE
@@ -115,9 +121,16 @@ function(velmora_add_gtest target)
     VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Discovered tests take one label: several are joined, and ctest -L matches by pattern.
   string(REPLACE ";" "," labels "${ARG_LABELS}")
-  gtest_discover_tests(${target}
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  set(properties LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_TIMED)
+    gtest_discover_tests(${target} TEST_FILTER "${ARG_TIMED}"
+      PROPERTIES ${properties} RESOURCE_LOCK velmora_timed PROCESSORS ${VELMORA_TIMED_SLOTS}
+      DISCOVERY_TIMEOUT 60)
+    set(untimed "-${ARG_TIMED}")
+  else()
+    set(untimed "*")
+  endif()
+  gtest_discover_tests(${target} TEST_FILTER "${untimed}" PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
   velmora_label_builds("${ARG_LABELS}" ${target})
 endfunction()
 include(GoogleTest)

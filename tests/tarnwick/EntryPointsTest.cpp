@@ -290,7 +290,8 @@ TEST_F(TwoRadiosWithoutAPort, ChangedTitleBarsMakeANewFrontPanel)
     ASSERT_TRUE(WaitUntil([&] { return Right().Panels().LargeShown(); }));
     HIDETITLEBARS(2);
     EXPECT_FALSE(library.titleBarFlag);
-    EXPECT_TRUE(WaitUntil([&] { return windows.Count("OpenLargePanel") == 2; }));
+    // The new window is noted before the driver marks it shown: focus goes only to a shown panel.
+    ASSERT_TRUE(WaitUntil([&] { return windows.Count("OpenLargePanel") == 2 && Right().Panels().LargeShown(); }));
     EXPECT_EQ(windows.Count("CloseLargePanel"), 1u);
     SETRADIOFOCUSTOPAGING(2);
     EXPECT_EQ(windows.Count("FocusVfoAKnob"), 1u);
