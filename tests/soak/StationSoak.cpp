@@ -164,8 +164,6 @@ bool TSoak::SetUpStation()
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::unsetenv("VELMORA_HOME");
     station.CopyFrom(VELMORA_STAGE_DIR);
-    for (const char* left : {"Velmora_RESTART.txt", "Hollisk_RESTART.txt", "Logs", "SioLogs", "Ports"})
-        std::filesystem::remove_all(station.Path + left);
     if (RunCommand({std::string(VELMORA_SOURCE_DIR) + "/scripts/seed-simulated-station", station.Path, station.Path})
             .exitCode != 0)
         return false;

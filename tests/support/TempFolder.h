@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,17 +52,22 @@ public:
         return lines;
     }
 
-    // Copies a program folder in. Other tests may be writing settings files into the same
-    // source folder meanwhile; a file that vanishes between listing and copying is skipped.
+    // Copies a program folder in, as installed: what a run of the suite from that folder left
+    // there (its restart files, logs and simulated ports) stays behind. Other tests may be
+    // writing settings files into the same source folder meanwhile; a file that vanishes
+    // between listing and copying is skipped.
     void CopyFrom(const std::string& source) const
     {
         namespace fs = std::filesystem;
+        static const std::set<std::string> runFiles = {
+            "Velmora_RESTART.txt", "Hollisk_RESTART.txt", "Logs", "SioLogs", "SimulatedPorts", "Ports"};
         std::error_code error;
         for (fs::recursive_directory_iterator it(source, error), end; !error && it != end; it.increment(error)) {
-            const fs::path target = Path / fs::relative(it->path(), source, error);
+            const fs::path relative = fs::relative(it->path(), source, error);
+            const fs::path target = Path / relative;
             if (it->is_directory(error))
                 fs::create_directories(target, error);
-            else
+            else if (!runFiles.count(relative.begin()->string()))
                 fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, error);
             error.clear();
         }
