@@ -8,6 +8,14 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# A machine that builds again (CI on a developer's machine, a second work tree) recompiles only
+# what changed. scripts/build makes the cache ignore which folder the tree is in.
+find_program(VELMORA_CCACHE ccache)
+if(VELMORA_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${VELMORA_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VELMORA_CCACHE})
+endif()
+
 # GNU gold links a program in a third to a half of the CPU time of the default linker, and the
 # build links some seventy. Sanitizer builds keep the default linker: gold warns about
 # the sanitizer runtimes' symbols.
