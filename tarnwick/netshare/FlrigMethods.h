@@ -1,8 +1,10 @@
 // The flrig methods served, one row each: name, flrig's signature (result:parameters, "n" for
 // none), what it does, and its handler on the rig-control interface. A call's parameters are
-// checked against the row before the handler runs; a method not in the table, or refused,
-// gets a fault that names it.
+// checked against the row before the handler runs; a method not in the table gets a fault
+// saying "unknown method name", as flrig's does (Hamlib's FLRig model then stops asking for
+// it), and one the radio cannot carry out a fault that says why.
 #pragma once
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +31,9 @@ struct TFlrigCall {
     IRigControl* rig;   // nullptr while no radio is connected
     const std::vector<TXmlRpcValue>& params;
     const TFlrigOptions& options;
+    std::atomic<bool>* vfoBInUse;   // the port's rig.set_AB; nullptr: VFO A
     double Number(size_t index) const;
+    bool OnVfoB() const { return vfoBInUse && *vfoBInUse; }
 };
 
 struct TFlrigMethod {
@@ -44,9 +48,10 @@ const std::vector<TFlrigMethod>& FlrigMethods();
 const TFlrigMethod* FindFlrigMethod(std::string_view name);
 
 // The whole call: the row looked up, the parameters checked, the handler run.
-TFlrigResult CallFlrigMethod(const TMethodCall& call, IRigControl* rig, const TFlrigOptions& options);
+TFlrigResult CallFlrigMethod(const TMethodCall& call, IRigControl* rig, const TFlrigOptions& options,
+                             std::atomic<bool>* vfoBInUse = nullptr);
 
-// The K3's filter widths as flrig lists them, in hertz.
+// The K3's filter widths as flrig lists them, in hertz: rig.set_bw takes a place in this list.
 std::vector<int> FlrigBandwidths();
 
 }   // namespace tarnwick::netshare

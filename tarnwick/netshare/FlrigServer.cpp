@@ -6,8 +6,8 @@ namespace {
 
 class TFlrigSession : public IStreamSession {
 public:
-    TFlrigSession(const TRadioSource& radioSource, const TFlrigOptions& options)
-        : radioSource(radioSource), options(options)
+    TFlrigSession(const TRadioSource& radioSource, const TFlrigOptions& options, std::atomic<bool>& vfoBInUse)
+        : radioSource(radioSource), options(options), vfoBInUse(vfoBInUse)
     {
     }
 
@@ -33,7 +33,7 @@ public:
     TWorked Work() override
     {
         std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
-        TFlrigResult result = CallFlrigMethod(pending, rig.get(), options);
+        TFlrigResult result = CallFlrigMethod(pending, rig.get(), options, &vfoBInUse);
         TWorked worked;
         worked.text = result.faultCode != 0 ? FaultResponse(result.faultCode, result.faultText, keepAlive)
                                             : MethodResponse(result.value, keepAlive);
@@ -45,6 +45,7 @@ public:
 private:
     const TRadioSource& radioSource;
     const TFlrigOptions& options;
+    std::atomic<bool>& vfoBInUse;
     TMethodCall pending;
     bool keepAlive = true;
 };
@@ -66,12 +67,13 @@ bool TFlrigServer::Start(const std::string& address, int port, TSharePeers peers
 {
     server.Stop();
     options = newOptions;
+    vfoBInUse = false;
     return server.Start(address, port, std::move(peers));
 }
 
 std::shared_ptr<IStreamSession> TFlrigServer::NewSession()
 {
-    return std::make_shared<TFlrigSession>(radioSource, options);
+    return std::make_shared<TFlrigSession>(radioSource, options, vfoBInUse);
 }
 
 std::string TFlrigServer::Refusal() const

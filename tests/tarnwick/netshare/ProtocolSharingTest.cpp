@@ -85,6 +85,8 @@ int32_t ProtocolSharing::cwPort = 0;
 TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
 {
     const size_t from = sim->LogLines().size();
+    // flrig gives the AF gain in percent.
+    const std::string volume = std::to_string((std::stoi(Sim("afgain")) * 100 + 127) / 255);
     const std::vector<std::string> expected = {
         "main.get_version='1.4.7'",
         "rig.get_xcvr='K3'",
@@ -96,7 +98,7 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         "rig.get_vfoB='7032000'",
         "rig.set_vfoA=0",
         "rig.get_vfoA='7031000'",
-        "rig.set_mode=0",
+        "rig.set_mode=1",
         "rig.get_mode='CW'",
         "rig.get_modeA='CW'",
         "rig.get_modeB='CW'",   // no sub receiver on: VFO B goes with A
@@ -113,8 +115,8 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         "rig.get_split=0",
         "rig.set_power=0",
         "rig.get_power=50",
-        "rig.get_smeter=50",
-        "rig.get_swrmeter=0",
+        "rig.get_smeter='50'",
+        "rig.get_swrmeter='0'",
         "rig.cwio_set_wpm=0",
         "rig.cwio_get_wpm=30",
         "rig.set_ptt=0",
@@ -123,8 +125,9 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         "rig.get_ptt=0",
         "rig.cwio_text=0",
         "rig.cwio_send=0",
-        "rig.get_info='R:K3\\nT:R\\nFA:7031000\\nM:CW\\nL:2800\\nU:\\n'",
-        "rig.set_mode=0",
+        "rig.get_info='R:K3\\nT:R\\nFA:7031000\\nM:CW\\nL:2800\\nU:\\nN:0\\nVol:" + volume +
+            "\\nMic:" + Sim("micgain") + "\\nRfg:" + Sim("rfgain") + "\\n'",
+        "rig.set_mode=1",
         "rig.get_mode='USB'",
     };
     EXPECT_EQ(Python("methods"), expected);
@@ -141,7 +144,7 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
 TEST_F(ProtocolSharing, FaultsNameTheMethodAndTheConnectionServesOn)
 {
     const std::vector<std::string> expected = {
-        "rig.no_such_method=fault -32601 rig.no_such_method: no such method",
+        "rig.no_such_method=fault -32601 rig.no_such_method: unknown method name",
         "rig.cat_string=fault -32500 rig.cat_string: raw CAT commands are not allowed "
         "(FLRIG_XMLRPC_CAT_STRING=YES in the INI allows them)",
         "rig.set_vfo=fault -32602 rig.set_vfo: parameters do not fit d:d",
@@ -154,17 +157,36 @@ TEST_F(ProtocolSharing, FaultsNameTheMethodAndTheConnectionServesOn)
     EXPECT_EQ(Python("faults"), expected);
 }
 
-TEST_F(ProtocolSharing, ClientThatDropsWhileKeyedLeavesTheRadioReceiving)
+// flrig keeps the transmitter keyed until rig.set_ptt 0, however its clients come and go: a
+// script that keys and exits, a raw client that drops. Only the port stopping unkeys it.
+TEST_F(ProtocolSharing, KeyedStaysKeyedWhenTheConnectionClosesUntilUnkeyedOrThePortStops)
 {
+    const std::string oneShot = "timeout 60 python3 -c 'import sys, xmlrpc.client; print(xmlrpc.client.ServerProxy("
+                                "\"http://127.0.0.1:\" + sys.argv[1]).rig.set_ptt(int(sys.argv[2])))' " +
+                                std::to_string(flrigPort) + " ";
+    ASSERT_EQ(CommandOutput(oneShot + "1"), "0\n");
+    ASSERT_EQ(Sim("ptt"), "1");
     {
         TRawClient client(flrigPort);
         ASSERT_TRUE(client.connected);
-        ASSERT_TRUE(client.Send(Post("<methodCall><methodName>rig.set_ptt</methodName><params><param><value><i4>1"
-                                     "</i4></value></param></params></methodCall>")));
-        ASSERT_NE(client.ReadLines(8).find("<i4>0</i4>"), std::string::npos);
-        ASSERT_EQ(Sim("ptt"), "1");
+        ASSERT_TRUE(client.Send(Post("<methodCall><methodName>rig.get_ptt</methodName></methodCall>")));
+        ASSERT_NE(client.ReadLines(8).find("<i4>1</i4>"), std::string::npos);
     }
+    // Every connection is closed now; the radio still transmits, as it would under flrig.
+    // What the port has served since (a round trip on a new connection) shows the drop was seen.
+    ASSERT_EQ(CommandOutput(oneShot + "1"), "0\n");
+    EXPECT_EQ(Sim("ptt"), "1");
+    ASSERT_EQ(CommandOutput(oneShot + "0"), "0\n");
+    EXPECT_EQ(Sim("ptt"), "0");
+
+    // Keyed by a client long gone, the radio goes back to receive when the port stops.
+    ASSERT_EQ(CommandOutput(oneShot + "1"), "0\n");
+    ASSERT_EQ(Sim("ptt"), "1");
+    int32_t closed = -1;
+    SETFLRIGSHARING(0, "", 0, 0, &closed, 1);
     EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "0"; }));
+    SETFLRIGSHARING(1, "127.0.0.1", 0, 0, &flrigPort, 1);
+    ASSERT_GT(flrigPort, 0);
 }
 
 TEST_F(ProtocolSharing, CwDaemonTextSpeedAbortAndReplyWhenKeyed)

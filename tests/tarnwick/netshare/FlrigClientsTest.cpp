@@ -1,0 +1,116 @@
+// The flrig port with the programs operators point at flrig, as Debian ships them: Hamlib's
+// FLRig model (rigctl -m 4, what WSJT-X, JTDX, JS8Call and QLog use), and rigctld on that model
+// with NET rigctl clients behind it; the driver connected to the simulated K3.
+#include <gtest/gtest.h>
+
+#include "DriverLibrary.h"
+#include "NetClients.h"
+#include "ProgramProcess.h"
+#include "SimulatorReadings.h"
+#include "Tarnwick.h"
+
+using namespace tarnwick;
+using namespace tarnwick::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FlrigClients : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        messages = new platform::TMessageRecorder;
+        sim = new TSimulatedRadio;
+        radioEvent = new TTestEvent;
+        CONNECTRADIO(sim->PortName().c_str(), radioEvent->handle, K3Line, 1);
+        SETFLRIGSHARING(1, "127.0.0.1", 0, 0, &flrigPort, 1);
+    }
+    static void TearDownTestSuite()
+    {
+        int32_t closed = -1;
+        SETFLRIGSHARING(0, "", 0, 0, &closed, 1);
+        DisconnectLeavingNoSettings(1);
+        delete radioEvent;
+        delete sim;
+        delete messages;
+    }
+    void SetUp() override
+    {
+        if (!RigctlInstalled())
+            GTEST_SKIP() << "Hamlib's rigctl is not installed (scripts/install-packages installs libhamlib-utils)";
+        ASSERT_GT(flrigPort, 0);
+    }
+    static std::string Sim(const std::string& field) { return SimField(*sim, field); }
+
+    struct TCase {
+        std::string commands;       // rigctl's command line
+        std::string printed;        // what rigctl prints
+        std::string field, value;   // then the simulated radio shows this ("" nothing to check)
+    };
+    static void Expect(const TCase& c, const std::string& printed)
+    {
+        EXPECT_EQ(printed, c.printed) << c.commands;
+        if (!c.field.empty()) {
+            EXPECT_EQ(Sim(c.field), c.value) << c.commands;
+        }
+    }
+
+    static platform::TMessageRecorder* messages;
+    static TSimulatedRadio* sim;
+    static TTestEvent* radioEvent;
+    static int32_t flrigPort;
+};
+
+platform::TMessageRecorder* FlrigClients::messages = nullptr;
+TSimulatedRadio* FlrigClients::sim = nullptr;
+TTestEvent* FlrigClients::radioEvent = nullptr;
+int32_t FlrigClients::flrigPort = 0;
+
+// Each line is a rigctl of its own: it opens the radio (version, modes, widths, VFO, split),
+// carries out the commands and closes its connection, as a program started by a script does.
+TEST_F(FlrigClients, HamlibFlrigModelOpensTheRadioAndDrivesIt)
+{
+    const TCase cases[] = {
+        {"F 7030000", "", "vfoa", "7030000"},
+        {"f", "7030000\n", "", ""},
+        {"M CW 500", "", "mode", "CW"},
+        {"m", "CW\n500\n", "bw", "50"},
+        {"M USB 2400 m", "USB\n2400\n", "mode", "USB"},
+        {"M PKTUSB 3000 m", "PKTUSB\n3000\n", "mode", "DATA"},
+        {"M PKTLSB 3000 m", "PKTLSB\n3000\n", "mode", "DATA-REV"},
+        {"M CWR 400 m", "CWR\n400\n", "mode", "CW-REV"},
+        // flrig takes the narrowest of the radio's widths at or above the one asked for.
+        {"M LSB 2700 m", "LSB\n2800\n", "bw", "280"},
+        // rigctl keys and is gone: the radio transmits until it is told to stop, as under flrig.
+        {"T 1", "", "ptt", "1"},
+        {"t", "1\n", "ptt", "1"},
+        {"T 0", "", "ptt", "0"},
+        {"I 7032000 i", "7032000\n", "vfob", "7032000"},
+        {"S 1 VFOB s", "1\nVFOB\n", "split", "1"},
+        {"S 0 VFOA s", "0\nVFOA\n", "split", "0"},
+    };
+    for (const TCase& c : cases)
+        Expect(c, Rigctl(flrigPort, c.commands, HamlibFlrig));
+}
+
+// rigctld on the FLRig model: the programs that speak only Hamlib's network protocol reach
+// the radio through it.
+TEST_F(FlrigClients, RigctldOnTheFlrigModelServesNetRigctlClients)
+{
+    const int rigctldPort = FreePort();
+    TProgramProcess rigctld("/usr/bin/rigctld",
+                            {"-m", std::to_string(HamlibFlrig), "-r", "127.0.0.1:" + std::to_string(flrigPort), "-T",
+                             "127.0.0.1", "-t", std::to_string(rigctldPort)});
+    ASSERT_TRUE(rigctld.Start());
+    ASSERT_TRUE(WaitUntil([&] { return TRawClient(rigctldPort).connected; }, 30s)) << "rigctld never listened";
+    const TCase cases[] = {
+        {"F 14074000 f", "14074000\n", "vfoa", "14074000"},
+        {"M USB 3000 m", "USB\n3000\n", "mode", "USB"},
+        {"T 1 t", "1\n", "ptt", "1"},
+        {"T 0 t", "0\n", "ptt", "0"},
+    };
+    for (const TCase& c : cases)
+        Expect(c, Rigctl(rigctldPort, c.commands));
+}
+
+}   // namespace
