@@ -79,8 +79,10 @@ TEST_F(FlrigClients, HamlibFlrigModelOpensTheRadioAndDrivesIt)
         {"M PKTUSB 3000 m", "PKTUSB\n3000\n", "mode", "DATA"},
         {"M PKTLSB 3000 m", "PKTLSB\n3000\n", "mode", "DATA-REV"},
         {"M CWR 400 m", "CWR\n400\n", "mode", "CW-REV"},
-        // flrig takes the narrowest of the radio's widths at or above the one asked for.
-        {"M LSB 2700 m", "LSB\n2800\n", "bw", "280"},
+        // flrig takes the narrowest of the radio's widths at or above the one asked for (a
+        // rigctl of its own reads it back: one that set it answers from what it asked).
+        {"M LSB 2700", "", "bw", "280"},
+        {"m", "LSB\n2800\n", "mode", "LSB"},
         // rigctl keys and is gone: the radio transmits until it is told to stop, as under flrig.
         {"T 1", "", "ptt", "1"},
         {"t", "1\n", "ptt", "1"},
