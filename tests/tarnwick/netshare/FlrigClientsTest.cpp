@@ -1,13 +1,19 @@
 // The flrig port with the programs operators point at flrig, as Debian ships them: Hamlib's
-// FLRig model (rigctl -m 4, what WSJT-X, JTDX, JS8Call and QLog use), and rigctld on that model
-// with NET rigctl clients behind it; the driver connected to the simulated K3.
+// FLRig model (rigctl -m 4, what WSJT-X, JTDX, JS8Call and QLog use), rigctld on that model
+// with NET rigctl clients behind it, and fldigi on a screen of its own; the driver connected
+// to the simulated K3.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "Command.h"
+#include "Desktop.h"
 #include "DriverLibrary.h"
 #include "NetClients.h"
 #include "ProgramProcess.h"
 #include "SimulatorReadings.h"
 #include "Tarnwick.h"
+#include "TempFolder.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -113,6 +119,42 @@ TEST_F(FlrigClients, RigctldOnTheFlrigModelServesNetRigctlClients)
     };
     for (const TCase& c : cases)
         Expect(c, Rigctl(rigctldPort, c.commands));
+}
+
+// fldigi as flrig's client: it shows the radio's frequency and mode, and its QSY and its
+// transmit and receive reach the radio. fldigi is driven, and read, through its own XML-RPC port.
+TEST_F(FlrigClients, FldigiFollowsTheRadioAndItsQsyAndPttReachIt)
+{
+    const std::string fldigiPath = FindOnPath("fldigi");
+    if (fldigiPath.empty())
+        GTEST_SKIP() << "fldigi is not installed (scripts/install-packages installs it)";
+    TDesktop desktop;
+    ASSERT_TRUE(desktop.Ready()) << desktop.Problem();
+    TTempFolder home;
+    home.Write("fldigi/fldigi_def.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FLDIGI_DEFS>\n"
+                                        "<CLIENT_TO_FLRIG>1</CLIENT_TO_FLRIG>\n"
+                                        "<FLRIG_IP_ADDRESS>127.0.0.1</FLRIG_IP_ADDRESS>\n<FLRIG_IP_PORT>" +
+                                            std::to_string(flrigPort) + "</FLRIG_IP_PORT>\n</FLDIGI_DEFS>\n");
+    sim->Do("set vfoa 14070000");
+    sim->Do("mode USB");
+    const int fldigiPort = FreePort();
+    TProgramProcess fldigi(fldigiPath,
+                           {"--config-dir", home.Path + "fldigi", "--xmlrpc-server-port", std::to_string(fldigiPort)});
+    ASSERT_TRUE(fldigi.Start());
+    const auto drive = [&](const std::string& steps) {
+        return CommandOutput("timeout 120 python3 " VELMORA_SOURCE_DIR "/tests/tarnwick/netshare/fldigi_drive.py " +
+                             std::to_string(fldigiPort) + " " + steps);
+    };
+    ASSERT_EQ(drive("up frequency=14070000 mode=USB"), "up=True\nfrequency=14070000\nmode=USB\n");
+    // Turned at the radio: fldigi follows.
+    sim->Do("set vfoa 14072500");
+    EXPECT_EQ(drive("frequency=14072500"), "frequency=14072500\n");
+    EXPECT_EQ(drive("qsy=14074000"), "qsy=sent\n");
+    EXPECT_TRUE(WaitUntil([&] { return Sim("vfoa") == "14074000"; }, 30s)) << Sim("vfoa");
+    EXPECT_EQ(drive("tx"), "tx=sent\n");
+    EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "1"; }, 30s));
+    EXPECT_EQ(drive("rx"), "rx=sent\n");
+    EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "0"; }, 30s));
 }
 
 }   // namespace
