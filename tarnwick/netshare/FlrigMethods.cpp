@@ -75,7 +75,7 @@ TFlrigResult Done(bool heard, int64_t reply)
 
 TFlrigResult Get(TFlrigCall& call, TQuery query, const std::function<TFlrigResult(const TRadioState&)>& answer)
 {
-    if (!RefreshState(*call.rig, query))
+    if (!call.stateOnly && !RefreshState(*call.rig, query))
         return Done(false);
     return answer(call.rig->State());
 }
@@ -182,6 +182,8 @@ const std::vector<TFlrigMethod>& Methods()
             {"rig.cat_string", "s:s", "sends a CAT command, when the INI allows it", CatString, true},
             {"rig.cat_priority", "s:s", "sends a CAT command, when the INI allows it", CatPriority, true},
         };
+        for (TFlrigMethod& row : rows)
+            row.readsOnly = !row.needsRadio;
         for (auto part : {ReadingMethods(), SettingMethods()})
             rows.insert(rows.end(), part.begin(), part.end());
         return rows;
@@ -225,6 +227,21 @@ const TFlrigMethod* FindFlrigMethod(std::string_view name)
         if (method.name == name)
             return &method;
     return nullptr;
+}
+
+bool AnswerFromState(const TMethodCall& call, IRigControl* rig, const TFlrigOptions& options,
+                     std::atomic<bool>* vfoBInUse, TFlrigResult& result)
+{
+    const TFlrigMethod* method = FindFlrigMethod(call.methodName);
+    if (!method || !method->readsOnly || !ParamsFit(method->signature, call.params))
+        return false;
+    if (method->needsRadio && (!rig || !rig->LinkOpen() || SteadyClockMs() - rig->LastReplyMs() > FreshReplyMs))
+        return false;
+    TFlrigCall context{rig, call.params, options, vfoBInUse, true};
+    result = method->handler(context);
+    if (result.faultCode != 0)
+        result.faultText = call.methodName + ": " + result.faultText;
+    return true;
 }
 
 TFlrigResult CallFlrigMethod(const TMethodCall& call, IRigControl* rig, const TFlrigOptions& options,

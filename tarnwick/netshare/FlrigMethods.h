@@ -32,6 +32,7 @@ struct TFlrigCall {
     const std::vector<TXmlRpcValue>& params;
     const TFlrigOptions& options;
     std::atomic<bool>* vfoBInUse;   // the port's rig.set_AB; nullptr: VFO A
+    bool stateOnly = false;         // answered from the state as it is, the radio not asked
     double Number(size_t index) const;
     bool OnVfoB() const { return vfoBInUse && *vfoBInUse; }
 };
@@ -42,6 +43,7 @@ struct TFlrigMethod {
     std::string_view help;
     TFlrigResult (*handler)(TFlrigCall& call);
     bool needsRadio;
+    bool readsOnly = false;   // reads the state, sends the radio nothing but a query
 };
 
 const std::vector<TFlrigMethod>& FlrigMethods();
@@ -50,6 +52,11 @@ const TFlrigMethod* FindFlrigMethod(std::string_view name);
 // The whole call: the row looked up, the parameters checked, the handler run.
 TFlrigResult CallFlrigMethod(const TMethodCall& call, IRigControl* rig, const TFlrigOptions& options,
                              std::atomic<bool>* vfoBInUse = nullptr);
+
+// A read answered on the spot, on the port's serving thread, while the radio's last replies are
+// fresh: false (nothing done) for a call that needs the radio, which goes to the worker.
+bool AnswerFromState(const TMethodCall& call, IRigControl* rig, const TFlrigOptions& options,
+                     std::atomic<bool>* vfoBInUse, TFlrigResult& result);
 
 // The K3's filter widths as flrig lists them, in hertz: rig.set_bw takes a place in this list.
 std::vector<int> FlrigBandwidths();

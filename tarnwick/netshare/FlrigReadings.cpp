@@ -221,7 +221,7 @@ TFlrigResult CwioGetWpm(TFlrigCall& c)
 
 std::vector<TFlrigMethod> ReadingMethods()
 {
-    return {
+    std::vector<TFlrigMethod> rows = {
         {"rig.get_xcvr", "s:n", "returns the name of the transceiver", GetXcvr, false},
         {"rig.get_info", "s:n", "returns radio, PTT, frequency, mode, width and gains in one text", GetInfo, true},
         {"rig.get_update", "s:n", "returns the S-meter and the info lines", GetUpdate, true},
@@ -255,6 +255,9 @@ std::vector<TFlrigMethod> ReadingMethods()
         {"rig.get_micgain", "i:n", "returns the mic gain", GetMicgain, true},
         {"rig.cwio_get_wpm", "i:n", "returns the keyer speed", CwioGetWpm, true},
     };
+    for (TFlrigMethod& row : rows)
+        row.readsOnly = true;
+    return rows;
 }
 
 }   // namespace tarnwick::netshare::flrig

@@ -24,9 +24,14 @@ public:
         std::string error;
         const bool read = ReadMethodCall(http.body, pending, error);
         input.erase(0, http.length);
+        const TTaken::TKind answered = keepAlive ? TTaken::Answer : TTaken::Close;
         if (!read)
-            return {keepAlive ? TTaken::Answer : TTaken::Close,
-                    FaultResponse(FaultParse, "malformed XML-RPC: " + error, keepAlive)};
+            return {answered, FaultResponse(FaultParse, "malformed XML-RPC: " + error, keepAlive)};
+        // A read of what the radio last said needs no trip to the worker and back.
+        std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
+        TFlrigResult result;
+        if (AnswerFromState(pending, rig.get(), options, &vfoBInUse, result))
+            return {answered, Reply(result)};
         return {TTaken::Work, {}};
     }
 
@@ -35,14 +40,19 @@ public:
         std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
         TFlrigResult result = CallFlrigMethod(pending, rig.get(), options, &vfoBInUse);
         TWorked worked;
-        worked.text = result.faultCode != 0 ? FaultResponse(result.faultCode, result.faultText, keepAlive)
-                                            : MethodResponse(result.value, keepAlive);
+        worked.text = Reply(result);
         worked.ptt = result.ptt;
         worked.close = !keepAlive;
         return worked;
     }
 
 private:
+    std::string Reply(const TFlrigResult& result) const
+    {
+        return result.faultCode != 0 ? FaultResponse(result.faultCode, result.faultText, keepAlive)
+                                     : MethodResponse(result.value, keepAlive);
+    }
+
     const TRadioSource& radioSource;
     const TFlrigOptions& options;
     std::atomic<bool>& vfoBInUse;

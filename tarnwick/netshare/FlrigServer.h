@@ -1,6 +1,7 @@
 // The port that flrig's clients speak to (fldigi, WaveLogGate, QLog, not1mm, Hamlib's FLRig
-// model): one HTTP POST of XML-RPC after another on a kept connection, each call carried out
-// on the port's worker. Malformed XML and unknown methods get a fault; a request above the
+// model): one HTTP POST of XML-RPC after another on a kept connection. A read of what the
+// radio last said is answered on the spot; every other call is carried out on the port's
+// worker. Malformed XML and unknown methods get a fault; a request above the
 // cap or not HTTP gets an HTTP error and the connection closes. The VFO in use (rig.set_AB)
 // is the port's, as it is flrig's, whichever connection chose it.
 #pragma once
