@@ -141,6 +141,57 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         << KeyedSince(from);
 }
 
+TEST_F(ProtocolSharing, VfoInUseWidthsLevelsAndMetersAsFlrigAnswersThem)
+{
+    const std::vector<std::string> expected = {
+        "rig.set_vfoA=0",
+        "rig.set_vfoB=0",
+        "rig.set_modeA=1",
+        "rig.get_modeA='USB'",
+        "rig.get_sideband='U'",
+        "rig.set_bwA=0",
+        "rig.get_bwA=['2600', '']",   // the narrowest width at or above 2500 Hz
+        "rig.get_bwB=['2600', '']",   // no sub receiver: B goes through A's filter
+        "rig.set_AB=0",
+        "rig.get_AB='B'",
+        "rig.get_vfo='14072000'",
+        "rig.set_frequency=1",
+        "rig.get_vfoB='14073000'",
+        "rig.set_AB=0",
+        "rig.get_vfo='14070000'",
+        "rig.swap=0",
+        "rig.get_vfoA='14073000'",
+        "rig.freqA2B=0",
+        "rig.get_vfoB='14073000'",
+        "rig.mod_vfoA=0",
+        "rig.get_vfoA='14072500'",
+        "rig.set_mode=1",
+        "rig.get_sideband='L'",   // flrig's for the K3's CW
+        "rig.set_volume=0",
+        "rig.get_volume=40",
+        "rig.set_micgain=0",
+        "rig.get_micgain=25",
+        "rig.mod_pwr=0",
+        "rig.get_power=" + std::to_string(std::stoi(Sim("power")) + 5),
+        "rig.get_smeter='50'",
+        "rig.get_DBM='-73'",
+        "rig.get_Sunits='S 9'",
+        "rig.get_notch=0",
+        "rig.get_pwrmeter='0'",
+        "rig.get_pwrmeter_scale=1",
+        "system.methodHelp='returns the sideband of the mode in use, U or L'",
+        "rig.list_methods=" + std::to_string(netshare::FlrigMethods().size()),
+        "rig.tune=fault -32500 rig.tune: not carried out: an antenna tune keys the transmitter: the operator starts "
+        "it at the radio",
+    };
+    EXPECT_EQ(Python("vfos"), expected);
+    const std::pair<const char*, const char*> shown[] = {
+        {"vfoa", "14072500"}, {"vfob", "14073000"}, {"mode", "CW"}, {"afgain", "102"}, {"micgain", "25"},
+    };
+    for (const auto& [field, value] : shown)
+        EXPECT_EQ(Sim(field), value) << field;
+}
+
 TEST_F(ProtocolSharing, FaultsNameTheMethodAndTheConnectionServesOn)
 {
     const std::vector<std::string> expected = {
