@@ -1,10 +1,10 @@
-// The flrig port with the programs operators point at flrig, as Debian ships them: Hamlib's
-// FLRig model (rigctl -m 4, what WSJT-X, JTDX, JS8Call and QLog use), rigctld on that model
-// with NET rigctl clients behind it, and fldigi on a screen of its own; the driver connected
-// to the simulated K3.
-#include <gtest/gtest.h>
+// The flrig and cwdaemon ports with the programs operators point at them, as Debian ships them:
+// Hamlib's FLRig model (rigctl -m 4, what WSJT-X, JTDX, JS8Call and QLog use), rigctld on that
+// model with NET rigctl clients behind it, fldigi on a screen of its own, and tlf in a terminal;
+// the driver connected to the simulated K3.
+#include <unistd.h>
 
-#include <sstream>
+#include <gtest/gtest.h>
 
 #include "Command.h"
 #include "Desktop.h"
@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class FlrigClients : public ::testing::Test {
+class RealClients : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -30,11 +30,13 @@ protected:
         radioEvent = new TTestEvent;
         CONNECTRADIO(sim->PortName().c_str(), radioEvent->handle, K3Line, 1);
         SETFLRIGSHARING(1, "127.0.0.1", 0, 0, &flrigPort, 1);
+        SETCWDAEMONSHARING(1, "127.0.0.1", 0, &cwPort, 1);
     }
     static void TearDownTestSuite()
     {
         int32_t closed = -1;
         SETFLRIGSHARING(0, "", 0, 0, &closed, 1);
+        SETCWDAEMONSHARING(0, "", 0, &closed, 1);
         DisconnectLeavingNoSettings(1);
         delete radioEvent;
         delete sim;
@@ -42,10 +44,10 @@ protected:
     }
     void SetUp() override
     {
-        if (!RigctlInstalled())
-            GTEST_SKIP() << "Hamlib's rigctl is not installed (scripts/install-packages installs libhamlib-utils)";
         ASSERT_GT(flrigPort, 0);
+        ASSERT_GT(cwPort, 0);
     }
+    static bool Installed(const char* program) { return access(program, X_OK) == 0; }
     static std::string Sim(const std::string& field) { return SimField(*sim, field); }
 
     struct TCase {
@@ -64,18 +66,21 @@ protected:
     static platform::TMessageRecorder* messages;
     static TSimulatedRadio* sim;
     static TTestEvent* radioEvent;
-    static int32_t flrigPort;
+    static int32_t flrigPort, cwPort;
 };
 
-platform::TMessageRecorder* FlrigClients::messages = nullptr;
-TSimulatedRadio* FlrigClients::sim = nullptr;
-TTestEvent* FlrigClients::radioEvent = nullptr;
-int32_t FlrigClients::flrigPort = 0;
+platform::TMessageRecorder* RealClients::messages = nullptr;
+TSimulatedRadio* RealClients::sim = nullptr;
+TTestEvent* RealClients::radioEvent = nullptr;
+int32_t RealClients::flrigPort = 0;
+int32_t RealClients::cwPort = 0;
 
 // Each line is a rigctl of its own: it opens the radio (version, modes, widths, VFO, split),
 // carries out the commands and closes its connection, as a program started by a script does.
-TEST_F(FlrigClients, HamlibFlrigModelOpensTheRadioAndDrivesIt)
+TEST_F(RealClients, HamlibFlrigModelOpensTheRadioAndDrivesIt)
 {
+    if (!RigctlInstalled())
+        GTEST_SKIP() << "Hamlib's rigctl is not installed (scripts/install-packages installs libhamlib-utils)";
     const TCase cases[] = {
         {"F 7030000", "", "vfoa", "7030000"},
         {"f", "7030000\n", "", ""},
@@ -103,8 +108,11 @@ TEST_F(FlrigClients, HamlibFlrigModelOpensTheRadioAndDrivesIt)
 
 // rigctld on the FLRig model: the programs that speak only Hamlib's network protocol reach
 // the radio through it.
-TEST_F(FlrigClients, RigctldOnTheFlrigModelServesNetRigctlClients)
+TEST_F(RealClients, RigctldOnTheFlrigModelServesNetRigctlClients)
 {
+    if (!RigctlInstalled() || !Installed("/usr/bin/rigctld"))
+        GTEST_SKIP()
+            << "Hamlib's rigctl and rigctld are not installed (scripts/install-packages installs libhamlib-utils)";
     const int rigctldPort = FreePort();
     TProgramProcess rigctld("/usr/bin/rigctld",
                             {"-m", std::to_string(HamlibFlrig), "-r", "127.0.0.1:" + std::to_string(flrigPort), "-T",
@@ -123,7 +131,7 @@ TEST_F(FlrigClients, RigctldOnTheFlrigModelServesNetRigctlClients)
 
 // fldigi as flrig's client: it shows the radio's frequency and mode, and its QSY and its
 // transmit and receive reach the radio. fldigi is driven, and read, through its own XML-RPC port.
-TEST_F(FlrigClients, FldigiFollowsTheRadioAndItsQsyAndPttReachIt)
+TEST_F(RealClients, FldigiFollowsTheRadioAndItsQsyAndPttReachIt)
 {
     const std::string fldigiPath = FindOnPath("fldigi");
     if (fldigiPath.empty())
@@ -155,6 +163,33 @@ TEST_F(FlrigClients, FldigiFollowsTheRadioAndItsQsyAndPttReachIt)
     EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "1"; }, 30s));
     EXPECT_EQ(drive("rx"), "rx=sent\n");
     EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "0"; }, 30s));
+}
+
+// tlf, as a contester runs it in a terminal (a tmux pane of its own here), keys its F1 message
+// (its "qso" rules': CQ CQ DX DE % % K) at its configured speed through the cwdaemon port.
+TEST_F(RealClients, TlfKeysItsMessageAtItsSpeedThroughTheCwDaemonPort)
+{
+    if (!Installed("/usr/bin/tlf") || !Installed("/usr/bin/tmux"))
+        GTEST_SKIP() << "tlf and tmux are needed (scripts/install-packages installs them)";
+    TTempFolder station;
+    station.Write("logcfg.dat", "CALL=N0CALL\nCONTEST=qso\nLOGFILE=test.log\nNETKEYER\nNETKEYERHOST=127.0.0.1\n"
+                                "NETKEYERPORT=" +
+                                    std::to_string(cwPort) + "\nCWSPEED=24\n");
+    // A tmux server of the test's own, gone with it.
+    const std::string tmux = "tmux -L velmora-tlf-" + std::to_string(getpid()) + " ";
+    const auto pane = [&] { return CommandOutput(tmux + "capture-pane -p -t tlf"); };
+    CommandOutput(tmux + "new-session -d -s tlf -x 100 -y 30 -c " + station.Path + " 'tlf -n -r'");
+    EXPECT_TRUE(WaitUntil([&] { return pane().find("Press any key") != std::string::npos; }, 30s)) << pane();
+    CommandOutput(tmux + "send-keys -t tlf Enter");
+    EXPECT_TRUE(WaitUntil([&] { return pane().find("Press any key") == std::string::npos; }, 30s)) << pane();
+    const size_t from = sim->LogLines().size();
+    CommandOutput(tmux + "send-keys -t tlf F1");
+    EXPECT_TRUE(
+        WaitUntil([&] { return KeyedSince(*sim, from).find("CQCQDXDEN0CALLN0CALLK") != std::string::npos; }, 60s))
+        << KeyedSince(*sim, from) << "\n"
+        << pane();
+    EXPECT_EQ(Sim("keyspeed"), "24");
+    CommandOutput(tmux + "kill-server");
 }
 
 }   // namespace
