@@ -194,6 +194,28 @@ TEST(FlrigMethods, UnknownRefusedAndMisfittingCallsAreFaultsThatNameTheMethod)
         EXPECT_NE(FindFlrigMethod(name.text), nullptr) << name.text;
 }
 
+// Only reads are answered on the serving thread; a set, or a read that needs the radio when
+// none is connected, goes to the worker, which says why.
+TEST(FlrigMethods, OnlyReadsAreAnsweredOnTheSpot)
+{
+    struct TCase {
+        TMethodCall call;
+        bool onTheSpot;
+    };
+    const TCase cases[] = {
+        {{"main.get_version", {}}, true},
+        {{"rig.get_modes", {}}, true},
+        {{"rig.get_vfo", {}}, false},   // no radio
+        {{"rig.set_ptt", {TXmlRpcValue::Of(int64_t{1})}}, false},
+        {{"rig.cwio_text", {TXmlRpcValue::Of(std::string("cq"))}}, false},
+        {{"rig.no_such", {}}, false},
+    };
+    for (const TCase& c : cases) {
+        TFlrigResult result;
+        EXPECT_EQ(AnswerFromState(c.call, nullptr, {}, nullptr, result), c.onTheSpot) << c.call.methodName;
+    }
+}
+
 TEST(FlrigMethods, RowsHaveOneNameAndAnFlrigSignature)
 {
     std::vector<std::string_view> names;
