@@ -6,8 +6,8 @@ namespace {
 
 class TFlrigSession : public IStreamSession {
 public:
-    TFlrigSession(const TRadioSource& radioSource, const TFlrigOptions& options)
-        : radioSource(radioSource), options(options)
+    TFlrigSession(const TRadioSource& radioSource, const TFlrigOptions& options, std::atomic<bool>& vfoBInUse)
+        : radioSource(radioSource), options(options), vfoBInUse(vfoBInUse)
     {
     }
 
@@ -24,27 +24,38 @@ public:
         std::string error;
         const bool read = ReadMethodCall(http.body, pending, error);
         input.erase(0, http.length);
+        const TTaken::TKind answered = keepAlive ? TTaken::Answer : TTaken::Close;
         if (!read)
-            return {keepAlive ? TTaken::Answer : TTaken::Close,
-                    FaultResponse(FaultParse, "malformed XML-RPC: " + error, keepAlive)};
+            return {answered, FaultResponse(FaultParse, "malformed XML-RPC: " + error, keepAlive)};
+        // A read of what the radio last said needs no trip to the worker and back.
+        std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
+        TFlrigResult result;
+        if (AnswerFromState(pending, rig.get(), options, &vfoBInUse, result))
+            return {answered, Reply(result)};
         return {TTaken::Work, {}};
     }
 
     TWorked Work() override
     {
         std::shared_ptr<IRigControl> rig = radioSource ? radioSource() : nullptr;
-        TFlrigResult result = CallFlrigMethod(pending, rig.get(), options);
+        TFlrigResult result = CallFlrigMethod(pending, rig.get(), options, &vfoBInUse);
         TWorked worked;
-        worked.text = result.faultCode != 0 ? FaultResponse(result.faultCode, result.faultText, keepAlive)
-                                            : MethodResponse(result.value, keepAlive);
+        worked.text = Reply(result);
         worked.ptt = result.ptt;
         worked.close = !keepAlive;
         return worked;
     }
 
 private:
+    std::string Reply(const TFlrigResult& result) const
+    {
+        return result.faultCode != 0 ? FaultResponse(result.faultCode, result.faultText, keepAlive)
+                                     : MethodResponse(result.value, keepAlive);
+    }
+
     const TRadioSource& radioSource;
     const TFlrigOptions& options;
+    std::atomic<bool>& vfoBInUse;
     TMethodCall pending;
     bool keepAlive = true;
 };
@@ -66,12 +77,13 @@ bool TFlrigServer::Start(const std::string& address, int port, TSharePeers peers
 {
     server.Stop();
     options = newOptions;
+    vfoBInUse = false;
     return server.Start(address, port, std::move(peers));
 }
 
 std::shared_ptr<IStreamSession> TFlrigServer::NewSession()
 {
-    return std::make_shared<TFlrigSession>(radioSource, options);
+    return std::make_shared<TFlrigSession>(radioSource, options, vfoBInUse);
 }
 
 std::string TFlrigServer::Refusal() const

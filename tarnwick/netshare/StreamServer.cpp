@@ -220,7 +220,7 @@ void TStreamServer::Answer(TClient& client, const std::string& text)
 
 void TStreamServer::Drop(size_t index)
 {
-    if (pttOwner == clients[index].id) {
+    if (pttOwner == clients[index].id && protocol.ConnectionHoldsPtt()) {
         Queue({0, nullptr});
         pttOwner = 0;
     }
@@ -256,7 +256,7 @@ void TStreamServer::CollectDone()
             pttOwner = 0;
         if (!client) {
             // Keyed by a client that has gone meanwhile.
-            if (keyed && result.clientId != 0) {
+            if (keyed && result.clientId != 0 && protocol.ConnectionHoldsPtt()) {
                 Queue({0, nullptr});
                 pttOwner = 0;
             }

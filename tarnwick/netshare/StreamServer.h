@@ -4,7 +4,8 @@
 // reading, writing or accepting. Clients, their buffers and their requests are bounded; a
 // client that floods or never reads is dropped, and one that has sent nothing for the idle
 // time is closed. Peers not on the allow-list are closed at connect. A client that keyed the
-// transmitter and vanishes has it returned to receive.
+// transmitter and vanishes has it returned to receive, where the protocol's connection is
+// the client's presence; a port that stops always leaves the radio receiving.
 #pragma once
 #include <atomic>
 #include <chrono>
@@ -68,8 +69,12 @@ public:
     virtual std::shared_ptr<IStreamSession> NewSession() = 0;
     // Said to a client beyond the cap before it is closed.
     virtual std::string Refusal() const = 0;
-    // The worker returns the transmitter to receive for a client that keyed it and went.
+    // The worker returns the transmitter to receive for a client that keyed it and went, and
+    // when the port stops with the transmitter keyed through it.
     virtual void ReturnToReceive() = 0;
+    // Whether a client's connection is its presence: false where a client may close it after
+    // any request and still own what it keyed (HTTP).
+    virtual bool ConnectionHoldsPtt() const { return true; }
 };
 
 struct TStreamLimits {
@@ -142,7 +147,7 @@ private:
     std::atomic<int> clientCount{0};
     std::vector<TClient> clients;   // serving thread only
     uint64_t nextClientId = 1;
-    uint64_t pttOwner = 0;   // the client whose request keyed the transmitter
+    uint64_t pttOwner = 0;   // the client whose request keyed the transmitter, gone or not
     std::thread thread;
 
     std::mutex jobLock;

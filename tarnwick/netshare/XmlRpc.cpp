@@ -94,25 +94,40 @@ private:
         return false;
     }
 
+    // Blanks, comments and processing instructions: XML allows them between any two tags, and
+    // flrig's clients put theirs (Hamlib's and fldigi's <?clientid=...?>) before <methodCall>.
     void SkipSpace()
     {
         for (;;) {
             while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n'))
                 ++at;
-            if (text.substr(at, 4) != "<!--")
+            std::string_view end;
+            if (text.substr(at, 4) == "<!--")
+                end = "-->";
+            else if (text.substr(at, 2) == "<?")
+                end = "?>";
+            else
                 return;
-            size_t end = text.find("-->", at + 4);
-            at = end == std::string_view::npos ? text.size() : end + 3;
+            size_t found = text.find(end, at + 2);
+            at = found == std::string_view::npos ? text.size() : found + end.size();
         }
     }
 
+    // A byte-order mark, the declaration, and a document type (its internal subset in brackets).
     void SkipProlog()
     {
+        if (text.substr(0, 3) == "\xEF\xBB\xBF")
+            at = 3;
         SkipSpace();
-        if (text.substr(at, 2) == "<?") {
-            size_t end = text.find("?>", at);
-            at = end == std::string_view::npos ? text.size() : end + 2;
+        if (text.substr(at, 9) != "<!DOCTYPE")
+            return;
+        size_t close = text.find('>', at);
+        if (size_t subset = text.find('[', at); subset < close) {
+            size_t subsetEnd = text.find(']', subset);
+            close = subsetEnd == std::string_view::npos ? subsetEnd : text.find('>', subsetEnd);
         }
+        at = close == std::string_view::npos ? text.size() : close + 1;
+        SkipSpace();
     }
 
     // The tag at `at` (after blanks): its name, whether it closes or is empty.
@@ -354,7 +369,9 @@ void WriteValue(const TXmlRpcValue& value, std::string& out)
         out += std::string("<double>") + number + "</double>";
         break;
     }
-    case TXmlRpcValue::String: out += "<string>" + Escaped(value.text) + "</string>"; break;
+    // Untyped, as flrig writes its strings: Hamlib's FLRig model reads no <string> tag, and an
+    // empty one would leave it the tag's name as the value.
+    case TXmlRpcValue::String: out += Escaped(value.text); break;
     case TXmlRpcValue::Array:
         out += "<array><data>";
         for (const TXmlRpcValue& item : value.items)

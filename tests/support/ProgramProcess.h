@@ -1,5 +1,5 @@
-// A program of the suite started as the operator starts it: a process of its own, with no
-// arguments, killed when the test is over.
+// A program started as the operator starts it: a process of its own, with the arguments
+// given (a program of the suite takes none), killed when the test is over.
 #pragma once
 #include <signal.h>
 #include <spawn.h>
@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "WaitUntil.h"
 
@@ -14,15 +15,21 @@ extern char** environ;
 
 class TProgramProcess {
 public:
-    explicit TProgramProcess(std::string path) : path(std::move(path)) { }
+    explicit TProgramProcess(std::string path, std::vector<std::string> arguments = {})
+        : path(std::move(path)), arguments(std::move(arguments))
+    {
+    }
     ~TProgramProcess() { Kill(); }
     TProgramProcess(const TProgramProcess&) = delete;
     TProgramProcess& operator=(const TProgramProcess&) = delete;
 
     bool Start()
     {
-        char* argv[] = {path.data(), nullptr};
-        return posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) == 0;
+        std::vector<char*> argv{path.data()};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        return posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
     }
 
     bool Running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
@@ -51,5 +58,6 @@ public:
 
 private:
     std::string path;
+    std::vector<std::string> arguments;
     pid_t pid = -1;
 };

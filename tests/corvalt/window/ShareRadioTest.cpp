@@ -57,7 +57,7 @@ TEST_F(MainWindow, FlrigAndCwDaemonItemsOpenTheirPortsAtTheResumedConnect)
     tarnwick::test::TRawClient client(flrigPort);
     ASSERT_TRUE(client.connected) << "the resumed connect opened flrig's port";
     client.Send(post);
-    EXPECT_NE(client.ReadLines(8).find("<string>1.4.7</string>"), std::string::npos);
+    EXPECT_NE(client.ReadLines(8).find("<value>1.4.7</value>"), std::string::npos);
 
     cwdaemon->trigger();
     EXPECT_TRUE(app->Settings.WantsCwDaemonSharing);

@@ -1,5 +1,6 @@
-// The clients of the network control port in tests: Hamlib's own rigctl as NET rigctl
-// (model 2), and a raw TCP socket for what no well-behaved client would send.
+// The clients of the network control ports in tests: Hamlib's own rigctl as NET rigctl
+// (model 2) or as its FLRig model (4), and a raw TCP socket for what no well-behaved client
+// would send.
 #pragma once
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -35,11 +36,15 @@ inline std::string CommandOutput(const std::string& line)
     return output;
 }
 
-// Runs "rigctl -m 2 -r 127.0.0.1:PORT commands" and returns what it printed, errors included.
-inline std::string Rigctl(int port, const std::string& commands)
+// Hamlib's models of a radio reached over the network: rigctld's own protocol, and flrig's XML-RPC.
+inline constexpr int HamlibNetRigctl = 2;
+inline constexpr int HamlibFlrig = 4;
+
+// Runs "rigctl -m MODEL -r 127.0.0.1:PORT commands" and returns what it printed, errors included.
+inline std::string Rigctl(int port, const std::string& commands, int model = HamlibNetRigctl)
 {
-    return CommandOutput("timeout 30 " + std::string(RigctlPath) + " -m 2 -r 127.0.0.1:" + std::to_string(port) + " " +
-                         commands);
+    return CommandOutput("timeout 30 " + std::string(RigctlPath) + " -m " + std::to_string(model) +
+                         " -r 127.0.0.1:" + std::to_string(port) + " " + commands);
 }
 
 // A TCP port of 127.0.0.1 nobody listens on.

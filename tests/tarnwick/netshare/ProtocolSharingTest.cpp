@@ -85,6 +85,8 @@ int32_t ProtocolSharing::cwPort = 0;
 TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
 {
     const size_t from = sim->LogLines().size();
+    // flrig gives the AF gain in percent.
+    const std::string volume = std::to_string((std::stoi(Sim("afgain")) * 100 + 127) / 255);
     const std::vector<std::string> expected = {
         "main.get_version='1.4.7'",
         "rig.get_xcvr='K3'",
@@ -96,7 +98,7 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         "rig.get_vfoB='7032000'",
         "rig.set_vfoA=0",
         "rig.get_vfoA='7031000'",
-        "rig.set_mode=0",
+        "rig.set_mode=1",
         "rig.get_mode='CW'",
         "rig.get_modeA='CW'",
         "rig.get_modeB='CW'",   // no sub receiver on: VFO B goes with A
@@ -113,8 +115,8 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         "rig.get_split=0",
         "rig.set_power=0",
         "rig.get_power=50",
-        "rig.get_smeter=50",
-        "rig.get_swrmeter=0",
+        "rig.get_smeter='50'",
+        "rig.get_swrmeter='0'",
         "rig.cwio_set_wpm=0",
         "rig.cwio_get_wpm=30",
         "rig.set_ptt=0",
@@ -123,8 +125,9 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         "rig.get_ptt=0",
         "rig.cwio_text=0",
         "rig.cwio_send=0",
-        "rig.get_info='R:K3\\nT:R\\nFA:7031000\\nM:CW\\nL:2800\\nU:\\n'",
-        "rig.set_mode=0",
+        "rig.get_info='R:K3\\nT:R\\nFA:7031000\\nM:CW\\nL:2800\\nU:\\nN:0\\nVol:" + volume +
+            "\\nMic:" + Sim("micgain") + "\\nRfg:" + Sim("rfgain") + "\\n'",
+        "rig.set_mode=1",
         "rig.get_mode='USB'",
     };
     EXPECT_EQ(Python("methods"), expected);
@@ -138,10 +141,61 @@ TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
         << KeyedSince(from);
 }
 
+TEST_F(ProtocolSharing, VfoInUseWidthsLevelsAndMetersAsFlrigAnswersThem)
+{
+    const std::vector<std::string> expected = {
+        "rig.set_vfoA=0",
+        "rig.set_vfoB=0",
+        "rig.set_modeA=1",
+        "rig.get_modeA='USB'",
+        "rig.get_sideband='U'",
+        "rig.set_bwA=0",
+        "rig.get_bwA=['2600', '']",   // the narrowest width at or above 2500 Hz
+        "rig.get_bwB=['2600', '']",   // no sub receiver: B goes through A's filter
+        "rig.set_AB=0",
+        "rig.get_AB='B'",
+        "rig.get_vfo='14072000'",
+        "rig.set_frequency=1",
+        "rig.get_vfoB='14073000'",
+        "rig.set_AB=0",
+        "rig.get_vfo='14070000'",
+        "rig.swap=0",
+        "rig.get_vfoA='14073000'",
+        "rig.freqA2B=0",
+        "rig.get_vfoB='14073000'",
+        "rig.mod_vfoA=0",
+        "rig.get_vfoA='14072500'",
+        "rig.set_mode=1",
+        "rig.get_sideband='L'",   // flrig's for the K3's CW
+        "rig.set_volume=0",
+        "rig.get_volume=40",
+        "rig.set_micgain=0",
+        "rig.get_micgain=25",
+        "rig.mod_pwr=0",
+        "rig.get_power=" + std::to_string(std::stoi(Sim("power")) + 5),
+        "rig.get_smeter='50'",
+        "rig.get_DBM='-73'",
+        "rig.get_Sunits='S 9'",
+        "rig.get_notch=0",
+        "rig.get_pwrmeter='0'",
+        "rig.get_pwrmeter_scale=1",
+        "system.methodHelp='returns the sideband of the mode in use, U or L'",
+        "rig.list_methods=" + std::to_string(netshare::FlrigMethods().size()),
+        "rig.tune=fault -32500 rig.tune: not carried out: an antenna tune keys the transmitter: the operator starts "
+        "it at the radio",
+    };
+    EXPECT_EQ(Python("vfos"), expected);
+    const std::pair<const char*, const char*> shown[] = {
+        {"vfoa", "14072500"}, {"vfob", "14073000"}, {"mode", "CW"}, {"afgain", "102"}, {"micgain", "25"},
+    };
+    for (const auto& [field, value] : shown)
+        EXPECT_EQ(Sim(field), value) << field;
+}
+
 TEST_F(ProtocolSharing, FaultsNameTheMethodAndTheConnectionServesOn)
 {
     const std::vector<std::string> expected = {
-        "rig.no_such_method=fault -32601 rig.no_such_method: no such method",
+        "rig.no_such_method=fault -32601 rig.no_such_method: unknown method name",
         "rig.cat_string=fault -32500 rig.cat_string: raw CAT commands are not allowed "
         "(FLRIG_XMLRPC_CAT_STRING=YES in the INI allows them)",
         "rig.set_vfo=fault -32602 rig.set_vfo: parameters do not fit d:d",
@@ -154,17 +208,36 @@ TEST_F(ProtocolSharing, FaultsNameTheMethodAndTheConnectionServesOn)
     EXPECT_EQ(Python("faults"), expected);
 }
 
-TEST_F(ProtocolSharing, ClientThatDropsWhileKeyedLeavesTheRadioReceiving)
+// flrig keeps the transmitter keyed until rig.set_ptt 0, however its clients come and go: a
+// script that keys and exits, a raw client that drops. Only the port stopping unkeys it.
+TEST_F(ProtocolSharing, KeyedStaysKeyedWhenTheConnectionClosesUntilUnkeyedOrThePortStops)
 {
+    const std::string oneShot = "timeout 60 python3 -c 'import sys, xmlrpc.client; print(xmlrpc.client.ServerProxy("
+                                "\"http://127.0.0.1:\" + sys.argv[1]).rig.set_ptt(int(sys.argv[2])))' " +
+                                std::to_string(flrigPort) + " ";
+    ASSERT_EQ(CommandOutput(oneShot + "1"), "0\n");
+    ASSERT_EQ(Sim("ptt"), "1");
     {
         TRawClient client(flrigPort);
         ASSERT_TRUE(client.connected);
-        ASSERT_TRUE(client.Send(Post("<methodCall><methodName>rig.set_ptt</methodName><params><param><value><i4>1"
-                                     "</i4></value></param></params></methodCall>")));
-        ASSERT_NE(client.ReadLines(8).find("<i4>0</i4>"), std::string::npos);
-        ASSERT_EQ(Sim("ptt"), "1");
+        ASSERT_TRUE(client.Send(Post("<methodCall><methodName>rig.get_ptt</methodName></methodCall>")));
+        ASSERT_NE(client.ReadLines(8).find("<i4>1</i4>"), std::string::npos);
     }
+    // Every connection is closed now; the radio still transmits, as it would under flrig.
+    // What the port has served since (a round trip on a new connection) shows the drop was seen.
+    ASSERT_EQ(CommandOutput(oneShot + "1"), "0\n");
+    EXPECT_EQ(Sim("ptt"), "1");
+    ASSERT_EQ(CommandOutput(oneShot + "0"), "0\n");
+    EXPECT_EQ(Sim("ptt"), "0");
+
+    // Keyed by a client long gone, the radio goes back to receive when the port stops.
+    ASSERT_EQ(CommandOutput(oneShot + "1"), "0\n");
+    ASSERT_EQ(Sim("ptt"), "1");
+    int32_t closed = -1;
+    SETFLRIGSHARING(0, "", 0, 0, &closed, 1);
     EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "0"; }));
+    SETFLRIGSHARING(1, "127.0.0.1", 0, 0, &flrigPort, 1);
+    ASSERT_GT(flrigPort, 0);
 }
 
 TEST_F(ProtocolSharing, CwDaemonTextSpeedAbortAndReplyWhenKeyed)

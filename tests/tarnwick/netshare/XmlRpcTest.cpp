@@ -98,6 +98,25 @@ TEST(XmlRpc, MethodCallsAndTheirParameters)
     EXPECT_TRUE(call.params.empty());
 }
 
+TEST(XmlRpc, WhatXmlAllowsBeforeAndBetweenTheElementsIsPassedOver)
+{
+    const std::string call = "<methodCall><methodName>rig.get_vfoA</methodName>\r\n</methodCall>\r\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"<?xml version=\"1.0\"?>\r\n<?clientid=\"hamlib(18083)\"?>\r\n" + call, "Hamlib's FLRig model"},
+        {"<?xml version=\"1.0\"?>\n<?clientid=\"fldigi 5494\"?>\n" + call, "fldigi"},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?><!-- a note -->\n<?pi?>" + call, "mark, comment, PI"},
+        {"<?xml version=\"1.0\"?><!DOCTYPE methodCall [<!ELEMENT methodCall ANY>]>" + call, "document type"},
+        {"<!DOCTYPE methodCall>" + call + "<!-- after --><?end?>", "after the element too"},
+        {"<methodCall><?pi inside?><methodName>rig.get_vfoA</methodName><!-- c --></methodCall>", "inside"},
+    };
+    for (const auto& [body, why] : cases) {
+        TMethodCall parsed;
+        std::string error;
+        EXPECT_TRUE(ReadMethodCall(body, parsed, error)) << why << ": " << error;
+        EXPECT_EQ(parsed.methodName, "rig.get_vfoA") << why;
+    }
+}
+
 TEST(XmlRpc, MalformedCallsAreNamed)
 {
     std::string nested = "<value>1</value>";
@@ -134,14 +153,14 @@ TEST(XmlRpc, AnswersAsClientsReadThem)
     EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
     const size_t body = answer.find("\r\n\r\n") + 4;
     EXPECT_NE(answer.find("Content-Length: " + std::to_string(answer.size() - body) + "\r\n"), std::string::npos);
-    EXPECT_NE(answer.find("<array><data><value><string>14070000</string></value><value><string>a&lt;b</string>"),
-              std::string::npos);
+    // Strings untyped, as flrig writes them: Hamlib's FLRig model reads no <string> tag.
+    EXPECT_NE(answer.find("<array><data><value>14070000</value><value>a&lt;b</value></data>"), std::string::npos);
     EXPECT_NE(answer.find("Connection: keep-alive"), std::string::npos);
 
-    std::string fault = FaultResponse(FaultNoMethod, "rig.nothing: no such method", false);
+    std::string fault = FaultResponse(FaultNoMethod, "rig.nothing: unknown method name", false);
     EXPECT_NE(fault.find("<fault><value><struct><member><name>faultCode</name><value><i4>-32601</i4></value>"),
               std::string::npos);
-    EXPECT_NE(fault.find("rig.nothing: no such method"), std::string::npos);
+    EXPECT_NE(fault.find("<value>rig.nothing: unknown method name</value>"), std::string::npos);
     EXPECT_NE(fault.find("Connection: close"), std::string::npos);
 }
 
@@ -153,6 +172,7 @@ TEST(FlrigMethods, UnknownRefusedAndMisfittingCallsAreFaultsThatNameTheMethod)
     };
     const TCase cases[] = {
         {{"rig.no_such", {}}, FaultNoMethod},
+        {{"rig.tune", {}}, FaultServer},   // flrig's, refused
         {{"rig.set_vfo", {}}, FaultParams},
         {{"rig.set_vfo", {TXmlRpcValue::Of(std::string("fourteen"))}}, FaultParams},
         {{"rig.set_mode", {TXmlRpcValue::Of(int64_t{3})}}, FaultParams},
@@ -163,6 +183,8 @@ TEST(FlrigMethods, UnknownRefusedAndMisfittingCallsAreFaultsThatNameTheMethod)
         TFlrigResult result = CallFlrigMethod(c.call, nullptr, {});
         EXPECT_EQ(result.faultCode, c.fault) << c.call.methodName;
         EXPECT_EQ(result.faultText.rfind(c.call.methodName + ": ", 0), 0u) << result.faultText;
+        // Hamlib's FLRig model takes a method as missing when, and only when, the fault says "unknown".
+        EXPECT_EQ(result.faultText.find("unknown") != std::string::npos, c.fault == FaultNoMethod) << result.faultText;
     }
     // What needs no radio is answered without one.
     EXPECT_EQ(CallFlrigMethod({"main.get_version", {}}, nullptr, {}).value.text, "1.4.7");
@@ -170,6 +192,44 @@ TEST(FlrigMethods, UnknownRefusedAndMisfittingCallsAreFaultsThatNameTheMethod)
     ASSERT_EQ(listed.value.items.size(), FlrigMethods().size());
     for (const TXmlRpcValue& name : listed.value.items)
         EXPECT_NE(FindFlrigMethod(name.text), nullptr) << name.text;
+}
+
+// Only reads are answered on the serving thread; a set, or a read that needs the radio when
+// none is connected, goes to the worker, which says why.
+TEST(FlrigMethods, OnlyReadsAreAnsweredOnTheSpot)
+{
+    struct TCase {
+        TMethodCall call;
+        bool onTheSpot;
+    };
+    const TCase cases[] = {
+        {{"main.get_version", {}}, true},
+        {{"rig.get_modes", {}}, true},
+        {{"rig.get_vfo", {}}, false},   // no radio
+        {{"rig.set_ptt", {TXmlRpcValue::Of(int64_t{1})}}, false},
+        {{"rig.cwio_text", {TXmlRpcValue::Of(std::string("cq"))}}, false},
+        {{"rig.no_such", {}}, false},
+    };
+    for (const TCase& c : cases) {
+        TFlrigResult result;
+        EXPECT_EQ(AnswerFromState(c.call, nullptr, {}, nullptr, result), c.onTheSpot) << c.call.methodName;
+    }
+}
+
+TEST(FlrigMethods, RowsHaveOneNameAndAnFlrigSignature)
+{
+    std::vector<std::string_view> names;
+    for (const TFlrigMethod& method : FlrigMethods()) {
+        names.push_back(method.name);
+        const std::string_view signature = method.signature;
+        const size_t colon = signature.find(':');
+        ASSERT_NE(colon, std::string_view::npos) << method.name;
+        EXPECT_EQ(signature.substr(0, colon).find_first_not_of("nisdA"), std::string_view::npos) << method.name;
+        EXPECT_EQ(signature.substr(colon + 1).find_first_not_of("nisd"), std::string_view::npos) << method.name;
+        EXPECT_FALSE(method.help.empty()) << method.name;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
 TEST(FlrigMethods, WidthsRiseAndStayInsideTheK3Range)

@@ -3,7 +3,7 @@
 helpers, WaveLogGate's bridge and many station scripts are. Prints one line a call,
 NAME=REPR or NAME=fault CODE TEXT, for the test to compare.
 
-    flrig_client.py PORT methods|faults|rate SECONDS|ptt SIMULATOR_LOG COUNT
+    flrig_client.py PORT methods|vfos|faults|rate SECONDS|ptt SIMULATOR_LOG COUNT
 """
 import http.client
 import statistics
@@ -73,6 +73,48 @@ def methods():
     call("rig.get_mode")
 
 
+def vfos():
+    """What Hamlib's FLRig model and fldigi call besides: per VFO, the VFO in use, levels, meters."""
+    call("rig.set_vfoA", 14070000)
+    call("rig.set_vfoB", 14072000)
+    call("rig.set_modeA", "USB")
+    call("rig.get_modeA")
+    call("rig.get_sideband")
+    call("rig.set_bwA", 2500)
+    call("rig.get_bwA")
+    call("rig.get_bwB")
+    call("rig.set_AB", "B")
+    call("rig.get_AB")
+    call("rig.get_vfo")
+    call("rig.set_frequency", 14073000.0)
+    call("rig.get_vfoB")
+    call("rig.set_AB", "A")
+    call("rig.get_vfo")
+    call("rig.swap")
+    call("rig.get_vfoA")
+    call("rig.freqA2B")
+    call("rig.get_vfoB")
+    call("rig.mod_vfoA", -500)
+    call("rig.get_vfoA")
+    call("rig.set_mode", "CW")
+    call("rig.get_sideband")
+    call("rig.set_volume", 40)
+    call("rig.get_volume")
+    call("rig.set_micgain", 25)
+    call("rig.get_micgain")
+    call("rig.mod_pwr", 5)
+    call("rig.get_power")
+    call("rig.get_smeter")
+    call("rig.get_DBM")
+    call("rig.get_Sunits")
+    call("rig.get_notch")
+    call("rig.get_pwrmeter")
+    call("rig.get_pwrmeter_scale")
+    call("system.methodHelp", "rig.get_sideband")
+    print(f"rig.list_methods={len(server.rig.list_methods())}", flush=True)
+    call("rig.tune")
+
+
 def post(body, length=None):
     connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
     connection.putrequest("POST", "/RPC2")
@@ -135,6 +177,7 @@ def transmit_delays(log_path, count):
 
 {
     "methods": methods,
+    "vfos": vfos,
     "faults": faults,
     "rate": lambda: rate(float(sys.argv[3])),
     "ptt": lambda: transmit_delays(sys.argv[3], int(sys.argv[4])),
