@@ -49,9 +49,13 @@ TfmShowLog::TfmShowLog(const TContactLog& log, const std::array<int32_t, LogFiel
     sgContacts->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgContacts->verticalHeader()->setDefaultSectionSize(RowHeight);
     sgContacts->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The log line's widths, wide enough for a whole date: measuring the texts of a lifetime's
+    // log would take longer than reading it.
+    const int dateWidth = sgContacts->fontMetrics().horizontalAdvance("0000-00-00") + 2 * RowHeight / 3;
     int width = 0;
     for (int field = 0; field < LogFieldCount; ++field) {
-        sgContacts->setColumnWidth(field, columnWidths[field] > 0 ? columnWidths[field] : DefaultColumnWidth);
+        const int wanted = columnWidths[field] > 0 ? columnWidths[field] : DefaultColumnWidth;
+        sgContacts->setColumnWidth(field, field == TLogLine::Date ? std::max(wanted, dateWidth) : wanted);
         width += sgContacts->columnWidth(field);
     }
     sgContacts->setMinimumSize(width + 24, RowHeight * 20);
@@ -63,7 +67,7 @@ TfmShowLog::TfmShowLog(const TContactLog& log, const std::array<int32_t, LogFiel
     sgBandModes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgBandModes->setTabKeyNavigation(false);
     sgBandModes->verticalHeader()->setDefaultSectionSize(RowHeight);
-    sgBandModes->setMaximumHeight(RowHeight * 8);
+    sgBandModes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     column->addWidget(sgBandModes);
     ShowCounts();
 }
@@ -143,4 +147,10 @@ void TfmShowLog::ShowCounts()
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sgBandModes->setItem(row, col, item);
     }
+    // As high as its bands, up to the eleven of the radio and a row for none.
+    constexpr int MostRows = 12;
+    const int rows = std::min(sgBandModes->verticalHeader()->length(),
+                              MostRows * sgBandModes->verticalHeader()->defaultSectionSize());
+    sgBandModes->setFixedHeight(sgBandModes->horizontalHeader()->sizeHint().height() + std::max(rows, RowHeight) +
+                                2 * sgBandModes->frameWidth());
 }

@@ -6,6 +6,7 @@
 //
 //   corvalt_log_figures [contacts]
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -37,6 +38,28 @@ double Ms(TClock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// The machine is shared: the CPU time of this thread is the figure to compare, wall time is
+// for the record.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Times one step both ways.
+struct TStepTimes {
+    std::vector<double> cpu, wall;
+    template <typename TStep> void Time(TStep step)
+    {
+        const double cpuStart = ThreadCpuMs();
+        const auto start = TClock::now();
+        step();
+        wall.push_back(Ms(TClock::now() - start));
+        cpu.push_back(ThreadCpuMs() - cpuStart);
+    }
+};
+
 template <typename T> T Percentile(std::vector<T> values, double share)
 {
     std::sort(values.begin(), values.end());
@@ -63,27 +86,34 @@ void WindowFigures(const TContactLog& log, const std::vector<std::string>& calls
     window.resize(900, 600);
     window.show();
     QApplication::processEvents();
-    std::vector<double> follows;
+    TStepTimes follows;
     for (size_t i = 0; i < calls.size(); i += 20)
-        for (size_t typed = 1; typed <= calls[i].size(); ++typed) {
-            const auto start = TClock::now();
-            window.Follow(calls[i].substr(0, typed));
+        for (size_t typed = 1; typed <= calls[i].size(); ++typed)
+            follows.Time([&] {
+                window.Follow(calls[i].substr(0, typed));
+                window.sgContacts->viewport()->repaint();
+            });
+    TStepTimes clears;
+    for (int i = 0; i < 20; ++i)
+        clears.Time([&] {
+            window.Follow(i % 2 ? "" : "K1");
             window.sgContacts->viewport()->repaint();
-            follows.push_back(Ms(TClock::now() - start));
-        }
+        });
+    PrintSpread("log window follows a keystroke, CPU", follows.cpu, "ms");
+    PrintSpread("  wall", follows.wall, "ms");
+    PrintSpread("log window back to the whole log, CPU", clears.cpu, "ms");
+    PrintSpread("  wall", clears.wall, "ms");
     window.Follow("");
-    PrintSpread("log window follows a keystroke (and paints)", follows, "ms");
     QScrollBar* bar = window.sgContacts->verticalScrollBar();
-    std::vector<double> pages;
-    const auto whole = TClock::now();
-    for (int value = 0; value <= bar->maximum(); value += std::max(1, bar->pageStep())) {
-        const auto start = TClock::now();
-        bar->setValue(value);
-        window.sgContacts->viewport()->repaint();
-        pages.push_back(Ms(TClock::now() - start));
-    }
-    PrintSpread("log window scrolls a page (and paints)", pages, "ms");
-    std::printf("  %zu pages, the whole log in %.0f ms\n", pages.size(), Ms(TClock::now() - whole));
+    TStepTimes pages;
+    for (int value = 0; value <= bar->maximum(); value += std::max(1, bar->pageStep()))
+        pages.Time([&] {
+            bar->setValue(value);
+            window.sgContacts->viewport()->repaint();
+        });
+    PrintSpread("log window scrolls a page and paints it, CPU", pages.cpu, "ms");
+    PrintSpread("  wall", pages.wall, "ms");
+    std::printf("  %zu pages\n", pages.cpu.size());
 }
 
 TLoadTimes Load(TContactLog& log, const std::string& path)
@@ -128,10 +158,8 @@ int main(int argc, char** argv)
         totals.push_back(load.total);
         uiParts.push_back(load.onUiThread);
     }
-    std::printf("load (5 runs)                       median %7.1f ms   worst %7.1f ms\n", Percentile(totals, 0.5),
-                Percentile(totals, 1.0));
-    std::printf("  of it on the user-interface thread median %7.1f ms   worst %7.1f ms\n", Percentile(uiParts, 0.5),
-                Percentile(uiParts, 1.0));
+    PrintSpread("load (5 runs), start to contacts in place", totals, "ms");
+    PrintSpread("  of it on the user-interface thread", uiParts, "ms");
 
     const size_t heapBefore = mallinfo2().uordblks;
     TContactLog log;
