@@ -162,7 +162,7 @@ public:
         U32(static_cast<uint32_t>(text.size()));
         bytes += text;
     }
-    // QColor: the spec (1 RGB, 0 invalid), then alpha, red, green, blue and a pad, 16 bits each.
+    // QColor: its colour model (1 RGB, 0 none), then alpha, red, green, blue and a pad, 16 bits each.
     void Color(const TRgb* color)
     {
         constexpr uint8_t Invalid = 0, Rgb = 1;
