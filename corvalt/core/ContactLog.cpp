@@ -121,6 +121,9 @@ TContactLog::~TContactLog()
 void TContactLog::StartLoading(const std::string& path, std::function<void()> done)
 {
     WaitForLoad();
+    // What was added before is in the file: read again, not kept twice.
+    store = TStore{};
+    skipped = 0;
     std::error_code error;
     // Only what is on the disk now: a contact filed from here on is added by its filing.
     const uintmax_t size = std::filesystem::file_size(path, error);

@@ -55,8 +55,8 @@ public:
     TContactLog(const TContactLog&) = delete;
     TContactLog& operator=(const TContactLog&) = delete;
 
-    // Reads the file as it is now on a thread of its own; done runs on that thread at the
-    // end. Contacts added meanwhile are kept apart until TakeLoaded.
+    // Reads the file as it is now on a thread of its own, in place of what the log held;
+    // done runs on that thread at the end. Contacts added meanwhile are kept apart until TakeLoaded.
     void StartLoading(const std::string& path, std::function<void()> done = {});
     bool Loading() const;
     // Once done has run: the loaded contacts go before those added since. False before that.

@@ -99,6 +99,14 @@ TEST_F(ContactLogTest, ContactsFiledWhileLoadingFollowTheLoadedOnesOnce)
     EXPECT_FALSE(log.TakeLoaded()) << "taken once";
 }
 
+TEST_F(ContactLogTest, LoadingAgainReadsTheFileWithoutKeepingAContactTwice)
+{
+    TContactLog log;
+    Load(log, Log);
+    Load(log, Log);
+    EXPECT_EQ(log.Size(), 4u);
+}
+
 TEST_F(ContactLogTest, AMissingLogLoadsEmpty)
 {
     TContactLog log;
