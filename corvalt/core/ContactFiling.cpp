@@ -27,8 +27,10 @@ bool FileInDefaultLog(TFilingRun& run)
 {
     if (run.Completing && run.App.DefaultLogEndsWith(run.Record))
         return true;
-    if (run.App.AppendDefaultLog(run.Record))
+    if (run.App.AppendDefaultLog(run.Record)) {
+        run.App.ContactLog.Add(run.Record);
         return true;
+    }
     run.Result = TFiling::NotOnDisk;
     return false;
 }
@@ -78,7 +80,8 @@ TFiling Run(TFilingRun run, TFilingStage stopBefore)
 
 }   // namespace
 
-TFiling FileContactRecord(TCorvaltApp& app, TSerialIoLog& sioLog, const std::string& record, TFilingStage stopBefore)
+TFiling FileContactRecord(TCorvaltApp& app, TSerialIoLog& sioLog, const std::string& record, TFilingStage stopBefore,
+                          const TUdpPeer& from)
 {
     // The mark is a help, not a gate: without it the contact is still filed, only not
     // completed after a crash in the next few milliseconds.
@@ -88,6 +91,8 @@ TFiling FileContactRecord(TCorvaltApp& app, TSerialIoLog& sioLog, const std::str
     // The operator keeps the contact in the log line and is told: nothing is left to complete.
     if (filing == TFiling::NotOnDisk)
         platform::RemoveFile(app.Paths.FilingMarkFile);
+    else if (stopBefore == TFilingStage::Finished)
+        app.Forwarder.Send(record, from);
     return filing;
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "UdpPeer.h"
+
 class TCorvaltApp;
 class TSerialIoLog;
 
@@ -18,8 +20,9 @@ enum class TFiling {
 enum class TFilingStage { DefaultLog, UserLog, SerialIoLog, MarkRemoval, Finished };
 
 // stopBefore is for tests: the step ends there, as a kill at that moment would leave it.
+// A contact on the disk is passed on to the forward targets, except the one it came from.
 TFiling FileContactRecord(TCorvaltApp& app, TSerialIoLog& sioLog, const std::string& record,
-                          TFilingStage stopBefore = TFilingStage::Finished);
+                          TFilingStage stopBefore = TFilingStage::Finished, const TUdpPeer& from = {});
 
 // At start, once the user log and the serial I/O log are as the operator resumed them: a
 // contact whose filing was cut short goes to each log that does not already end with it and

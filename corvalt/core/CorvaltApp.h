@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ContactForwarder.h"
+#include "ContactLog.h"
 #include "IniFile.h"
 #include "OperatorList.h"
 #include "RadioBand.h"
@@ -133,6 +135,9 @@ public:
     TRadioPairStartup RadioStartups;
     TRadioBandList Bands;
     TOperatorList OperatorNames;
+    // Every contact in the default log, for the worked-before answer and the log window.
+    TContactLog ContactLog;
+    TContactForwarder Forwarder;
     std::array<TMessageSlot, MessageSlotCount> Messages;
     TScreenRect MainWindowRect;
 

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "TextFields.h"
+#include "WsjtxHighlighter.h"
 
 #define TEXT(member) [](TAppPaths& p) -> TSettingField { return &p.member; }
 #define IN_FOLDER(member, folder) [](TAppPaths& p) -> TSettingField { return TSettingPath{&p.member, &p.folder}; }
@@ -32,6 +33,9 @@ const TSettingRow<TAppPaths> IniRows[] = {
     {"LOGGER_UDP_ADDRESS", TEXT(LoggerUdpAddress), 64, "127.0.0.1", TSettingWrite::Always},
     {"LOGGER_UDP_PORT", TEXT(LoggerUdpPort), 5, "2237", TSettingWrite::Always},
     {"LOGGER_UDP_ALLOW", TEXT(LoggerUdpAllow), PathCapacity, "", TSettingWrite::Always},
+    {"LOGGER_FORWARD", TEXT(LoggerForward), PathCapacity, "", TSettingWrite::Always},
+    {"LOGGER_HIGHLIGHT_DUPE", TEXT(LoggerHighlightDupe), 15, DefaultDupeColors, TSettingWrite::Always},
+    {"LOGGER_HIGHLIGHT_WORKED", TEXT(LoggerHighlightWorked), 15, DefaultWorkedColors, TSettingWrite::Always},
 };
 
 const std::span<const TSettingRow<TAppPaths>> IniKeys = IniRows;

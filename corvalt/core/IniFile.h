@@ -33,6 +33,11 @@ struct TAppPaths {
     std::string CwDaemonAddress, CwDaemonPort;
     // Where other programs send the contacts they logged, and the other computers allowed to.
     std::string LoggerUdpAddress, LoggerUdpPort, LoggerUdpAllow;
+    // Where every contact filed is passed on ("address:port", comma-separated).
+    std::string LoggerForward;
+    // How WSJT-X and JTDX show a decoded call worked before: background and foreground colour
+    // ("#rrggbb,#rrggbb"), for this band and mode (a dupe), and for another band or mode.
+    std::string LoggerHighlightDupe, LoggerHighlightWorked;
     std::string Version;
 };
 

@@ -61,7 +61,10 @@ bool ReadPort(const std::string& text, uint16_t& port)
 
 }   // namespace
 
-TLoggerUdpListener::TLoggerUdpListener(TDeliver deliver) : deliver(std::move(deliver)) { }
+TLoggerUdpListener::TLoggerUdpListener(TDeliver deliver, THear hear)
+    : deliver(std::move(deliver)), hear(std::move(hear))
+{
+}
 
 TLoggerUdpListener::~TLoggerUdpListener()
 {
@@ -164,6 +167,7 @@ void TLoggerUdpListener::Stop()
     }
     std::lock_guard<std::mutex> guard(lock);
     queue.clear();
+    heardQueue.clear();
 }
 
 bool TLoggerUdpListener::Running() const
@@ -222,10 +226,21 @@ void TLoggerUdpListener::ReadDatagrams(std::vector<uint8_t>& buffer)
         }
         switch (datagram.Kind) {
         case TDatagramKind::Ignored: ++counts.Ignored; break;
+        case TDatagramKind::Heard:
+            ++counts.Heard;
+            // Decodes come by the dozen every fifteen seconds; a full queue takes no more until
+            // the user-interface thread has caught up.
+            if (hear && heardQueue.size() < QueueCapacity) {
+                datagram.Heard.From = {ntohl(peer.sin_addr.s_addr), ntohs(peer.sin_port)};
+                heardQueue.push_back(std::move(datagram.Heard));
+                queued = true;
+            }
+            break;
         case TDatagramKind::Malformed: ++counts.Malformed; break;
         case TDatagramKind::Contacts:
             for (TOtherContact& contact : datagram.Contacts) {
                 ++counts.Contacts;
+                contact.From = {ntohl(peer.sin_addr.s_addr), ntohs(peer.sin_port)};
                 if (queue.size() >= QueueCapacity) {
                     ++counts.Overflowed;
                     continue;
@@ -248,10 +263,26 @@ bool TLoggerUdpListener::Allowed(uint32_t peer) const
 void TLoggerUdpListener::Deliver()
 {
     std::vector<TOtherContact> contacts;
+    std::vector<TWsjtxHeard> heard;
     {
         std::lock_guard<std::mutex> guard(lock);
         contacts.swap(queue);
+        heard.swap(heardQueue);
     }
+    // Contacts first: a decode after a contact is answered with that contact filed.
     if (!contacts.empty())
         deliver(contacts);
+    if (!heard.empty())
+        hear(heard);
+}
+
+bool TLoggerUdpListener::SendTo(const TUdpPeer& peer, const std::string& datagram) const
+{
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(peer.Address);
+    to.sin_port = htons(peer.Port);
+    return socketFd >= 0 &&
+           sendto(socketFd, datagram.data(), datagram.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&to),
+                  sizeof to) == static_cast<ssize_t>(datagram.size());
 }

@@ -20,7 +20,8 @@
 struct TLoggerUdpCounts {
     uint64_t Datagrams = 0;
     uint64_t Contacts = 0;
-    uint64_t Ignored = 0;   // messages without a contact (heartbeats, decodes ...)
+    uint64_t Ignored = 0;   // messages without a contact (heartbeats, replays ...)
+    uint64_t Heard = 0;     // WSJT-X's statuses and decodes
     uint64_t Malformed = 0;
     uint64_t Refused = 0;      // from a peer that is neither this computer nor allowed
     uint64_t Overflowed = 0;   // contacts dropped because the queue was full
@@ -30,8 +31,11 @@ class TLoggerUdpListener {
 public:
     // Runs on the user-interface thread with the contacts received since the last call.
     using TDeliver = std::function<void(std::vector<TOtherContact>& contacts)>;
+    // Runs on the user-interface thread with the statuses and decodes received since the last call.
+    using THear = std::function<void(std::vector<TWsjtxHeard>& heard)>;
 
-    explicit TLoggerUdpListener(TDeliver deliver);
+    // Statuses and decodes are kept only for a hear function.
+    explicit TLoggerUdpListener(TDeliver deliver, THear hear = {});
     ~TLoggerUdpListener();
     TLoggerUdpListener(const TLoggerUdpListener&) = delete;
     TLoggerUdpListener& operator=(const TLoggerUdpListener&) = delete;
@@ -47,6 +51,8 @@ public:
     int BoundPort() const;
     const std::string& Error() const;
     TLoggerUdpCounts Counts() const;
+    // An answer to a program that sent here, from this port (where WSJT-X expects it).
+    bool SendTo(const TUdpPeer& peer, const std::string& datagram) const;
 
 private:
     bool Open(const std::string& address, const std::string& port, const std::string& allowedPeers);
@@ -56,6 +62,7 @@ private:
     void Deliver();
 
     TDeliver deliver;
+    THear hear;
     int socketFd = -1;
     int wakeFd = -1;
     int boundPort = 0;
@@ -68,5 +75,6 @@ private:
 
     mutable std::mutex lock;
     std::vector<TOtherContact> queue;
+    std::vector<TWsjtxHeard> heardQueue;
     TLoggerUdpCounts counts;
 };

@@ -146,6 +146,18 @@ TLoggerDatagram ReadLoggerDatagram(const uint8_t* data, size_t size)
     switch (message.Kind) {
     case TWsjtxReading::QsoLogged: return {TDatagramKind::Contacts, {FromQsoLogged(message.Contact)}};
     case TWsjtxReading::LoggedAdif: return FromAdifText(message.AdifText, ProgramName(message.Contact.Id, "WSJT-X"));
+    case TWsjtxReading::Status:
+    case TWsjtxReading::Decode: {
+        TLoggerDatagram datagram{TDatagramKind::Heard, {}};
+        datagram.Heard = {{},
+                          message.Id,
+                          message.Schema,
+                          message.Kind == TWsjtxReading::Status,
+                          message.DialFrequencyHz,
+                          message.Mode,
+                          message.DecodedText};
+        return datagram;
+    }
     case TWsjtxReading::Other: return {TDatagramKind::Ignored, {}};
     case TWsjtxReading::Malformed: return {};
     case TWsjtxReading::NotWsjtx: break;

@@ -12,7 +12,8 @@ TOtherFiling TOtherProgramLog::File(const TOtherContact& contact, TCorvaltApp& a
     const std::string key = ContactKey(contact);
     if (filed.contains(key))
         return TOtherFiling::Duplicate;
-    const TFiling filing = FileContactRecord(app, sioLog, SafeLogRecord(contact.Cells, utcNow));
+    const TFiling filing =
+        FileContactRecord(app, sioLog, SafeLogRecord(contact.Cells, utcNow), TFilingStage::Finished, contact.From);
     if (filing == TFiling::NotOnDisk)
         return TOtherFiling::NotOnDisk;
     filed.insert(key);

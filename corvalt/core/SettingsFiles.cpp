@@ -13,6 +13,7 @@ void TCorvaltApp::ReadIniFile()
     std::vector<std::string> lines;
     if (platform::ReadAllLines(Paths.IniFile, lines))
         Paths.ApplyIniLines(lines);
+    Forwarder.SetTargets(Paths.LoggerForward);
 }
 
 bool TCorvaltApp::ReadRestartFile()

@@ -37,6 +37,14 @@ public:
 
     bool U64(uint64_t& value) { return Unsigned(value, 8); }
 
+    bool Skip(size_t bytes)
+    {
+        if (size - at < bytes)
+            return false;
+        at += bytes;
+        return true;
+    }
+
     // QByteArray: a length, 0xffffffff for none, then the bytes.
     bool Utf8(std::string& text)
     {
@@ -123,7 +131,69 @@ bool ReadQsoLogged(TStreamReader& in, TWsjtxContact& contact)
     return true;
 }
 
+// Dial frequency and mode; the rest of the status is not needed here.
+bool ReadStatus(TStreamReader& in, TWsjtxMessage& message)
+{
+    return in.U64(message.DialFrequencyHz) && in.Utf8(message.Mode);
+}
+
+// New (bool), time (QTime), SNR, delta time (double), delta frequency, mode, then the message.
+bool ReadDecode(TStreamReader& in, TWsjtxMessage& message)
+{
+    std::string mode;
+    return in.Skip(1 + 4 + 4 + 8 + 4) && in.Utf8(mode) && in.Utf8(message.DecodedText);
+}
+
+class TStreamWriter {
+public:
+    void U32(uint32_t value)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>(value >> shift & 0xff);
+    }
+    void U16(uint16_t value)
+    {
+        bytes += static_cast<char>(value >> 8);
+        bytes += static_cast<char>(value & 0xff);
+    }
+    void U8(uint8_t value) { bytes += static_cast<char>(value); }
+    void Utf8(const std::string& text)
+    {
+        U32(static_cast<uint32_t>(text.size()));
+        bytes += text;
+    }
+    // QColor: its colour model (1 RGB, 0 none), then alpha, red, green, blue and a pad, 16 bits each.
+    void Color(const TRgb* color)
+    {
+        constexpr uint8_t Invalid = 0, Rgb = 1;
+        constexpr uint16_t Opaque = 0xffff, EightToSixteen = 0x101;
+        const TRgb rgb = color ? *color : TRgb{};
+        U8(color ? Rgb : Invalid);
+        U16(Opaque);
+        for (uint8_t part : {rgb.Red, rgb.Green, rgb.Blue})
+            U16(static_cast<uint16_t>(part * EightToSixteen));
+        U16(0);
+    }
+
+    std::string bytes;
+};
+
 }   // namespace
+
+std::string WsjtxHighlightMessage(uint32_t schema, const std::string& id, const std::string& call,
+                                  const TRgb* background, const TRgb* foreground)
+{
+    TStreamWriter out;
+    out.U32(WsjtxMagic);
+    out.U32(schema);
+    out.U32(WsjtxHighlightCallsign);
+    out.Utf8(id);
+    out.Utf8(call);
+    out.Color(background);
+    out.Color(foreground);
+    out.U8(0);   // every line of the call, not only the last
+    return out.bytes;
+}
 
 TWsjtxMessage ReadWsjtxMessage(const uint8_t* data, size_t size)
 {
@@ -136,7 +206,14 @@ TWsjtxMessage ReadWsjtxMessage(const uint8_t* data, size_t size)
     std::string id;
     if (!in.U32(schema) || (schema != 2 && schema != 3) || !in.U32(type) || !in.Utf8(id))
         return message;
-    if (type == WsjtxQsoLogged) {
+    message.Schema = schema;
+    message.Id = id;
+    // A status or decode that cannot be read carries no contact either: passed over.
+    if (type == WsjtxStatus) {
+        message.Kind = ReadStatus(in, message) ? TWsjtxReading::Status : TWsjtxReading::Other;
+    } else if (type == WsjtxDecode) {
+        message.Kind = ReadDecode(in, message) ? TWsjtxReading::Decode : TWsjtxReading::Other;
+    } else if (type == WsjtxQsoLogged) {
         message.Contact.Id = id;
         if (ReadQsoLogged(in, message.Contact))
             message.Kind = TWsjtxReading::QsoLogged;

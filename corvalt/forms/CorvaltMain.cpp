@@ -22,6 +22,7 @@
 #include "KeyPanel.h"
 #include "LogGrid.h"
 #include "LoggerUdpListener.h"
+#include "WsjtxHighlighter.h"
 #include "RadioMenuItems.h"
 #include "AdifExport.h"
 #include "TfmAbout.h"
@@ -80,6 +81,7 @@ constexpr TMenuRow MenuRows[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr, false},
     {nullptr, nullptr, "SetupLocalLogFile2", "Setup Local Log File", "", false},
     {nullptr, nullptr, "ExportLogasADIF1", "Export Log as ADIF...", "", false},
+    {nullptr, nullptr, "ShowLog1", "Show Log", "Ctrl+L", false},
     {nullptr, nullptr, "PerformSerialIOLogging1", "Perform Serial I/O Logging", "", true},
     {nullptr, nullptr, "AcceptContactsFromOtherPrograms1", "Accept Contacts from Other Programs", "", true},
     {"Help", "Help1", "UserNotes1", "User Notes", "", false},
@@ -149,6 +151,7 @@ TfmCorvaltMain::TfmCorvaltMain(TCorvaltApp& app, QWidget* parent) : QMainWindow(
 TfmCorvaltMain::~TfmCorvaltMain()
 {
     qApp->removeEventFilter(this);
+    app.ContactLog.WaitForLoad();
     loggerUdp.reset();
     for (TListener* listener : {&radioListener, &logRequestListener, &msgOverListener, &msgStartListener})
         StopListener(*listener);
@@ -244,6 +247,7 @@ void TfmCorvaltMain::BuildMenu()
     on("SetAutoCQDelay1", [this] { TfmCorvaltMsg::EditTemplate(app, this); });
     on("SetupLocalLogFile2", [this] { TfmSetupLogFile::Run(app, this); });
     on("ExportLogasADIF1", [this] { ExportLogAsAdif(app, this); });
+    on("ShowLog1", &TfmCorvaltMain::ShowLog1Click);
     on("About1", [this] { TfmAbout::ShowFor(app.Paths.Version, app.DriverLibraryFile(), this); });
 }
 
@@ -278,6 +282,7 @@ void TfmCorvaltMain::FormCreate()
     for (const TMenuSettingRow& row : MenuSettingRows)
         if (row.Setting && !row.NeedsRadio)
             Item(row.Item)->setChecked(s.*row.Setting);
+    StartLoadingLog();
     if (s.WantsLoggerUdp)
         OpenLoggerUdp();
     screenSaver->Block(s.DisableScreenSaver);

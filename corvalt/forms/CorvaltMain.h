@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <ListenerThread.h>
 
@@ -24,11 +25,13 @@ class TKeyPanel;
 class TK3PanelPicture;
 class TLogGrid;
 class TLoggerUdpListener;
+class TWsjtxHighlighter;
 struct TRadioEvents;
 struct TSessionResult;
 class TfmRadioParms;
 class TfmRadioPort;
 class TfmResume;
+class TfmShowLog;
 class TfmSioLog;
 class TScreenSaverBlock;
 
@@ -112,6 +115,13 @@ private:
     void OpenLoggerUdp();
     void FileOtherContacts(std::vector<TOtherContact>& contacts);
     void ShowFiledNote(const QString& text);
+
+    // Worked before, and the views of the log.
+    void StartLoadingLog();
+    void TakeLoadedLog();
+    void ContactsChanged();
+    void ShowWorkedBefore();
+    void ShowLog1Click();
     void EnterCell(int column);
     void EditCell(int column, const std::string& text);
 
@@ -127,12 +137,16 @@ private:
     TLogLine logLine;
     TSerialIoLog sioLog;
     std::unique_ptr<TLoggerUdpListener> loggerUdp;
+    // Calls worked before, shown in WSJT-X's band activity while its contacts are accepted.
+    std::unique_ptr<TWsjtxHighlighter> highlighter;
     TOtherProgramLog otherProgramLog;
     bool diskFailureShown = false;
     // Other programs' contacts that came before the last run's filing was completed: filed
     // earlier, they would take its mark and miss the user log the operator resumes.
     bool lastRunsFilingCompleted = false;
     std::vector<TOtherContact> heldContacts;
+    // The worked-before answer the sending panel shows, empty for none.
+    QString workedText;
     TListener radioListener, logRequestListener, msgOverListener, msgStartListener;
     std::map<std::string, QAction*> items;
     QMenu* Radio1 = nullptr;
@@ -147,5 +161,6 @@ private:
     TfmRadioParms* fmRadioParms = nullptr;
     TfmSioLog* fmSioLog = nullptr;
     TfmResume* fmResume = nullptr;
+    QPointer<TfmShowLog> fmShowLog;
     std::unique_ptr<TScreenSaverBlock> screenSaver;
 };

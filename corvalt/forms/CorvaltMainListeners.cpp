@@ -60,12 +60,15 @@ void TfmCorvaltMain::RadioAction()
     logLine.Cells[TLogLine::Mode] = app.Radios.ModeText(RadioNumber);
     logLine.Cells[TLogLine::Power] = app.Radios.PowerText(RadioNumber).substr(0, PowerTextCapacity);
     sgLog->ShowCells(logLine.Cells);
+    // A change of band or mode changes what is a dupe.
+    ShowWorkedBefore();
 }
 
 void TfmCorvaltMain::MsgOverAction()
 {
     pnSending->setText("");
     pnSending->SetHint("");
+    ShowWorkedBefore();
     pnSending->repaint();
 }
 

@@ -26,6 +26,7 @@ void TfmCorvaltMain::EditCell(int column, const std::string& text)
 {
     const bool accepted = logLine.EditCell(column, text, app);
     sgLog->ShowCells(logLine.Cells);
+    ShowWorkedBefore();
     if (accepted) {
         ExpandAndSendMessages();
         RefreshKeyHints();
@@ -43,6 +44,7 @@ void TfmCorvaltMain::ShowLineCleared()
     sgLog->ShowCellsAndSelect(logLine.Cells, TLogLine::Station);
     EnterCell(TLogLine::Station);
     sgLog->setFocus();
+    ShowWorkedBefore();
 }
 
 void TfmCorvaltMain::LogContact()
@@ -58,6 +60,7 @@ void TfmCorvaltMain::LogContact()
         return;
     }
     ClearLogLine();
+    ContactsChanged();
     if (filing == TFiling::SerialIoLogLost)
         ShowSerialIoLogLost();
 }

@@ -1,5 +1,6 @@
 // "Accept Contacts from Other Programs": the UDP port where WSJT-X, JTDX, JS8Call and fldigi
-// send their logged contacts, and the short note in the status area for each one filed.
+// send their logged contacts, the short note in the status area for each one filed, and the
+// calls worked before highlighted in WSJT-X's and JTDX's band activity.
 #include <QAction>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include "CorvaltMain.h"
 #include "KeyPanel.h"
 #include "LoggerUdpListener.h"
+#include "WsjtxHighlighter.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ void TfmCorvaltMain::AcceptContactsFromOtherPrograms1Click()
     app.Settings.WantsLoggerUdp = item->isChecked();
     if (!item->isChecked()) {
         loggerUdp.reset();
+        highlighter.reset();
         return;
     }
     OpenLoggerUdp();
@@ -31,14 +34,27 @@ void TfmCorvaltMain::AcceptContactsFromOtherPrograms1Click()
 
 void TfmCorvaltMain::OpenLoggerUdp()
 {
+    // The listener goes before the highlighter its thread calls.
+    loggerUdp.reset();
+    highlighter =
+        std::make_unique<TWsjtxHighlighter>(app.ContactLog, [this](const TUdpPeer& to, const std::string& datagram) {
+            if (loggerUdp)
+                loggerUdp->SendTo(to, datagram);
+        });
+    highlighter->SetColors(app.Paths.LoggerHighlightDupe, app.Paths.LoggerHighlightWorked);
     loggerUdp = std::make_unique<TLoggerUdpListener>(
-        [this](std::vector<TOtherContact>& contacts) { FileOtherContacts(contacts); });
+        [this](std::vector<TOtherContact>& contacts) { FileOtherContacts(contacts); },
+        [this](std::vector<TWsjtxHeard>& heard) {
+            for (const TWsjtxHeard& news : heard)
+                highlighter->Hear(news);
+        });
     diskFailureShown = false;
     const TAppPaths& paths = app.Paths;
     if (loggerUdp->Start(paths.LoggerUdpAddress, paths.LoggerUdpPort, paths.LoggerUdpAllow))
         return;
     const std::string reason = loggerUdp->Error();
     loggerUdp.reset();
+    highlighter.reset();
     // Told once: the item is unticked and stays so until the operator ticks it again.
     Item("AcceptContactsFromOtherPrograms1")->setChecked(false);
     app.Settings.WantsLoggerUdp = false;
@@ -76,6 +92,7 @@ void TfmCorvaltMain::FileOtherContacts(std::vector<TOtherContact>& contacts)
         }
     }
     item->setEnabled(true);
+    ContactsChanged();
 }
 
 void TfmCorvaltMain::ShowFiledNote(const QString& text)
@@ -87,6 +104,7 @@ void TfmCorvaltMain::ShowFiledNote(const QString& text)
         if (pnSending->text() == text) {
             pnSending->setText("");
             pnSending->SetHint("");
+            ShowWorkedBefore();
         }
     });
 }

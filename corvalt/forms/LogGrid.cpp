@@ -8,9 +8,19 @@
 
 namespace {
 
+// A dupe's call stands out the way a contest logger shows it.
+const QColor DupeColor(255, 176, 176);
+
 bool IsRadioCell(const QModelIndex& index)
 {
     return index.column() >= TLogLine::Freq && index.column() <= TLogLine::Power;
+}
+
+void PaintEditor(QLineEdit* line, bool dupe)
+{
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Base, dupe ? DupeColor : QColor(Qt::white));
+    line->setPalette(palette);
 }
 
 }   // namespace
@@ -24,6 +34,7 @@ QWidget* TLogCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     connect(line, &QLineEdit::textEdited, this, [this, column](const QString& text) { emit TextEdited(column, text); });
     editor = line;
     editorColumn = column;
+    PaintEditor(line, dupe && column == TLogLine::Station);
     return line;
 }
 
@@ -36,7 +47,9 @@ void TLogCellDelegate::destroyEditor(QWidget* closing, const QModelIndex& index)
 
 void TLogCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QColor background = IsRadioCell(index) ? option.palette.color(QPalette::Button) : QColor(Qt::white);
+    const QColor background = IsRadioCell(index)                            ? option.palette.color(QPalette::Button)
+                              : dupe && index.column() == TLogLine::Station ? DupeColor
+                                                                            : QColor(Qt::white);
     painter->fillRect(option.rect, background);
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(QPen(option.palette.color(QPalette::Highlight), 1, Qt::DotLine));
@@ -56,6 +69,13 @@ int TLogCellDelegate::OpenColumn() const
 QString TLogCellDelegate::OpenText() const
 {
     return editor ? editor->text() : QString();
+}
+
+void TLogCellDelegate::MarkDupe(bool marked)
+{
+    dupe = marked;
+    if (editor && editorColumn == TLogLine::Station)
+        PaintEditor(editor, dupe);
 }
 
 void TLogCellDelegate::DropEditor()
@@ -144,4 +164,17 @@ void TLogGrid::ShowCellsAndSelect(const TLogFields& cells, int column)
     // Before the column is selected: selecting it opens its cell with what the grid holds.
     ShowCells(cells);
     setCurrentCell(0, column);
+}
+
+void TLogGrid::MarkDupe(bool dupe)
+{
+    if (dupe == delegate->DupeMarked())
+        return;
+    delegate->MarkDupe(dupe);
+    viewport()->update();
+}
+
+bool TLogGrid::DupeMarked() const
+{
+    return delegate->DupeMarked();
 }

@@ -26,6 +26,9 @@ public:
     // The column of the open cell, -1 when none is open, and what it holds now.
     int OpenColumn() const;
     QString OpenText() const;
+    // The station worked is a dupe on this band and mode: its cell, open or not, says so.
+    void MarkDupe(bool dupe);
+    bool DupeMarked() const { return dupe; }
 
 signals:
     void TextEdited(int column, const QString& text) const;
@@ -33,6 +36,7 @@ signals:
 private:
     mutable QPointer<QLineEdit> editor;
     mutable int editorColumn = -1;
+    bool dupe = false;
 };
 
 class TLogGrid : public QTableWidget {
@@ -49,6 +53,8 @@ public:
     void SetColumnWidths(const std::array<int32_t, LogFieldCount>& widths);
     // Closes an open cell without keeping its text, shows the texts, then selects the column.
     void ShowCellsAndSelect(const TLogFields& cells, int column);
+    void MarkDupe(bool dupe);
+    bool DupeMarked() const;
 
 signals:
     void CellEntered(int column);

@@ -3,6 +3,7 @@
 #pragma once
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +80,26 @@ inline QByteArray LoggedAdif(const TLogged& c, const QString& mode, const QStrin
     return Message(schema, 12, c.Id, [&](QDataStream& out) { out << text.toUtf8(); });
 }
 
+// Type 1 as WSJT-X 2.6 writes it: the dial frequency and mode, then the rest of its state.
+inline QByteArray Status(const QString& id, quint64 dialHz, const QString& mode, quint32 schema = 3)
+{
+    return Message(schema, 1, id, [&](QDataStream& out) {
+        out << dialHz << mode.toUtf8() << QByteArray("K1ABC") << QByteArray("-12") << mode.toUtf8() << true << false
+            << false << quint32(1500) << quint32(1500) << QByteArray("N0CALL") << QByteArray("EM10")
+            << QByteArray("FN42") << false << QByteArray() << false << quint8(0) << quint32(0xffffffff) << quint32(15)
+            << QByteArray("Default");
+    });
+}
+
+// Type 2: one line of the band activity.
+inline QByteArray Decode(const QString& id, const QString& text, quint32 schema = 3)
+{
+    return Message(schema, 2, id, [&](QDataStream& out) {
+        out << true << QTime(1, 41, 15) << qint32(-12) << 0.2 << quint32(1234) << QByteArray("~") << text.toUtf8()
+            << false << false;
+    });
+}
+
 // Sends one datagram to 127.0.0.1 (or the address given) from a socket of its own.
 class TUdpSender {
 public:
@@ -102,6 +123,18 @@ public:
                       reinterpret_cast<const sockaddr*>(&to), sizeof to) == bytes.size();
     }
     bool Send(const std::string& text) const { return Send(QByteArray::fromStdString(text)); }
+
+    // What came back to this socket (WSJT-X's own port) within the time; empty when nothing.
+    QByteArray Receive(int ms) const
+    {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, ms) <= 0)
+            return {};
+        QByteArray bytes(65536, 0);
+        const ssize_t size = recv(fd, bytes.data(), static_cast<size_t>(bytes.size()), 0);
+        bytes.resize(size < 0 ? 0 : size);
+        return bytes;
+    }
 
 private:
     int fd;
