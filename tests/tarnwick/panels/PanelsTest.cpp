@@ -158,7 +158,8 @@ TEST_F(SmallPanel, FollowsTheRadioWithinATick)
     EXPECT_EQ(Text(*panel, "ebClock").size(), 8) << "hh:nn:ss";
     for (QWidget* control : panel->findChildren<QWidget*>())
         if (control->parentWidget() == panel.get() && !control->isHidden()) {
-            EXPECT_TRUE(panel->rect().contains(control->geometry())) << control->objectName().toStdString() << " is cut off";
+            EXPECT_TRUE(panel->rect().contains(control->geometry()))
+                << control->objectName().toStdString() << " is cut off";
         }
     Screenshot(*panel, "TfmSmallMoreK3");
 }
