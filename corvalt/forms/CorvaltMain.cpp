@@ -140,6 +140,11 @@ TfmCorvaltMain::TfmCorvaltMain(TCorvaltApp& app, QWidget* parent) : QMainWindow(
     screenSaver = std::make_unique<TScreenSaverBlock>();
 
     connect(imK3Panel, &TK3PanelPicture::Clicked, this, &TfmCorvaltMain::ConnectRadio1Click);
+    connect(imK3Panel, &TK3PanelPicture::Clicked, this, &TfmCorvaltMain::SaveChoices);
+    tmLink = new QTimer(this);
+    tmLink->setObjectName("tmLink");
+    tmLink->setInterval(1000);
+    connect(tmLink, &QTimer::timeout, this, &TfmCorvaltMain::ShowLinkStatus);
     connect(sgLog, &TLogGrid::CellEntered, this, &TfmCorvaltMain::EnterCell);
     connect(sgLog, &TLogGrid::CellTextEdited, this, &TfmCorvaltMain::EditCell);
     qApp->installEventFilter(this);
@@ -204,9 +209,15 @@ void TfmCorvaltMain::BuildMenu()
         app.ShowTitleBars(RadioNumber, show);
     });
     on("ConnectRadio1", &TfmCorvaltMain::ConnectRadio1Click);
-    // Kept as the operator's wish even when the port cannot open now: every connect tries again.
+    // Ticked while no radio is connected, the wish opens the port at every connect; a port
+    // that cannot be opened now (the operator is told why) leaves the item unticked.
     for (const TShareProtocolRow& row : ShareProtocols)
-        on(row.MenuItem, [this, &row] { app.SetRadioSharing(Item(row.MenuItem)->isChecked(), row.Protocol); });
+        on(row.MenuItem, [this, &row] {
+            if (!app.SetRadioSharing(Item(row.MenuItem)->isChecked(), row.Protocol)) {
+                app.SetRadioSharing(false, row.Protocol);
+                Item(row.MenuItem)->setChecked(false);
+            }
+        });
     on("EnableControlSubset2", [this] {
         Toggle("EnableControlSubset2");
         app.Radios.ForRadios(RadioNumber, false, [this](TRadio& radio) {
@@ -232,19 +243,29 @@ void TfmCorvaltMain::BuildMenu()
     on("K3Manual1", [this] { OpenHelp(app.Paths.ManualFile); });
     on("ElecraftSite1", [this] { OpenHelp(app.Paths.ElecraftUrl); });
     on("FrequencyAllocations1", [this] { OpenHelp(app.Paths.AllocationChartFile); });
-    on("UpdateNamesData1", [this] { TfmUpdateNames::Run(app.Paths.NamesHistoryFile, this); });
+    on("UpdateNamesData1", [this] {
+        TfmUpdateNames::Run(app.Paths.NamesHistoryFile, this);
+        // The names just added fill the NAME cell of the next call typed.
+        app.ReadNamesHistory();
+    });
     on("SetBandLimits1", [this] { fmRadioParms->Run(app, this); });
-    on("SetUpMessages1", [this] {
-        if (TfmCorvaltMsg::EditTemplate(app, this) && app.Radios.IsConnected(RadioNumber)) {
+    // A template saved from any of the three reaches the keys at once, not at the next connect.
+    auto messagesSaved = [this](bool updated) {
+        if (updated && app.Radios.IsConnected(RadioNumber)) {
             ExpandAndSendMessages();
             RefreshKeyHints();
         }
-    });
-    on("LoadMessageTemplateFromFile1", [this] { TfmCorvaltMsg::EditTemplateFromFile(app, this); });
-    on("SetAutoCQDelay1", [this] { TfmCorvaltMsg::EditTemplate(app, this); });
+    };
+    on("SetUpMessages1", [this, messagesSaved] { messagesSaved(TfmCorvaltMsg::EditTemplate(app, this)); });
+    on("LoadMessageTemplateFromFile1",
+       [this, messagesSaved] { messagesSaved(TfmCorvaltMsg::EditTemplateFromFile(app, this)); });
+    on("SetAutoCQDelay1", [this, messagesSaved] { messagesSaved(TfmCorvaltMsg::EditTemplate(app, this)); });
     on("SetupLocalLogFile2", [this] { TfmSetupLogFile::Run(app, this); });
     on("ExportLogasADIF1", [this] { ExportLogAsAdif(app, this); });
     on("About1", [this] { TfmAbout::ShowFor(app.Paths.Version, app.DriverLibraryFile(), this); });
+    // After each item's own handler: a choice is on the disk as soon as it is made.
+    for (const auto& [name, item] : items)
+        connect(item, &QAction::triggered, this, &TfmCorvaltMain::SaveChoices);
 }
 
 void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
@@ -253,7 +274,7 @@ void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     pnConnecting = new TKeyPanel("pnConnecting", "", 110, parent);
-    pnConnecting->setAccessibleName("Connection status");
+    pnConnecting->SetRole("Connection status");
     pnEsc = new TKeyPanel("pnEsc", "ESC - Stop", 80, parent);
     row->addWidget(pnConnecting);
     row->addWidget(pnEsc);
@@ -265,7 +286,7 @@ void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
     }
     pnF[6]->SetHint("Log the QSO");
     pnSending = new TKeyPanel("pnSending", "", 130, parent);
-    pnSending->setAccessibleName("Sending status");
+    pnSending->SetRole("Sending status");
     row->addWidget(pnSending, 1);
     connect(pnEsc, &TKeyPanel::Clicked, this, &TfmCorvaltMain::StopMessage);
     parent->setEnabled(false);
@@ -313,6 +334,7 @@ void TfmCorvaltMain::FormActivate()
     }
     if (app.Radios.IsConnected(RadioNumber))
         OfferRadioItems();
+    SaveChoices();
 }
 
 void TfmCorvaltMain::ResumeLastRun()
@@ -347,10 +369,21 @@ void TfmCorvaltMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const auto widths = sgLog->ColumnWidths();
-    std::copy(widths.begin(), widths.end(), app.Settings.ColumnWidths.begin());
+    TakeColumnWidths();
     app.WriteRestartFile();
     QMainWindow::closeEvent(event);
+}
+
+void TfmCorvaltMain::TakeColumnWidths()
+{
+    const auto widths = sgLog->ColumnWidths();
+    std::copy(widths.begin(), widths.end(), app.Settings.ColumnWidths.begin());
+}
+
+void TfmCorvaltMain::SaveChoices()
+{
+    TakeColumnWidths();
+    app.SaveChangedSettings();
 }
 
 bool TfmCorvaltMain::eventFilter(QObject* watched, QEvent* event)

@@ -19,6 +19,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 class TCorvaltApp;
 class TKeyPanel;
 class TK3PanelPicture;
@@ -81,6 +82,8 @@ private:
     // The Radio menu, the items that need the radio and the message keys.
     void OfferRadioItems();
     void SetStatus(const QString& text, const std::string& reason = "");
+    // Once a second while connected: the connection panel tells whether the radio answers.
+    void ShowLinkStatus();
     void ShowConnectedLayout();
 
     // Listeners.
@@ -99,6 +102,8 @@ private:
     void ToggleKeyboard();
     void ToggleMsgButtons();
     void ToggleAutoCq();
+    // Between calls the sending panel tells that Auto CQ is armed, or when it calls next.
+    void ShowAutoCqWaiting();
 
     // Logging.
     void LogContact();
@@ -117,6 +122,9 @@ private:
 
     // The item's setting follows its check mark.
     void Toggle(const char* item);
+    void TakeColumnWidths();
+    // The restart file follows every remembered choice at once.
+    void SaveChoices();
     void OpenHelp(const std::string& target);
     void CenterDialog(QWidget* dialog, bool onlyHorizontally);
 
@@ -124,6 +132,8 @@ private:
     // Set while File, Exit closes the window: the operator has asked already.
     bool exitChosen = false;
     bool resumeBoxesTaken = false;
+    // F1 started Auto CQ and neither Esc nor another message has ended it.
+    bool autoCqCalling = false;
     TLogLine logLine;
     TSerialIoLog sioLog;
     std::unique_ptr<TLoggerUdpListener> loggerUdp;
@@ -143,6 +153,7 @@ private:
     std::array<TKeyPanel*, 7> pnF{};
     TKeyPanel* pnSending = nullptr;
     TK3PanelPicture* imK3Panel = nullptr;
+    QTimer* tmLink = nullptr;
     TfmRadioPort* fmRadioPort = nullptr;
     TfmRadioParms* fmRadioParms = nullptr;
     TfmSioLog* fmSioLog = nullptr;

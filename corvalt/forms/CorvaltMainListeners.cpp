@@ -64,9 +64,7 @@ void TfmCorvaltMain::RadioAction()
 
 void TfmCorvaltMain::MsgOverAction()
 {
-    pnSending->setText("");
-    pnSending->SetHint("");
-    pnSending->repaint();
+    ShowAutoCqWaiting();
 }
 
 void TfmCorvaltMain::MsgStartAction()
