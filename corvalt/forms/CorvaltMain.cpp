@@ -97,9 +97,10 @@ struct TKeyRow {
     int width;
 };
 
+// Narrow enough for the connection cell to hold "Radio not answering, retrying" whole.
 constexpr TKeyRow KeyRows[] = {
-    {"pnF1", "F1 - CQ", 76},   {"pnF2", "F2 - MSG1", 76}, {"pnF3", "F3 - MSG2", 76}, {"pnF4", "F4 - MSG3", 76},
-    {"pnF5", "F5 - MSG4", 76}, {"pnF6", "F6 - 73", 76},   {"pnF7", "F7 - LOG", 76},
+    {"pnF1", "F1 - CQ", 66},   {"pnF2", "F2 - MSG1", 66}, {"pnF3", "F3 - MSG2", 66}, {"pnF4", "F4 - MSG3", 66},
+    {"pnF5", "F5 - MSG4", 66}, {"pnF6", "F6 - 73", 66},   {"pnF7", "F7 - LOG", 66},
 };
 
 constexpr int LogPanelHeight = 42;
@@ -273,9 +274,9 @@ void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
     auto* row = new QHBoxLayout(parent);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    pnConnecting = new TKeyPanel("pnConnecting", "", 110, parent);
+    pnConnecting = new TKeyPanel("pnConnecting", "", 184, parent);
     pnConnecting->SetRole("Connection status");
-    pnEsc = new TKeyPanel("pnEsc", "ESC - Stop", 80, parent);
+    pnEsc = new TKeyPanel("pnEsc", "ESC - Stop", 76, parent);
     row->addWidget(pnConnecting);
     row->addWidget(pnEsc);
     for (size_t i = 0; i < pnF.size(); ++i) {

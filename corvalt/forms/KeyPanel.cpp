@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 TKeyPanel::TKeyPanel(const QString& name, const QString& caption, int width, QWidget* parent) : QLabel(caption, parent)
 {
     setObjectName(name);
@@ -11,6 +13,7 @@ TKeyPanel::TKeyPanel(const QString& name, const QString& caption, int width, QWi
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setMinimumWidth(width);
+    narrowest = width;
     setFixedHeight(25);
 }
 
@@ -28,6 +31,8 @@ void TKeyPanel::SetRole(const QString& newRole)
 void TKeyPanel::setText(const QString& text)
 {
     QLabel::setText(text);
+    // A status longer than the cell widens it (and the window) rather than be cut off.
+    setMinimumWidth(std::max(narrowest, fontMetrics().horizontalAdvance(text) + 2 * TextMargin));
     Name();
 }
 

@@ -23,5 +23,7 @@ protected:
 private:
     void Name();
 
+    static constexpr int TextMargin = 6;
     QString role;
+    int narrowest = 0;
 };

@@ -121,6 +121,11 @@ TEST_F(MainWindow, TheConnectionPanelFollowsTheLinkAndDisconnectClearsTheRadiosC
     sim.Do("drop");
     EXPECT_TRUE(Serve([&] { return Panel("pnConnecting")->text() == "Radio not answering, retrying"; }))
         << Panel("pnConnecting")->text().toStdString();
+    for (const char* cell : {"pnConnecting", "pnSending"}) {
+        TKeyPanel* panel = Panel(cell);
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
+            << cell << " cuts off " << panel->text().toStdString();
+    }
     QDir().mkpath(VELMORA_STAGE_DIR "/../screenshots");
     fmMain->grab().save(VELMORA_STAGE_DIR "/../screenshots/corvalt-main-not-answering.png");
     sim.Do("restore");
@@ -187,6 +192,12 @@ TEST_F(MainWindow, ARadioThatNeverAnswersIsAFailedConnectThatSaysWhy)
     EXPECT_EQ(Panel("pnConnecting")->text(), "Connect failed");
     EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "no answer from the radio");
     EXPECT_EQ(Panel("pnSending")->text(), "Connect failed: no answer from the radio") << "the reason is shown";
+    QApplication::processEvents();
+    EXPECT_LE(Panel("pnSending")->fontMetrics().horizontalAdvance(Panel("pnSending")->text()),
+              Panel("pnSending")->contentsRect().width())
+        << "shown whole";
+    QDir().mkpath(VELMORA_STAGE_DIR "/../screenshots");
+    fmMain->grab().save(VELMORA_STAGE_DIR "/../screenshots/corvalt-main-connect-failed.png");
     EXPECT_FALSE(app->Radios.IsConnected(1));
 
     // The operator switches the radio's voice back on and tries again.
