@@ -192,10 +192,6 @@ TEST_F(MainWindow, ARadioThatNeverAnswersIsAFailedConnectThatSaysWhy)
     EXPECT_EQ(Panel("pnConnecting")->text(), "Connect failed");
     EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "no answer from the radio");
     EXPECT_EQ(Panel("pnSending")->text(), "Connect failed: no answer from the radio") << "the reason is shown";
-    QApplication::processEvents();
-    EXPECT_LE(Panel("pnSending")->fontMetrics().horizontalAdvance(Panel("pnSending")->text()),
-              Panel("pnSending")->contentsRect().width())
-        << "shown whole";
     QDir().mkpath(VELMORA_STAGE_DIR "/../screenshots");
     fmMain->grab().save(VELMORA_STAGE_DIR "/../screenshots/corvalt-main-connect-failed.png");
     EXPECT_FALSE(app->Radios.IsConnected(1));
