@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -73,6 +75,10 @@ TfmMain::TfmMain(THolliskApp& app, QWidget* parent) : QMainWindow(parent), app(a
     layout->addWidget(pnFileInUse);
     layout->addWidget(lvLog, 1);
     setCentralWidget(central);
+    lblListening = new QLabel;
+    lblListening->setObjectName("lblListening");
+    statusBar()->addWidget(lblListening, 1);
+    ShowListeningStatus();
     resize(900, 400);
 
     QMenu* fileMenu = menuBar()->addMenu("File");
@@ -153,6 +159,7 @@ void TfmMain::SerialIOLoggingPort1Click()
         SerialIOLoggingPort1->setChecked(false);
         if (logData && logData->IsPortOpen())
             logData->StopAndFile(app.LogFileInUse());
+        ShowListeningStatus();
         return;
     }
     if (logData && logData->IsPortOpen()) {
@@ -168,6 +175,8 @@ void TfmMain::ShowSerialSetup(bool handSettings)
     fmSioLog->SelectFormat(handSettings ? app.FormatIndex() : -1);
     platform::RunModal(*fmSioLog);
     app.SetFormatIndex(fmSioLog->FormatIndex());
+    // Whatever was chosen, the status line tells what runs now.
+    const auto shown = qScopeGuard([this] { ShowListeningStatus(); });
     if (fmSioLog->StartChosen()) {
         app.Port = fmSioLog->PortText().substr(0, 6);
         StartListening();
@@ -192,6 +201,7 @@ void TfmMain::ContinueListening()
     StartListener();
     app.WantsSioLog = true;
     SerialIOLoggingPort1->setChecked(true);
+    ShowListeningStatus();
 }
 
 void TfmMain::StartListening()
@@ -239,6 +249,15 @@ void TfmMain::AddRows()
         AddRow(fields);
     SizeColumns();
     lvLog->scrollToBottom();
+    ShowListeningStatus();
+}
+
+void TfmMain::ShowListeningStatus()
+{
+    const QString text = QString::fromStdString(ListeningStatusText(logData.get()));
+    lblListening->setText(text);
+    // A screen reader hears the status as the label's name.
+    lblListening->setAccessibleName(text);
 }
 
 void TfmMain::SizeColumns()

@@ -10,6 +10,7 @@
 
 class QAction;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class THolliskApp;
@@ -35,6 +36,8 @@ public:
     QFrame* pnFileInUse;
     QLineEdit* ebFileInUse;
     QTableWidget* lvLog;
+    // The port listened on and whether contacts arrive.
+    QLabel* lblListening;
     QAction* CreateaLogFile1;
     QAction* Exit1;
     QAction* SerialIOLoggingPort1;
@@ -53,6 +56,7 @@ private:
     void StartListener();
     void StopListener();
     void AddRows();
+    void ShowListeningStatus();
     void AddRow(const TLogFields& fields);
     // Operator's widths as they are; automatic (-1) columns fitted to what they show.
     void SizeColumns();

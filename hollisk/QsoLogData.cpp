@@ -102,6 +102,8 @@ std::vector<TLogFields> TQsoLogData::TakeUnshownRecords()
 void TQsoLogData::CompleteRecord(const std::string& text)
 {
     lastRecord = text;
+    ++receivedCount;
+    lastReceivedUtc = platform::NowUtc();
     PushBounded(pending, text);
     ParseLogRecord(text, fields, true);
     PushBounded(unshown, fields);
@@ -116,4 +118,18 @@ void TQsoLogData::FilePending()
         text += record + "\n";
     if (platform::AppendDurable(logFile, text))
         pending.clear();
+}
+
+std::string ListeningStatusText(const TQsoLogData* listening)
+{
+    if (!listening || !listening->HasReader())
+        return "Not listening: choose Configuration, Serial I/O Logging Port";
+    if (!listening->IsPortOpen())
+        return "Not listening: port " + listening->PortName + " could not be opened or went away";
+    std::string text = "Listening on " + listening->PortName + " at " + std::to_string(listening->Baud) + " baud: ";
+    const size_t count = listening->ReceivedCount();
+    if (count == 0)
+        return text + "no contact received yet";
+    return text + std::to_string(count) + (count == 1 ? " contact" : " contacts") + " received, the last at " +
+           platform::FormatDateTime("hh:nn:ss", listening->LastReceivedUtc()) + " UTC";
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <velmora/DateTime.h>
+
 #include "LineSettingTexts.h"
 #include "LogRecord.h"
 #include "RecordFramer.h"
@@ -39,6 +41,8 @@ public:
     // Nothing is written while the file does not exist: the records stay pending.
     void FileRecordsInto(const std::string& fileName);
     bool IsPortOpen() const;
+    // False once listening was stopped.
+    bool HasReader() const { return reader != nullptr; }
 
     // The reader thread's data handler, on the user-interface thread.
     void ReceiveBytes(const uint8_t* bytes, int count);
@@ -49,6 +53,9 @@ public:
     const std::deque<std::string>& PendingRecords() const { return pending; }
     // The fields of every record received since the last call, in arrival order.
     std::vector<TLogFields> TakeUnshownRecords();
+    // Contacts received since listening began, and when the last came (UTC).
+    size_t ReceivedCount() const { return receivedCount; }
+    platform::TDateTime LastReceivedUtc() const { return lastReceivedUtc; }
 
     std::string PortName;
     uint32_t Baud = 9600;
@@ -68,4 +75,10 @@ private:
     std::string logFile;
     uintptr_t recordEvent = 0;
     std::unique_ptr<TSIOThread> reader;
+    size_t receivedCount = 0;
+    platform::TDateTime lastReceivedUtc = 0;
 };
+
+// What the receiver is doing, for its status line: the port it listens on and whether
+// contacts arrive; nullptr when it does not listen.
+std::string ListeningStatusText(const TQsoLogData* listening);

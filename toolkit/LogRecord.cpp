@@ -48,21 +48,21 @@ std::string SerialLogRecord(const std::string& record)
 int ParseLogRecord(const std::string& text, TLogFields& fields, bool cutToWidth)
 {
     fields = TLogFields();
+    if (text.empty())
+        return 0;
     int count = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(LogFieldSeparator, start);
         if (end == std::string::npos)
             end = text.size();
-        if (end > start) {
-            if (count < LogFieldCount) {
-                const TLogFieldInfo& info = LogFieldTable[count];
-                std::string field =
-                    text.substr(start, cutToWidth ? std::min<size_t>(end - start, info.receiverWidth) : end - start);
-                fields[count] = info.upperCase ? UpperCase(field) : field;
-            }
-            ++count;
+        if (count < LogFieldCount) {
+            const TLogFieldInfo& info = LogFieldTable[count];
+            std::string field =
+                text.substr(start, cutToWidth ? std::min<size_t>(end - start, info.receiverWidth) : end - start);
+            fields[count] = info.upperCase ? UpperCase(field) : field;
         }
+        ++count;
         start = end + 1;
     }
     return count;

@@ -40,7 +40,8 @@ std::string BuildLogRecord(const TLogFields& cells, platform::TDateTime utcNow);
 // even after a record of full length, so the receiver never joins two contacts.
 std::string SerialLogRecord(const std::string& record);
 
-// Splits at ':' skipping empty fields; the first twelve become the fields (missing ones
-// empty), the station, location, name and memberships in upper case, and with
-// cutToWidth each cut to the receiver's width. Returns how many fields the text had.
+// Splits at every ':'; an empty field keeps its column (a contact without power must not
+// put its time on under POWER). The first twelve become the fields (missing ones empty), the
+// station, location, name and memberships in upper case, and with cutToWidth each cut to the
+// receiver's width. Returns how many fields the text had; an empty text has none.
 int ParseLogRecord(const std::string& text, TLogFields& fields, bool cutToWidth);

@@ -149,6 +149,21 @@ std::string AdifText(const std::string& text)
     return Trim(ascii);
 }
 
+// A Maidenhead locator of 4, 6 or 8 characters ("FN42", "JO62qm", "IO91wm07"): the square of
+// a contact logged from WSJT-X and friends, which the QTH cell carries.
+bool IsLocator(const std::string& text)
+{
+    const std::string upper = UpperCase(text);
+    auto within = [&](size_t at, char low, char high) {
+        return upper[at] >= low && upper[at] <= high && upper[at + 1] >= low && upper[at + 1] <= high;
+    };
+    const size_t length = upper.size();
+    if (length != 4 && length != 6 && length != 8)
+        return false;
+    return within(0, 'A', 'R') && within(2, '0', '9') && (length < 6 || within(4, 'A', 'X')) &&
+           (length < 8 || within(6, '0', '9'));
+}
+
 bool Defaulted(const std::string& text)
 {
     return text.empty() || SameText(text, "N/A");
@@ -229,7 +244,7 @@ std::string AdifRecord(const std::string& colonRecord)
     if (AllDigits(fields[cfPower]) && DecimalValue(fields[cfPower]) > 0)
         record += AdifField("TX_PWR", std::to_string(DecimalValue(fields[cfPower])));
     if (!Defaulted(fields[cfQth]))
-        record += AdifField("QTH", AdifText(fields[cfQth]));
+        record += AdifField(IsLocator(fields[cfQth]) ? "GRIDSQUARE" : "QTH", AdifText(fields[cfQth]));
     if (!Defaulted(fields[cfName]))
         record += AdifField("NAME", AdifText(fields[cfName]));
     if (!Defaulted(fields[cfOrgs]))

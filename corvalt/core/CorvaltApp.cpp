@@ -34,6 +34,8 @@ bool TCorvaltApp::LoadSettings()
     BuildSerialPortList();
     ReadNamesHistory();
     ReadMessageTemplate();
+    // What the operator has not changed yet need not be written.
+    savedSettings = Settings.Lines();
     return true;
 }
 

@@ -54,7 +54,10 @@ public:
 
     void ReadIniFile();
     bool ReadRestartFile();
-    void WriteRestartFile() const;
+    void WriteRestartFile();
+    // Writes the restart file when a remembered choice is no longer what the file holds, so
+    // a crash or a kill loses none of them.
+    void SaveChangedSettings();
     // Applies the radio restart file to the radio that just connected and to the band
     // list, then points the driver at it.
     void ReadRadioRestartFile(int selector);
@@ -80,6 +83,8 @@ public:
     // The same on the last run's port, when the operator chose to resume it, with the
     // keyboard, the message column and Auto CQ as chosen for resuming.
     TSessionResult ResumeConnect(const TRadioEvents& events, TLogLine& line);
+    // The connection panel's text while radio 1 is connected: whether it still answers.
+    std::string LinkStatus();
     // The radio restart file is written before the link is dropped.
     TSessionResult Disconnect();
     TSessionResult TurnOff();
@@ -149,4 +154,7 @@ private:
     TSessionResult ConnectWith(const std::string& port, const std::string& baud, const TRadioEvents& events,
                                TLogLine& line, const TDriverWindows& windows);
     bool ShareRadio(TRadio& radio, TShareProtocol protocol, bool on);
+
+    // The restart file's lines as last read or written.
+    std::vector<std::string> savedSettings;
 };

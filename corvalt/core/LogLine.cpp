@@ -49,9 +49,23 @@ void TLogLine::Clear()
     CurrentName.clear();
 }
 
+void TLogLine::ClearRadioCells()
+{
+    for (int column : {Freq, Mode, Power})
+        Cells[column].clear();
+}
+
 bool TLogLine::CanLog() const
 {
     return IsCallSign(Cells[Station].c_str());
+}
+
+std::string TLogLine::WhyNotLogged() const
+{
+    const std::string station = Trim(Cells[Station]);
+    if (station.empty())
+        return "No call sign: not logged";
+    return UpperCase(station) + " is not a call sign: not logged";
 }
 
 std::string TLogLine::Record(platform::TDateTime utcNow) const

@@ -27,8 +27,12 @@ public:
     bool EditCell(int column, const std::string& text, const TCorvaltApp& app);
     // Empties all but FREQ, MODE and POWER and puts the current values back.
     void Clear();
+    // No radio any more: its FREQ, MODE and POWER would only mislead.
+    void ClearRadioCells();
     // Logging needs a station that passes the call-sign check.
     bool CanLog() const;
+    // Why F7 logged nothing, for the operator: the station as typed and what is wrong with it.
+    std::string WhyNotLogged() const;
     // The upper-case record of the line (SafeLogRecord).
     std::string Record(platform::TDateTime utcNow) const;
 

@@ -1,5 +1,7 @@
 #include "MessageExpansion.h"
 
+#include <velmora/DateTime.h>
+
 #include <TextHelpers.h>
 
 #include "CorvaltApp.h"
@@ -33,4 +35,9 @@ bool SendMessages(TCorvaltApp& app)
         radio.SetMsgAtIndex(static_cast<int32_t>(index), slot.Expanded);
     }
     return true;
+}
+
+std::string AutoCqNextText(double nowUtc, int delaySeconds)
+{
+    return "Auto CQ: next CQ at " + platform::FormatDateTime("hh:nn:ss", nowUtc + delaySeconds / 86400.0) + " UTC";
 }

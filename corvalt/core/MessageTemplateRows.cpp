@@ -19,8 +19,10 @@ std::vector<TMessageRow> MessageRowsFromLines(const std::vector<std::string>& li
                 field += c;
             }
         }
-        if (fields.size() >= 3)
-            rows.push_back({fields[1], fields[2]});
+        // A message left empty keeps its row, so that it can be filled again and the rows
+        // after it stay on their keys.
+        if (fields.size() >= 2)
+            rows.push_back({fields[1], fields.size() >= 3 ? fields[2] : ""});
     }
     return rows;
 }

@@ -8,8 +8,8 @@ struct TMessageRow {
     std::string Text;
 };
 
-// One row per "MSG=" line with a label and a text; the line is cut at every "=" and ","
-// (empty pieces skipped), so a text never carries either into the driver.
+// One row per "MSG=" line with a label, and its text (empty when there is none); the line is
+// cut at every "=" and "," (empty pieces skipped), so a text never carries either into the driver.
 std::vector<TMessageRow> MessageRowsFromLines(const std::vector<std::string>& lines);
 // "MSG=" lines in row order; with a delay, the "AUTOCQ_DELAY=" line after them.
 std::vector<std::string> MessageTemplateLines(const std::vector<TMessageRow>& rows, const std::string& autoCqDelay);

@@ -82,6 +82,11 @@ bool TRadio::IsConnected() const
     return binding && binding->IsLoaded();
 }
 
+bool TRadio::IsAnswering()
+{
+    return binding && binding->GetSecSinceLastResponse(RadioId) < SilentSeconds;
+}
+
 void TRadio::PollFrequency()
 {
     if (!binding)

@@ -16,6 +16,9 @@ public:
     static constexpr size_t ControlLineCodeCapacity = 4;
     // How long a connect waits for the radio's answers to the start-up queries to arrive.
     static constexpr int AnswerWaitMs = 3000;
+    // A radio polled about every 1.5 s that has said nothing for this long is not answering:
+    // its cable is out, it is off, or its adapter is gone, and the driver keeps trying.
+    static constexpr int SilentSeconds = 3;
 
     enum class TStart { Connected = 0, NoBinding = 1, Failed = 2 };
 
@@ -30,6 +33,8 @@ public:
     // Disconnects in the driver (which unloads it) and drops the binding.
     void StopRadio();
     bool IsConnected() const;
+    // Connected and heard from lately.
+    bool IsAnswering();
 
     // Polls: the radio listener thread runs these; the user-interface thread reads the results.
     void PollFrequency();

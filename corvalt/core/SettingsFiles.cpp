@@ -40,9 +40,17 @@ bool TCorvaltApp::ReadRestartFile()
     return true;
 }
 
-void TCorvaltApp::WriteRestartFile() const
+void TCorvaltApp::WriteRestartFile()
 {
-    platform::ReplaceFileLines(platform::FindFileIgnoringCase(Paths.RestartFile), Settings.Lines(), false);
+    const std::vector<std::string> lines = Settings.Lines();
+    if (platform::ReplaceFileLines(platform::FindFileIgnoringCase(Paths.RestartFile), lines, false))
+        savedSettings = lines;
+}
+
+void TCorvaltApp::SaveChangedSettings()
+{
+    if (Settings.Lines() != savedSettings)
+        WriteRestartFile();
 }
 
 void TCorvaltApp::ReadRadioRestartFile(int selector)
@@ -92,6 +100,9 @@ void TCorvaltApp::ReadMessageTemplate()
     std::vector<std::string> lines;
     if (!NamedFileExists(Paths.MessageTemplateFile) || !platform::ReadAllLines(Paths.MessageTemplateFile, lines))
         return;
+    // The file is the whole truth: a message emptied or left out there keys nothing any more.
+    for (TMessageSlot& message : Messages)
+        message = {};
     size_t slot = 0;
     for (const std::string& line : lines) {
         const std::vector<std::string> fields = SplitFields(line, '=', true);
@@ -105,7 +116,6 @@ void TCorvaltApp::ReadMessageTemplate()
     // The label before the comma names the editor's row; the text after it is keyed.
     for (TMessageSlot& message : Messages) {
         const std::vector<std::string> parts = SplitFields(message.TemplateLine, ',', true);
-        if (parts.size() > 1)
-            message.Text = CutText(parts[1], TMessageSlot::TextCapacity);
+        message.Text = parts.size() > 1 ? CutText(parts[1], TMessageSlot::TextCapacity) : "";
     }
 }

@@ -72,6 +72,13 @@ bool TCorvaltApp::PrepareMessages(const TLogLine& line)
     return SendMessages(*this);
 }
 
+std::string TCorvaltApp::LinkStatus()
+{
+    TRadio* radio = Radios.Radio(Station);
+    // The driver opens the port again by itself once a second while the line is down.
+    return radio && !radio->IsAnswering() ? "Radio not answering, retrying" : "Connected";
+}
+
 TSessionResult TCorvaltApp::Disconnect()
 {
     WriteRadioRestartFile();

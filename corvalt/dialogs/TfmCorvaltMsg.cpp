@@ -132,7 +132,7 @@ TfmCorvaltMsg::TfmCorvaltMsg(TCorvaltApp& app, QWidget* parent) : QDialog(parent
     auto* buttonRow = new QHBoxLayout(pnButtons);
     for (QPushButton* button : {bnSaveAs, bnSave, bnClose}) {
         button->setAccessibleName(button->text());
-        // Enter in an edit box closes the editor; it must not press a button.
+        // Enter in an edit box saves; it must not press Save As or Close.
         button->setAutoDefault(false);
         buttonRow->addWidget(button);
     }
@@ -282,9 +282,9 @@ void TfmCorvaltMsg::done(int result)
 
 void TfmCorvaltMsg::keyPressEvent(QKeyEvent* event)
 {
-    // Enter closes like Escape; unsaved changes are asked about, never saved unseen.
+    // As the instructions say: Enter saves and closes.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        reject();
+        bnSaveClick();
         return;
     }
     QDialog::keyPressEvent(event);

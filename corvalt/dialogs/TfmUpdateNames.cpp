@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -128,9 +129,24 @@ void TfmUpdateNames::Run(const std::string& namesFile, QWidget* mainWindow)
 void TfmUpdateNames::showEvent(QShowEvent* event)
 {
     Unsaved = false;
-    sgNames->setCurrentCell(0, CallColumn);
-    sgNames->setFocus();
     QDialog::showEvent(event);
+    // Once the dialog is up: the grid opens no cell while it is still being shown.
+    QTimer::singleShot(0, this, &TfmUpdateNames::FocusFirstEmptyCall);
+}
+
+void TfmUpdateNames::FocusFirstEmptyCall()
+{
+    int row = 0;
+    while (row < EntryRows - 1 && !Cell(row, CallColumn).empty())
+        ++row;
+    // The operator types the next call at once, without a click first: the cell is open and
+    // has the keyboard. Moving to a cell opens its editor; the grid taking the focus after
+    // that would leave the editor open but deaf.
+    sgNames->setFocus();
+    sgNames->setCurrentCell(row, CallColumn);
+    const QModelIndex cell = sgNames->model()->index(row, CallColumn);
+    if (!sgNames->indexWidget(cell))
+        sgNames->edit(cell);
 }
 
 std::string TfmUpdateNames::Cell(int row, int column) const
@@ -190,6 +206,7 @@ void TfmUpdateNames::bnApplyClick()
     Unsaved = false;
     ClearEntries();
     KnownCalls = ReadKnownCalls(NamesFile);
+    FocusFirstEmptyCall();
 }
 
 void TfmUpdateNames::bnClearClick()
@@ -197,6 +214,7 @@ void TfmUpdateNames::bnClearClick()
     if (HasNewCall() && platform::WarnYesNoCancel("Ignore unsaved data?", "Warning") != platform::TMessageAnswer::Yes)
         return;
     ClearEntries();
+    FocusFirstEmptyCall();
 }
 
 void TfmUpdateNames::bnCloseClick()

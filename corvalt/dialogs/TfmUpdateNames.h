@@ -45,4 +45,5 @@ private:
     void SetCell(int row, int column, const std::string& text);
     bool HasNewCall() const;
     void ClearEntries();
+    void FocusFirstEmptyCall();
 };

@@ -99,9 +99,10 @@ struct TKeyRow {
     int width;
 };
 
+// Narrow enough for the connection cell to hold "Radio not answering, retrying" whole.
 constexpr TKeyRow KeyRows[] = {
-    {"pnF1", "F1 - CQ", 76},   {"pnF2", "F2 - MSG1", 76}, {"pnF3", "F3 - MSG2", 76}, {"pnF4", "F4 - MSG3", 76},
-    {"pnF5", "F5 - MSG4", 76}, {"pnF6", "F6 - 73", 76},   {"pnF7", "F7 - LOG", 76},
+    {"pnF1", "F1 - CQ", 66},   {"pnF2", "F2 - MSG1", 66}, {"pnF3", "F3 - MSG2", 66}, {"pnF4", "F4 - MSG3", 66},
+    {"pnF5", "F5 - MSG4", 66}, {"pnF6", "F6 - 73", 66},   {"pnF7", "F7 - LOG", 66},
 };
 
 constexpr int LogPanelHeight = 42;
@@ -142,6 +143,11 @@ TfmCorvaltMain::TfmCorvaltMain(TCorvaltApp& app, QWidget* parent) : QMainWindow(
     screenSaver = std::make_unique<TScreenSaverBlock>();
 
     connect(imK3Panel, &TK3PanelPicture::Clicked, this, &TfmCorvaltMain::ConnectRadio1Click);
+    connect(imK3Panel, &TK3PanelPicture::Clicked, this, &TfmCorvaltMain::SaveChoices);
+    tmLink = new QTimer(this);
+    tmLink->setObjectName("tmLink");
+    tmLink->setInterval(1000);
+    connect(tmLink, &QTimer::timeout, this, &TfmCorvaltMain::ShowLinkStatus);
     connect(sgLog, &TLogGrid::CellEntered, this, &TfmCorvaltMain::EnterCell);
     connect(sgLog, &TLogGrid::CellTextEdited, this, &TfmCorvaltMain::EditCell);
     qApp->installEventFilter(this);
@@ -207,9 +213,15 @@ void TfmCorvaltMain::BuildMenu()
         app.ShowTitleBars(RadioNumber, show);
     });
     on("ConnectRadio1", &TfmCorvaltMain::ConnectRadio1Click);
-    // Kept as the operator's wish even when the port cannot open now: every connect tries again.
+    // Ticked while no radio is connected, the wish opens the port at every connect; a port
+    // that cannot be opened now (the operator is told why) leaves the item unticked.
     for (const TShareProtocolRow& row : ShareProtocols)
-        on(row.MenuItem, [this, &row] { app.SetRadioSharing(Item(row.MenuItem)->isChecked(), row.Protocol); });
+        on(row.MenuItem, [this, &row] {
+            if (!app.SetRadioSharing(Item(row.MenuItem)->isChecked(), row.Protocol)) {
+                app.SetRadioSharing(false, row.Protocol);
+                Item(row.MenuItem)->setChecked(false);
+            }
+        });
     on("EnableControlSubset2", [this] {
         Toggle("EnableControlSubset2");
         app.Radios.ForRadios(RadioNumber, false, [this](TRadio& radio) {
@@ -235,20 +247,30 @@ void TfmCorvaltMain::BuildMenu()
     on("K3Manual1", [this] { OpenHelp(app.Paths.ManualFile); });
     on("ElecraftSite1", [this] { OpenHelp(app.Paths.ElecraftUrl); });
     on("FrequencyAllocations1", [this] { OpenHelp(app.Paths.AllocationChartFile); });
-    on("UpdateNamesData1", [this] { TfmUpdateNames::Run(app.Paths.NamesHistoryFile, this); });
+    on("UpdateNamesData1", [this] {
+        TfmUpdateNames::Run(app.Paths.NamesHistoryFile, this);
+        // The names just added fill the NAME cell of the next call typed.
+        app.ReadNamesHistory();
+    });
     on("SetBandLimits1", [this] { fmRadioParms->Run(app, this); });
-    on("SetUpMessages1", [this] {
-        if (TfmCorvaltMsg::EditTemplate(app, this) && app.Radios.IsConnected(RadioNumber)) {
+    // A template saved from any of the three reaches the keys at once, not at the next connect.
+    auto messagesSaved = [this](bool updated) {
+        if (updated && app.Radios.IsConnected(RadioNumber)) {
             ExpandAndSendMessages();
             RefreshKeyHints();
         }
-    });
-    on("LoadMessageTemplateFromFile1", [this] { TfmCorvaltMsg::EditTemplateFromFile(app, this); });
-    on("SetAutoCQDelay1", [this] { TfmCorvaltMsg::EditTemplate(app, this); });
+    };
+    on("SetUpMessages1", [this, messagesSaved] { messagesSaved(TfmCorvaltMsg::EditTemplate(app, this)); });
+    on("LoadMessageTemplateFromFile1",
+       [this, messagesSaved] { messagesSaved(TfmCorvaltMsg::EditTemplateFromFile(app, this)); });
+    on("SetAutoCQDelay1", [this, messagesSaved] { messagesSaved(TfmCorvaltMsg::EditTemplate(app, this)); });
     on("SetupLocalLogFile2", [this] { TfmSetupLogFile::Run(app, this); });
     on("ExportLogasADIF1", [this] { ExportLogAsAdif(app, this); });
     on("ShowLog1", &TfmCorvaltMain::ShowLog1Click);
     on("About1", [this] { TfmAbout::ShowFor(app.Paths.Version, app.DriverLibraryFile(), this); });
+    // After each item's own handler: a choice is on the disk as soon as it is made.
+    for (const auto& [name, item] : items)
+        connect(item, &QAction::triggered, this, &TfmCorvaltMain::SaveChoices);
 }
 
 void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
@@ -256,9 +278,9 @@ void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
     auto* row = new QHBoxLayout(parent);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    pnConnecting = new TKeyPanel("pnConnecting", "", 110, parent);
-    pnConnecting->setAccessibleName("Connection status");
-    pnEsc = new TKeyPanel("pnEsc", "ESC - Stop", 80, parent);
+    pnConnecting = new TKeyPanel("pnConnecting", "", 184, parent);
+    pnConnecting->SetRole("Connection status");
+    pnEsc = new TKeyPanel("pnEsc", "ESC - Stop", 76, parent);
     row->addWidget(pnConnecting);
     row->addWidget(pnEsc);
     for (size_t i = 0; i < pnF.size(); ++i) {
@@ -269,7 +291,7 @@ void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
     }
     pnF[6]->SetHint("Log the QSO");
     pnSending = new TKeyPanel("pnSending", "", 130, parent);
-    pnSending->setAccessibleName("Sending status");
+    pnSending->SetRole("Sending status");
     row->addWidget(pnSending, 1);
     connect(pnEsc, &TKeyPanel::Clicked, this, &TfmCorvaltMain::StopMessage);
     parent->setEnabled(false);
@@ -318,6 +340,7 @@ void TfmCorvaltMain::FormActivate()
     }
     if (app.Radios.IsConnected(RadioNumber))
         OfferRadioItems();
+    SaveChoices();
 }
 
 void TfmCorvaltMain::ResumeLastRun()
@@ -352,10 +375,21 @@ void TfmCorvaltMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const auto widths = sgLog->ColumnWidths();
-    std::copy(widths.begin(), widths.end(), app.Settings.ColumnWidths.begin());
+    TakeColumnWidths();
     app.WriteRestartFile();
     QMainWindow::closeEvent(event);
+}
+
+void TfmCorvaltMain::TakeColumnWidths()
+{
+    const auto widths = sgLog->ColumnWidths();
+    std::copy(widths.begin(), widths.end(), app.Settings.ColumnWidths.begin());
+}
+
+void TfmCorvaltMain::SaveChoices()
+{
+    TakeColumnWidths();
+    app.SaveChangedSettings();
 }
 
 bool TfmCorvaltMain::eventFilter(QObject* watched, QEvent* event)

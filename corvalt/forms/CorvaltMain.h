@@ -20,6 +20,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 class TCorvaltApp;
 class TKeyPanel;
 class TK3PanelPicture;
@@ -84,6 +85,8 @@ private:
     // The Radio menu, the items that need the radio and the message keys.
     void OfferRadioItems();
     void SetStatus(const QString& text, const std::string& reason = "");
+    // Once a second while connected: the connection panel tells whether the radio answers.
+    void ShowLinkStatus();
     void ShowConnectedLayout();
 
     // Listeners.
@@ -102,6 +105,8 @@ private:
     void ToggleKeyboard();
     void ToggleMsgButtons();
     void ToggleAutoCq();
+    // Between calls the sending panel tells that Auto CQ is armed, or when it calls next.
+    void ShowAutoCqWaiting();
 
     // Logging.
     void LogContact();
@@ -127,6 +132,9 @@ private:
 
     // The item's setting follows its check mark.
     void Toggle(const char* item);
+    void TakeColumnWidths();
+    // The restart file follows every remembered choice at once.
+    void SaveChoices();
     void OpenHelp(const std::string& target);
     void CenterDialog(QWidget* dialog, bool onlyHorizontally);
 
@@ -134,6 +142,8 @@ private:
     // Set while File, Exit closes the window: the operator has asked already.
     bool exitChosen = false;
     bool resumeBoxesTaken = false;
+    // F1 started Auto CQ and neither Esc nor another message has ended it.
+    bool autoCqCalling = false;
     TLogLine logLine;
     TSerialIoLog sioLog;
     std::unique_ptr<TLoggerUdpListener> loggerUdp;
@@ -157,6 +167,7 @@ private:
     std::array<TKeyPanel*, 7> pnF{};
     TKeyPanel* pnSending = nullptr;
     TK3PanelPicture* imK3Panel = nullptr;
+    QTimer* tmLink = nullptr;
     TfmRadioPort* fmRadioPort = nullptr;
     TfmRadioParms* fmRadioParms = nullptr;
     TfmSioLog* fmSioLog = nullptr;

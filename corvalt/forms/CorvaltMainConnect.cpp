@@ -2,11 +2,13 @@
 // the application does each, the window shows what came of it.
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include "CorvaltApp.h"
 #include "CorvaltMain.h"
 #include "K3PanelPicture.h"
 #include "KeyPanel.h"
+#include "LogGrid.h"
 #include "RadioMenuItems.h"
 #include "TfmPowerOff.h"
 #include "TfmRadioPort.h"
@@ -56,10 +58,22 @@ void TfmCorvaltMain::ShowResult(const TSessionResult& result)
 {
     SetStatus(QString::fromStdString(result.Status), result.Failure);
     if (!result.Connected) {
+        tmLink->stop();
         // Nothing is connected to drop: the operator's next try is another Connect.
         fmRadioPort->OfferDisconnect(false);
+        if (!result.Failure.empty()) {
+            pnSending->setText(QString::fromStdString(result.Status + ": " + result.Failure));
+            pnSending->SetHint(pnSending->text());
+        }
+        if (!app.Radios.IsConnected(RadioNumber)) {
+            logLine.ClearRadioCells();
+            sgLog->ShowCells(logLine.Cells);
+        }
         return;
     }
+    tmLink->start();
+    pnSending->setText("");
+    pnSending->SetHint("");
     // The operator's next port dialog drops this link before a new one is made, however it
     // was made (a resumed start never went through the dialog).
     fmRadioPort->OfferDisconnect(true);
@@ -88,6 +102,13 @@ void TfmCorvaltMain::SetStatus(const QString& text, const std::string& reason)
     // Why a connect failed (port in use, no answer from the radio) is one glance away.
     pnConnecting->setToolTip(QString::fromStdString(reason));
     pnConnecting->repaint();
+}
+
+void TfmCorvaltMain::ShowLinkStatus()
+{
+    const QString status = QString::fromStdString(app.LinkStatus());
+    if (pnConnecting->text() != status)
+        SetStatus(status);
 }
 
 void TfmCorvaltMain::ShowConnectedLayout()

@@ -66,10 +66,9 @@ void TfmCorvaltMain::RadioAction()
 
 void TfmCorvaltMain::MsgOverAction()
 {
-    pnSending->setText("");
-    pnSending->SetHint("");
+    // Auto CQ's next call when armed; else the panel is free for what the call typed was worked as.
+    ShowAutoCqWaiting();
     ShowWorkedBefore();
-    pnSending->repaint();
 }
 
 void TfmCorvaltMain::MsgStartAction()

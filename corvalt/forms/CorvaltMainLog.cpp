@@ -49,8 +49,11 @@ void TfmCorvaltMain::ShowLineCleared()
 
 void TfmCorvaltMain::LogContact()
 {
-    if (!logLine.CanLog())
+    // The operator must not take a contact for logged that was not.
+    if (!logLine.CanLog()) {
+        ShowFiledNote(QString::fromStdString(logLine.WhyNotLogged()));
         return;
+    }
     const std::string record = logLine.Record(UtcNow());
     const TFiling filing = FileContactRecord(app, sioLog, record);
     // The line is the operator's only copy until the contact is on the disk.
@@ -112,7 +115,18 @@ void TfmCorvaltMain::KeySlot(int slot)
         pnSending->repaint();
         return;
     }
-    app.Radios.Radio(RadioNumber)->SendMsgAtIndex(slot);
+    // Keyed when the line comes back, it would go out minutes later onto a frequency that
+    // may be in use by then.
+    TRadio& radio = *app.Radios.Radio(RadioNumber);
+    if (!radio.IsAnswering()) {
+        pnSending->setText(QString(MessageSlotNames[slot]) + " not sent: radio not answering");
+        pnSending->SetHint(
+            "Nothing is sent, now or later: check the radio's cable and power, then press the key again");
+        pnSending->repaint();
+        return;
+    }
+    radio.SendMsgAtIndex(slot);
+    autoCqCalling = slot == 0 && app.Settings.WantsAutoCq;
 }
 
 void TfmCorvaltMain::StopMessage()
@@ -120,6 +134,7 @@ void TfmCorvaltMain::StopMessage()
     if (!app.Radios.IsConnected(RadioNumber))
         return;
     app.Radios.ForRadios(TRadioPair::Both, true, [](TRadio& radio) { radio.StopAutoRepeatMessage(); });
+    autoCqCalling = false;
 }
 
 void TfmCorvaltMain::ToggleKeyboard()
@@ -145,6 +160,19 @@ void TfmCorvaltMain::ToggleAutoCq()
     if (!on)
         app.Radios.ForRadios(TRadioPair::Both, true, [](TRadio& radio) { radio.StopAutoRepeatMessage(); });
     app.SetAutoCq(on);
+    autoCqCalling = false;
+    ShowAutoCqWaiting();
+}
+
+void TfmCorvaltMain::ShowAutoCqWaiting()
+{
+    QString text;
+    if (app.Settings.WantsAutoCq)
+        text = autoCqCalling ? QString::fromStdString(AutoCqNextText(UtcNow(), app.Settings.AutoCqDelay))
+                             : AutoCqArmedText;
+    pnSending->setText(text);
+    pnSending->SetHint(text);
+    pnSending->repaint();
 }
 
 void TfmCorvaltMain::PerformSerialIOLogging1Click()
@@ -159,8 +187,9 @@ void TfmCorvaltMain::PerformSerialIOLogging1Click()
         return;
     }
     if (sioLog.Running()) {
-        platform::ShowMessage("Serial I/O Logging is currently using port " +
-                              fmSioLog->cbPort->currentText().toStdString());
+        // The action flipped its tick: it shows what runs.
+        item->setChecked(true);
+        platform::ShowMessage("Serial I/O Logging is currently using port " + app.Settings.SioLogComPort);
         return;
     }
     if (app.Settings.WantCenteredForms)
@@ -181,12 +210,12 @@ void TfmCorvaltMain::PerformSerialIOLogging1Click()
                      fmSioLog->cbDataBits->currentText().toStdString(),
                      fmSioLog->cbStopBits->currentText().toStdString(),
                      fmSioLog->cbParity->currentText().toStdString());
-        fmSioLog->ShowRunning(true);
     } else if (fmSioLog->StopChosen) {
         sioLog.Stop();
-        fmSioLog->ShowRunning(false);
-        item->setChecked(false);
     }
+    // Cancelled, or a port that did not open: the tick shows what runs.
+    fmSioLog->ShowRunning(sioLog.Running());
+    item->setChecked(sioLog.Running());
 }
 
 void TfmCorvaltMain::ResumeSerialIoLog()
@@ -196,6 +225,9 @@ void TfmCorvaltMain::ResumeSerialIoLog()
         return;
     }
     TRestartSettings& s = app.Settings;
-    sioLog.Start(s, s.SioLogComPort, s.SioLogBaudRate, s.SioLogDataBits, s.SioLogStopBits, s.SioLogParity);
-    fmSioLog->ShowRunning(true);
+    const bool running =
+        sioLog.Start(s, s.SioLogComPort, s.SioLogBaudRate, s.SioLogDataBits, s.SioLogStopBits, s.SioLogParity);
+    fmSioLog->ShowRunning(running);
+    // The tick shows a resumed log as it shows one started from the menu.
+    Item("PerformSerialIOLogging1")->setChecked(running);
 }

@@ -100,20 +100,6 @@ void TElecraftRadio::SetVfoBDirect(int32_t frequencyHz)
     Send(TCommandText().Text("FB").Digits(frequencyHz, 11).Text(";").View(), 100);
 }
 
-bool TElecraftRadio::SetVfoAFromText(const std::string& text)
-{
-    int32_t previous = State().vfoAFrequency;
-    if (SetVfoA(ParseDottedFrequency(text.c_str())))
-        return true;
-    SetVfoA(previous);
-    return false;
-}
-
-bool TElecraftRadio::SetVfoBFromText(const std::string& text)
-{
-    return SetVfoB(ParseDottedFrequency(text.c_str()));
-}
-
 void TElecraftRadio::SetMode(int modeIndex)
 {
     if (modeIndex < 0 || modeIndex >= ModeCount)

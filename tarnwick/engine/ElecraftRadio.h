@@ -120,8 +120,6 @@ public:
     bool SetVfoA(int32_t frequencyHz) override;
     bool SetVfoB(int32_t frequencyHz) override;
     void SetVfoADirect(int32_t frequencyHz) override;
-    bool SetVfoAFromText(const std::string& text) override;
-    bool SetVfoBFromText(const std::string& text);
     void SetMode(int modeIndex) override;
     void SetAutoInfo(int mode);
     void SetRit(bool on) override;
@@ -241,6 +239,7 @@ public:
     void ClearDisplayText() override;
     void SignalLogRequest() override;
     void ClearKeyboard() override;
+    void StopAllCw() override;
     void StartSwrCheck() override;
     void TickSwrCheck() override;
     void ReloadSettings() override;

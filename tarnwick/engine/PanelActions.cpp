@@ -122,6 +122,11 @@ void TElecraftRadio::ClearKeyboard()
     keyboardRing = TCircularKeyboardBuffer();
 }
 
+void TElecraftRadio::StopAllCw()
+{
+    StopAutoRepeatMessage();
+}
+
 void TElecraftRadio::ReloadSettings()
 {
     LoadSettings();

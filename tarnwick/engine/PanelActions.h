@@ -78,6 +78,8 @@ public:
     virtual void SignalLogRequest() = 0;
     virtual void SendKeyboardChar(char c) = 0;
     virtual void ClearKeyboard() = 0;
+    // CLR and Ctrl+W: the keyboard's text, a message and Auto CQ stop at once, as Esc in the host.
+    virtual void StopAllCw() = 0;
 
     // An SWR check timed by the settings' tune time; the engine ends it on the first
     // reply or tick after that time.
@@ -99,8 +101,6 @@ public:
     // False, with nothing sent, for a frequency the radio cannot take.
     virtual bool SetVfoA(int32_t frequencyHz) = 0;
     virtual bool SetVfoB(int32_t frequencyHz) = 0;
-    // A dotted frequency as typed; one the radio cannot take puts VFO A back where it was.
-    virtual bool SetVfoAFromText(const std::string& text) = 0;
     virtual void SetRit(bool on) = 0;
     virtual void SetXit(bool on) = 0;
     // Held within the keyer speed's range (PanelControls.h).

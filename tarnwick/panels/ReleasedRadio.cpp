@@ -29,6 +29,7 @@ public:
     void SignalLogRequest() override { }
     void SendKeyboardChar(char) override { }
     void ClearKeyboard() override { }
+    void StopAllCw() override { }
     void StartSwrCheck() override { }
     void TickSwrCheck() override { }
     void ReloadSettings() override { }
@@ -39,7 +40,6 @@ public:
     void LargePanelClosed(const TPanelBounds&) override { }
     bool SetVfoA(int32_t) override { return false; }
     bool SetVfoB(int32_t) override { return false; }
-    bool SetVfoAFromText(const std::string&) override { return false; }
     void SetRit(bool) override { }
     void SetXit(bool) override { }
     void SetKeyerSpeedLimited(int) override { }

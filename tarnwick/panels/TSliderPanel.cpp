@@ -20,6 +20,7 @@
 #include "SessionClock.h"
 #include "TPictureButton.h"
 #include "TextHelpers.h"
+#include "TypedFrequency.h"
 #include "VfoSlider.h"
 
 namespace tarnwick {
@@ -395,35 +396,35 @@ void TSliderPanel::SetStep(int hz)
                 Colour(boxes[box], NormalColour());
 }
 
-void TSliderPanel::Commit(TBox box, bool tellWhy)
+bool TSliderPanel::Commit(TBox box, bool tellWhy)
 {
     QLineEdit* edit = boxes[box];
     edit->setModified(false);
     const std::string text = Trim(edit->text().toStdString());
     const TBoxRule& rule = BoxRules[box];
     if (box == BoxVfoA || box == BoxVfoB) {
-        std::string digits = text;
-        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-        // Only a whole frequency goes to the radio; the box then shows the radio's again.
-        const int32_t frequency = AllDigits(digits) && digits.size() <= 9 ? DecimalValue(digits) : -1;
-        const bool accepted = frequency >= 0 && (box == BoxVfoA ? radio.SetVfoA(frequency) : radio.SetVfoB(frequency));
-        if (accepted && box == BoxVfoA) {
-            pendingA = frequency;
-            radio.SetVfoAFromText(text);
-        } else if (accepted) {
-            pendingB = frequency;
+        int32_t frequency = 0;
+        if (!ReadTypedFrequency(text, frequency)) {
+            if (tellWhy)
+                platform::ShowMessage(TypedFrequencyRefusal(text));
+            return false;
+        }
+        // The box shows the frequency as the radio will, until the radio reports it.
+        if (box == BoxVfoA ? radio.SetVfoA(frequency) : radio.SetVfoB(frequency)) {
+            (box == BoxVfoA ? pendingA : pendingB) = frequency;
+            edit->setText(Dotted(frequency));
         }
         editMode[box] = false;
-        return;
+        return true;
     }
     if (text.empty())
-        return;
+        return false;
     const bool minus = rule.signedValue && text[0] == '-';
     const std::string digits = minus || (rule.signedValue && text[0] == '+') ? text.substr(1) : text;
     if (!AllDigits(digits) || digits.size() > 5) {
         if (tellWhy)
             platform::ShowMessage(rule.invalid);
-        return;
+        return false;
     }
     const int value = minus ? -DecimalValue(digits) : DecimalValue(digits);
     // Beyond the radio's range a value goes as the range's end.
@@ -437,6 +438,7 @@ void TSliderPanel::Commit(TBox box, bool tellWhy)
     default: break;
     }
     editMode[box] = false;
+    return true;
 }
 
 TSliderPanel::TBox TSliderPanel::BoxOf(QObject* watched) const
@@ -460,11 +462,8 @@ bool TSliderPanel::eventFilter(QObject* watched, QEvent* event)
             editMode[box] = true;
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                Commit(box, true);
-                if (box == BoxVfoA)
-                    boxes[BoxRit]->setFocus();
-            }
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Commit(box, true) && box == BoxVfoA)
+                boxes[BoxRit]->setFocus();
         }
         // Leaving a box sends what was typed there, as Enter does, without a message: a
         // gain, speed, RIT or width that is no number stays in the box for the operator to mend.

@@ -96,7 +96,8 @@ private:
     void SliderEnd(bool upper);
     // A value typed into the box goes to the radio on Enter and on leaving the box, never
     // keystroke by keystroke; tellWhy shows what was wrong with one the radio cannot take.
-    void Commit(TBox box, bool tellWhy);
+    // False for a value refused or blank: it stays in the box to be mended.
+    bool Commit(TBox box, bool tellWhy);
     TBox BoxOf(QObject* watched) const;
 
     QPoint dragOffset;

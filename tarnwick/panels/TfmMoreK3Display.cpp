@@ -95,7 +95,9 @@ void TfmMoreK3::ShowVfoA(int32_t frequencyHz)
     QString text = DottedText(frequencyHz);
     SetEditText(ebFreqA, text);
     pbFreqA->SetText(text);
-    SetEditText(ebFreqAKnob, text);
+    // A frequency being typed into the knob box stays there until Enter.
+    if (!(ebFreqAKnob->hasFocus() && ebFreqAKnob->isModified()))
+        SetEditText(ebFreqAKnob, text);
 }
 
 void TfmMoreK3::ShowSMeter(const TPanelSnapshot& s)

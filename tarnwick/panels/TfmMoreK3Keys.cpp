@@ -15,6 +15,7 @@
 #include "PanelControls.h"
 #include "TextHelpers.h"
 #include "TfmMoreK3.h"
+#include "TypedFrequency.h"
 
 namespace tarnwick {
 
@@ -130,26 +131,26 @@ bool TfmMoreK3::LevelKey(int level, QKeyEvent* event)
 
 bool TfmMoreK3::FreqKnobKey(QKeyEvent* event)
 {
-    int64_t hz = 0;
-    if (!ReadNumber(QString(ebFreqAKnob->text()).remove('.'), hz))
+    const int key = event->key();
+    const bool page = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    // Typed digits stay in the box: a half-typed number is no frequency to tune to.
+    if (!page && !IsArrow(key) && key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    int key = event->key();
-    bool consumed = true;
-    switch (key) {
-    case Qt::Key_Up: hz += radio->Snapshot().knobStepHz; break;
-    case Qt::Key_Down: hz -= radio->Snapshot().knobStepHz; break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
+    int32_t hz = 0;
+    if (page) {
         hz = radio->PageTarget(key == Qt::Key_PageUp);
         radio->SetPaging(true);
-        break;
-    default: consumed = false; break;
+    } else if (!ReadTypedFrequency(ebFreqAKnob->text().toStdString(), hz)) {
+        platform::ShowMessage(TypedFrequencyRefusal(ebFreqAKnob->text().toStdString()));
+        return true;
+    } else if (IsArrow(key)) {
+        hz += key == Qt::Key_Up ? radio->Snapshot().knobStepHz : -radio->Snapshot().knobStepHz;
     }
-    hz = std::clamp<int64_t>(hz, 0, 99999999);
-    ebFreqAKnob->setText(DottedText(static_cast<int32_t>(hz)));
-    radio->SetVfoADirect(static_cast<int32_t>(hz));
+    hz = std::clamp<int32_t>(hz, 0, 99999999);
+    ebFreqAKnob->setText(DottedText(hz));
+    radio->SetVfoADirect(hz);
     ebFreqAKnob->setFocus();
-    return consumed;
+    return true;
 }
 
 bool TfmMoreK3::RitKey(QKeyEvent* event)
@@ -182,12 +183,18 @@ void TfmMoreK3::OpenFrequencyEntry()
 
 void TfmMoreK3::EnterFrequency()
 {
-    ebFreqA->hide();
-    pbFreqA->SetText(ebFreqA->text());
-    int64_t hz = 0;
-    if (!ReadNumber(QString(ebFreqA->text()).remove('.'), hz))
+    const std::string typed = ebFreqA->text().toStdString();
+    int32_t hz = 0;
+    if (!ReadTypedFrequency(typed, hz)) {
+        platform::ShowMessage(TypedFrequencyRefusal(typed));
+        ebFreqA->setFocus();
+        ebFreqA->selectAll();
         return;
-    radio->SetVfoADirect(static_cast<int32_t>(std::clamp<int64_t>(hz, 0, 99999999)));
+    }
+    ebFreqA->hide();
+    ebFreqA->setText(DottedText(hz));
+    pbFreqA->SetText(ebFreqA->text());
+    radio->SetVfoADirect(hz);
 }
 
 void TfmMoreK3::FocusVfoAKnob()
@@ -238,10 +245,12 @@ bool TfmMoreK3::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab && ebKeyboard->hasFocus())
         return true;
-    if (event->type() == QEvent::KeyRelease) {
-        if (key->key() == Qt::Key_W && (key->modifiers() & Qt::ControlModifier) && ebKeyboard->hasFocus())
-            EmptyKeyboard();
+    if (event->type() == QEvent::KeyRelease)
         return false;
+    // On the press, where Ctrl is held whichever key the hand lets go first.
+    if (key->key() == Qt::Key_W && (key->modifiers() & Qt::ControlModifier) && ebKeyboard->hasFocus()) {
+        EmptyKeyboard();
+        return true;
     }
     if (key->key() == Qt::Key_Escape && shown.hostOptions.escCloses) {
         EscapePressed();

@@ -140,7 +140,8 @@ void TfmMoreK3::NoteKeyboardCaret()
 void TfmMoreK3::EmptyKeyboard()
 {
     ebKeyboard->clear();
-    radio->ClearKeyboard();
+    // What the radio already holds would go on for seconds: it stops, as Esc stops it.
+    radio->StopAllCw();
 }
 
 void TfmMoreK3::ClearKeyboard()

@@ -111,15 +111,16 @@ TfmSmallMoreK3::TfmSmallMoreK3(IPanelActions& r, const TPanelHost& host, bool ti
 
     const int pairTop = 154;
     int x = 4;
+    // The row ends inside the window: Full whole at the right edge, as the rows above end.
     for (auto [on, off] : {std::pair{bbPreOn, bbPreOff}, {bbAttOn, bbAttOff}, {bbNBOn, bbNBOff}, {bbNROn, bbNROff}}) {
-        on->setGeometry(x, pairTop, 50, 24);
-        off->setGeometry(x, pairTop, 50, 24);
-        x += 54;
+        on->setGeometry(x, pairTop, 48, 24);
+        off->setGeometry(x, pairTop, 48, 24);
+        x += 51;
     }
     for (TPictureButton* agc : {bbAGC_Off, bbAGC_Slow, bbAGC_Fast})
-        agc->setGeometry(x, pairTop, 56, 24);
-    bnSWR->setGeometry(x + 60, pairTop, 40, 24);
-    bnFull->setGeometry(x + 104, pairTop, 40, 24);
+        agc->setGeometry(x, pairTop, 52, 24);
+    bnSWR->setGeometry(x + 56, pairTop, 42, 24);
+    bnFull->setGeometry(x + 102, pairTop, 46, 24);
 
     for (int i = 0; i < 4; ++i)
         messageKeys[i]->setGeometry(4 + i * 44, 184, 40, 24);

@@ -123,7 +123,7 @@ TEST(MessageTemplate, FillsSlotsInOrder)
         {"CQ,CQ CQ DE ME, K", "CQ CQ DE ME"},   // cut at the second comma
         {"MSG1,@ DE ME $ $ BK", "@ DE ME $ $ BK"},
         {"MSG2,,TU ! 73", "TU ! 73"},
-        {"73", "EARLIER"},   // no comma: the slot keeps its text
+        {"73", ""},   // no text: the slot keys nothing, whatever it held before
         {"MSG4,QRZ?", "QRZ?"},
         {"EXTRA,SIX", "SIX"},
     };

@@ -40,15 +40,16 @@ TEST(MessageTemplateRows, RowsFromTemplateLines)
 {
     const std::vector<TMessageRow> rows = MessageRowsFromLines({
         "MSG=CQ,CQ CQ DE ME=TEST",   // the editor cuts at "=" too
-        "MSG=73",                    // no text: no row
+        "MSG=73",                    // no text: a row to fill, keeping the next rows on their keys
         "AUTOCQ_DELAY=5", "msg=X,lower-case key is not a message",
         "MSG=MSG1,,@ DE ME",   // empty pieces are skipped
         "MSG=MSG2,R R, BK",    // cut at the next comma
     });
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].Label + "|" + rows[0].Text, "CQ|CQ CQ DE ME");
-    EXPECT_EQ(rows[1].Label + "|" + rows[1].Text, "MSG1|@ DE ME");
-    EXPECT_EQ(rows[2].Label + "|" + rows[2].Text, "MSG2|R R");
+    EXPECT_EQ(rows[1].Label + "|" + rows[1].Text, "73|");
+    EXPECT_EQ(rows[2].Label + "|" + rows[2].Text, "MSG1|@ DE ME");
+    EXPECT_EQ(rows[3].Label + "|" + rows[3].Text, "MSG2|R R");
 }
 
 TEST(MessageTemplateRows, WrittenLinesKeepEveryMessageWhole)

@@ -86,4 +86,26 @@ TEST_F(LogLineTest, TheRecordKeepsEveryContactWhole)
     EXPECT_EQ(record.find('\n'), std::string::npos);
 }
 
+TEST_F(LogLineTest, WhyNothingWasLoggedNamesTheStationAsTyped)
+{
+    struct TCase {
+        const char* station;
+        bool logs;
+        const char* why;
+    };
+    const TCase cases[] = {
+        {"k1t67", false, "K1T67 is not a call sign: not logged"},
+        {"abc1", false, "ABC1 is not a call sign: not logged"},
+        {"", false, "No call sign: not logged"},
+        {"K1ABC", true, ""},
+    };
+    for (const TCase& c : cases) {
+        line.Cells[TLogLine::Station] = c.station;
+        EXPECT_EQ(line.CanLog(), c.logs) << c.station;
+        if (!c.logs) {
+            EXPECT_EQ(line.WhyNotLogged(), c.why);
+        }
+    }
+}
+
 }   // namespace

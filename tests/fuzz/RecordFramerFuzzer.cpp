@@ -36,7 +36,7 @@ void CheckParsed(const std::string& record)
             size_t end = record.find(LogFieldSeparator, start);
             if (end == std::string::npos)
                 end = record.size();
-            pieces += end > start;
+            pieces += !record.empty();
             start = end + 1;
         }
         FUZZ_CHECK(count == pieces);

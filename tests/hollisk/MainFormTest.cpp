@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -54,6 +55,35 @@ TEST_F(HolliskWindow, RecordsFromTheLineReachTheListAndTheLogFileInOrder)
     fmMain->OpenLogFile(app->LogFileInUse());
     EXPECT_EQ(fmMain->lvLog->rowCount(), 4);
     EXPECT_EQ(Cell(fmMain->lvLog, 3, 5), "G3XYZ");
+}
+
+// A contact without power (as WSJT-X logs one) keeps every field in its column, and the
+// status line tells the port listened on and what arrived.
+TEST_F(HolliskWindow, AnEmptyFieldKeepsItsColumnAndTheStatusLineTellsWhatArrives)
+{
+    StartListeningOnCom1();
+    auto* status = fmMain->findChild<QLabel*>("lblListening");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), "Listening on COM1 at 9600 baud: no contact received yet");
+    EXPECT_EQ(status->accessibleName(), status->text());
+
+    ASSERT_TRUE(cable.Write("2026-12-17:14074:FT8::1613:K1ABC:-10:-12:1614:FN42:N/A:WSJT-X:;"));
+    ASSERT_TRUE(Serve([&] { return fmMain->lvLog->rowCount() == 1; }));
+    const char* shown[] = {"2026-12-17", "14074", "FT8", "", "1613", "K1ABC", "-10", "-12", "1614", "FN42"};
+    for (int column = 0; column < 10; ++column)
+        EXPECT_EQ(Cell(fmMain->lvLog, 0, column), shown[column])
+            << fmMain->lvLog->horizontalHeaderItem(column)->text().toStdString();
+    const std::string received = status->text().toStdString();
+    EXPECT_TRUE(received.starts_with("Listening on COM1 at 9600 baud: 1 contact received, the last at ")) << received;
+    EXPECT_TRUE(received.ends_with(" UTC")) << received;
+
+    fmMain->SerialIOLoggingPort1->trigger();
+    EXPECT_EQ(status->text().toStdString(), "Not listening: choose Configuration, Serial I/O Logging Port");
+
+    fmMain->OpenLogFile(app->LogFileInUse());
+    ASSERT_EQ(fmMain->lvLog->rowCount(), 1);
+    EXPECT_EQ(Cell(fmMain->lvLog, 0, 5), "K1ABC") << "the file read back keeps the columns too";
+    Screenshot(*fmMain, "Hollisk");
 }
 
 struct TContinueCase {
@@ -161,6 +191,8 @@ TEST_F(HolliskWindow, APortThatDoesNotOpenIsReported)
     Start("SIO_LOG_COMPORT=COM5\nWANTS_SIO_LOG=NO\n");
     ShowAndActivate();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error opening comm port. Port already in use?"});
+    EXPECT_EQ(fmMain->findChild<QLabel*>("lblListening")->text().toStdString(),
+              "Not listening: port COM5 could not be opened or went away");
     EXPECT_TRUE(fmMain->SerialIOLoggingPort1->isChecked());
     EXPECT_TRUE(app->WantsSioLog);
     EXPECT_FALSE(fmMain->LogData()->IsPortOpen());

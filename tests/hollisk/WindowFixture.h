@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -84,6 +85,13 @@ protected:
         ShowAndActivate();
         ASSERT_TRUE(fmMain->LogData() && fmMain->LogData()->IsPortOpen());
         ASSERT_EQ(cable.ReadByte(5000), '\r');
+    }
+
+    // build/screenshots/NAME.png, for a person to look at.
+    static void Screenshot(QWidget& window, const std::string& name)
+    {
+        QDir().mkpath(VELMORA_STAGE_DIR "/../screenshots");
+        window.grab().save(QString::fromStdString(VELMORA_STAGE_DIR "/../screenshots/" + name + ".png"));
     }
 
     TTempFolder folder;

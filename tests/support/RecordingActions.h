@@ -57,6 +57,7 @@ public:
     void SetMenu(std::string_view menuId) override { Note("SetMenu ", menuId); }
     void StartStoredMessage(int slot) override { Note("StartStoredMessage ", slot); }
     void StopAllMessages() override { Note("StopAllMessages"); }
+    void StopAllCw() override { Note("StopAllCw"); }
     void SignalLogRequest() override { Note("SignalLogRequest"); }
     void SendKeyboardChar(char c) override { Note("SendKeyboardChar ", std::string(1, c)); }
     void ClearKeyboard() override { Note("ClearKeyboard"); }
@@ -76,11 +77,6 @@ public:
     bool SetVfoB(int32_t hz) override
     {
         Note("SetVfoB ", hz);
-        return true;
-    }
-    bool SetVfoAFromText(const std::string& text) override
-    {
-        Note("SetVfoAFromText ", text);
         return true;
     }
     void SetRit(bool on) override { Note("SetRit ", on); }

@@ -119,6 +119,23 @@ TEST_F(NamesTest, StatusColumnFollowsTheTypedCall)
     Screenshot(dialog, "TfmUpdateNames");
 }
 
+// What the operator types right after the editor opens lands in the first empty call cell.
+TEST_F(NamesTest, TypingRightAfterOpeningGoesIntoTheFirstEmptyCallCell)
+{
+    TfmUpdateNames dialog(names, &mainWindow);
+    Type(dialog, 0, 0, "N0CALL");
+    Type(dialog, 0, 1, "John");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.sgNames->currentRow(), 1);
+    EXPECT_EQ(dialog.sgNames->currentColumn(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), "k1abc");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.sgNames->item(1, 0)->text().toUpper(), "K1ABC");
+    EXPECT_EQ(Status(dialog, 1), "NEW CALL");
+}
+
 TEST_F(NamesTest, StatusFollowsTheCallKeystrokeByKeystrokeWhileTheCellIsStillOpen)
 {
     TfmUpdateNames dialog(names, &mainWindow);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 
@@ -23,10 +24,14 @@ TEST_F(DialogTest, EditorShowsTheTemplateRowsAndDelay)
     Answer({[&](QDialog& dialog) {
         auto& editor = dynamic_cast<TfmCorvaltMsg&>(dialog);
         EXPECT_EQ(editor.windowTitle().toStdString(), "Editting Messages");
-        EXPECT_EQ(editor.RowEdits.size(), 2u);
+        EXPECT_EQ(editor.RowEdits.size(), 3u);
+        if (editor.RowEdits.size() != 3u)
+            return editor.result();
         EXPECT_EQ(editor.RowButtons[0]->text().toStdString(), "CQ");
         EXPECT_EQ(editor.RowEdits[0]->text().toStdString(), "CQ CQ DE ME");
-        EXPECT_EQ(editor.RowButtons[1]->text().toStdString(), "MSG1");
+        EXPECT_EQ(editor.RowButtons[1]->text().toStdString(), "73");
+        EXPECT_EQ(editor.RowEdits[1]->text().toStdString(), "") << "an empty message keeps its row";
+        EXPECT_EQ(editor.RowButtons[2]->text().toStdString(), "MSG1");
         EXPECT_EQ(editor.cbAutoCQDelay->currentIndex(), -1) << "12 is not one of the choices";
         editor.reject();
         return editor.result();
@@ -57,6 +62,35 @@ TEST_F(DialogTest, UpdateTemplateRewritesTheFileAndReloadsTheMessages)
     EXPECT_EQ(app.Messages[0].Text, "CQ @  TEST DE ME ");
     EXPECT_EQ(app.Settings.AutoCqDelay, 15);
     EXPECT_TRUE(Texts().empty()) << "no radio was connected in this run: nothing to report";
+}
+
+// As the instructions say, Enter saves and closes; a message emptied there keys nothing from
+// then on, and its row is still there to be filled again.
+TEST_F(DialogTest, EnterSavesAndClosesAndAnEmptiedMessageKeepsItsRow)
+{
+    app.ReadMessageTemplate();
+    ASSERT_FALSE(app.Messages[1].Text.empty());
+    const std::string msg2 = app.Messages[2].Text;
+    Answer({[&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TfmCorvaltMsg&>(dialog);
+        editor.show();
+        editor.RowEdits[1]->setFocus();
+        editor.RowEdits[1]->clear();
+        QTest::keyClick(editor.RowEdits[1], Qt::Key_Return);
+        EXPECT_FALSE(editor.isVisible());
+        return editor.result();
+    }});
+    EXPECT_TRUE(TfmCorvaltMsg::EditTemplate(app, &mainWindow));
+    EXPECT_TRUE(Texts().empty()) << "nothing asked: " << Texts().front();
+    EXPECT_NE(folder.Read("Velmora_MSGTEMPLATE.txt").find("\nMSG=MSG1,\n"), std::string::npos);
+    EXPECT_EQ(app.Messages[1].Text, "");
+    EXPECT_EQ(app.Messages[2].Text, msg2) << "the next message stays on its key";
+
+    TfmCorvaltMsg again(app);
+    again.LoadRows(app.Paths.MessageTemplateFile);
+    ASSERT_EQ(again.RowEdits.size(), 6u);
+    EXPECT_EQ(again.RowButtons[1]->text().toStdString(), "MSG1");
+    EXPECT_EQ(again.RowEdits[1]->text().toStdString(), "");
 }
 
 TEST_F(DialogTest, SymbolMenuInsertsAtTheCaret)
@@ -141,7 +175,7 @@ TEST_F(DialogTest, OddTemplateFiles)
                      12),
          0, nullptr},
         {"an over-long text is cut to what the radio keys", "MSG=CQ," + std::string(150, 'A') + "\n", 1, nullptr},
-        {"macro characters anywhere; a line of separators only", "MSG=CQ,@@$!@\nMSG=,=,@\n", 1, nullptr},
+        {"macro characters anywhere; a line of separators and a label", "MSG=CQ,@@$!@\nMSG=,=,@\n", 2, nullptr},
     };
     for (const TCase& c : cases) {
         messages.Clear();

@@ -1,4 +1,5 @@
 // Connecting the radio from the window and following it.
+#include <QDir>
 #include <QScreen>
 
 #include <velmora/SerialDevice.h>
@@ -111,6 +112,33 @@ TEST_F(MainWindow, FirstStartWithoutARestartFileAsksNothing)
 
 namespace {
 
+// The connection panel tells a pulled cable and the radio's return; after Disconnect the log
+// row no longer shows the radio's last frequency, mode and power.
+TEST_F(MainWindow, TheConnectionPanelFollowsTheLinkAndDisconnectClearsTheRadiosCells)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    sim.Do("drop");
+    EXPECT_TRUE(Serve([&] { return Panel("pnConnecting")->text() == "Radio not answering, retrying"; }))
+        << Panel("pnConnecting")->text().toStdString();
+    for (const char* cell : {"pnConnecting", "pnSending"}) {
+        TKeyPanel* panel = Panel(cell);
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
+            << cell << " cuts off " << panel->text().toStdString();
+    }
+    QDir().mkpath(VELMORA_STAGE_DIR "/../screenshots");
+    fmMain->grab().save(VELMORA_STAGE_DIR "/../screenshots/corvalt-main-not-answering.png");
+    sim.Do("restore");
+    EXPECT_TRUE(Serve([&] { return Panel("pnConnecting")->text() == "Connected"; }))
+        << Panel("pnConnecting")->text().toStdString();
+
+    ConnectInteractively("bnStop");
+    EXPECT_EQ(Panel("pnConnecting")->text(), "Disconnected");
+    for (int column : {1, 2, 3})
+        EXPECT_EQ(Cell(column), "") << column;
+    EXPECT_FALSE(fmMain->findChild<QTimer*>("tmLink")->isActive()) << "no link to tell about";
+}
+
 TEST_F(MainWindow, ThePulledCableLeavesLoggingWorkingAndANewConnectWorks)
 {
     Start();
@@ -163,6 +191,9 @@ TEST_F(MainWindow, ARadioThatNeverAnswersIsAFailedConnectThatSaysWhy)
     ConnectInteractively();
     EXPECT_EQ(Panel("pnConnecting")->text(), "Connect failed");
     EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "no answer from the radio");
+    EXPECT_EQ(Panel("pnSending")->text(), "Connect failed: no answer from the radio") << "the reason is shown";
+    QDir().mkpath(VELMORA_STAGE_DIR "/../screenshots");
+    fmMain->grab().save(VELMORA_STAGE_DIR "/../screenshots/corvalt-main-connect-failed.png");
     EXPECT_FALSE(app->Radios.IsConnected(1));
 
     // The operator switches the radio's voice back on and tries again.
@@ -170,6 +201,7 @@ TEST_F(MainWindow, ARadioThatNeverAnswersIsAFailedConnectThatSaysWhy)
     ConnectInteractively();
     EXPECT_EQ(Panel("pnConnecting")->text(), "Connected");
     EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "");
+    EXPECT_EQ(Panel("pnSending")->text(), "");
     EXPECT_TRUE(app->Radios.IsConnected(1));
 }
 
@@ -193,6 +225,7 @@ TEST_F(MainWindow, APortThatIsGoneOrHeldIsAFailedConnectThatSaysWhy)
     platform::CloseSerialDevice(held);
     EXPECT_EQ(Panel("pnConnecting")->text(), "Connect failed");
     EXPECT_EQ(Panel("pnConnecting")->toolTip().toStdString(), "port in use");
+    EXPECT_EQ(Panel("pnSending")->text(), "Connect failed: port in use");
     EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Error opening comm port. Port already in use?"});
     EXPECT_FALSE(fmMain->findChild<QWidget*>("pnKeys")->isEnabled());
 }

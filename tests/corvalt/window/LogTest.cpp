@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QClipboard>
+#include <QTableWidget>
 
 #include "AdifReader.h"
 #include "PseudoTerminal.h"
@@ -53,6 +54,27 @@ TEST_F(MainWindow, F7LogsTheContactToTheFileAndTheSerialLine)
     EXPECT_EQ(fields[5], "N0CALL");
     EXPECT_EQ(fields[9], "BOSTON");
     EXPECT_EQ(fields[11], "N/A");
+}
+
+// A name added in the names editor fills NAME for the next call typed, without a restart.
+TEST_F(MainWindow, ANameAddedInTheEditorIsLookedUpAtOnce)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    platform::SetModalRunner([](QDialog& dialog) {
+        auto* names = dialog.findChild<QTableWidget*>("sgNames");
+        names->item(0, 0)->setText("K9ZZQ");
+        names->item(0, 1)->setText("Zelda");
+        dialog.findChild<QAbstractButton*>("bnApply")->click();
+        dialog.findChild<QAbstractButton*>("bnClose")->click();
+        return dialog.result();
+    });
+    recorder.Answer(platform::TMessageAnswer::Yes);   // Apply asks before it stores
+    fmMain->Item("UpdateNamesData1")->trigger();
+    platform::SetModalRunner(nullptr);
+    ASSERT_EQ(recorder.Texts(), std::vector<std::string>{"Ignore calls with missing names?"});
+    Type(5, "k9zzq");
+    EXPECT_EQ(QString::fromStdString(Cell(10)).toUpper(), "ZELDA");
 }
 
 // Types one key at a time into whatever has the keyboard, at a person's pace.
@@ -129,11 +151,13 @@ TEST_F(MainWindow, F7WithoutACallSignWritesNothingAndTwoQuickF7sLogOnce)
 {
     Start();
     ConnectAndWaitForTheRadio();
-    Type(5, "N0CALL1");
+    Type(5, "k1t67");
     PressKey(Qt::Key_F7);
+    EXPECT_TRUE(Serve([&] { return Panel("pnSending")->text() == "K1T67 is not a call sign: not logged"; }))
+        << Panel("pnSending")->text().toStdString();
     Serve([] { return false; }, 500ms);
     EXPECT_EQ(DefaultLog(), "");
-    EXPECT_EQ(Cell(5), "N0CALL1");
+    EXPECT_EQ(Cell(5), "k1t67");
 
     Type(5, "N0CALL");
     PressKey(Qt::Key_F7);
@@ -286,6 +310,27 @@ TEST_F(MainWindow, AContactTheLastRunWasFilingIsCompletedInTheResumedLogsAtStart
     EXPECT_EQ(ReceiveRecord(), CutContact + ":;");
     EXPECT_FALSE(install.Exists("Logs/Velmora_FILING.txt"));
     EXPECT_TRUE(recorder.Texts().empty());
+}
+
+// A tick shows what runs: the resumed serial I/O log is ticked, and the dialog cancelled over
+// a stopped log leaves it unticked.
+TEST_F(MainWindow, TheSerialIoLogsTickShowsWhetherItRuns)
+{
+    AnswerResumeWith("bnResume");
+    Start("SIOLOG_COM_PORT=COM1\n");
+    platform::SetModalRunner(nullptr);
+    QAction* item = fmMain->Item("PerformSerialIOLogging1");
+    EXPECT_TRUE(item->isChecked()) << "resumed and running";
+
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    platform::SetModalRunner([](QDialog& dialog) {
+        dialog.reject();
+        return dialog.result();
+    });
+    item->trigger();
+    platform::SetModalRunner(nullptr);
+    EXPECT_FALSE(item->isChecked()) << "cancelled: nothing runs";
 }
 
 // Without a last run to resume only the default log is completed.

@@ -1,9 +1,13 @@
 // The menu items that carry a setting or need the radio, as one table drives them.
+#include <sys/stat.h>
+
+#include <sstream>
 #include <stdexcept>
 
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "../../tarnwick/netshare/NetClients.h"
 #include "MainWindowFixture.h"
 #include "RadioMenuItems.h"
 
@@ -62,6 +66,46 @@ TEST_F(MainWindow, WhatTheOperatorSwitchesFromTheMenuStaysSwitchedWhenTheWindowI
     EXPECT_FALSE(app->Settings.WantsKeyboard);
     EXPECT_FALSE(app->Settings.WantsTitleBars);
     EXPECT_FALSE(fmMain->Item("Keyboard1")->isChecked());
+}
+
+// Each remembered choice is on the disk the moment it is made, as the next start reads it: a
+// crash or a kill -9 right after loses nothing. What changes no choice writes nothing.
+TEST_F(MainWindow, EveryRememberedChoiceIsInTheRestartFileAtOnce)
+{
+    std::string ini;
+    for (const char* key : {"SHARE_RADIO_PORT", "FLRIG_XMLRPC_PORT", "CWDAEMON_PORT", "LOGGER_UDP_PORT"})
+        ini += std::string(key) + "=" + std::to_string(tarnwick::test::FreePort()) + "\n";
+    install.Write("Velmora_INI.txt", ini);
+    Start();
+    ConnectAndWaitForTheRadio();
+    const std::string file = install.Path + "Velmora_RESTART.txt";
+    auto fileLines = [&] {
+        std::vector<std::string> lines;
+        std::stringstream text(install.Read("Velmora_RESTART.txt"));
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    };
+    auto inode = [&] {
+        struct stat status { };
+        return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    for (const TMenuSettingRow& row : MenuSettingRows) {
+        if (!row.Setting)
+            continue;
+        SCOPED_TRACE(row.Item);
+        const bool before = app->Settings.*row.Setting;
+        fmMain->Item(row.Item)->trigger();
+        ASSERT_NE(app->Settings.*row.Setting, before);
+        EXPECT_EQ(fileLines(), app->Settings.Lines());
+    }
+    const ino_t written = inode();
+    fmMain->Item("ClearLogLine1")->trigger();
+    EXPECT_EQ(inode(), written) << "nothing remembered changed";
+
+    TCorvaltApp next(install.Path);
+    ASSERT_TRUE(next.LoadSettings());
+    EXPECT_EQ(next.Settings.Lines(), app->Settings.Lines()) << "the next start has every choice";
 }
 
 }   // namespace

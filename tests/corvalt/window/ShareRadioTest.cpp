@@ -33,6 +33,30 @@ TEST_F(MainWindow, ShareRadioOnNetworkPortFollowsTheResumedConnectAndTheMenu)
     EXPECT_TRUE(Serve([&] { return again.Ask("f") == "7030000\n"; }));
 }
 
+// A port another program holds cannot be shared: the operator is told, and the item is not
+// left ticked over a share that does not run.
+TEST_F(MainWindow, AShareWhosePortIsTakenIsNotLeftTicked)
+{
+    const int port = tarnwick::test::FreePort();
+    const int taken = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(taken, 1), 0);
+    install.Write("Velmora_INI.txt", "SHARE_RADIO_ADDRESS=127.0.0.1\nSHARE_RADIO_PORT=" + std::to_string(port) + "\n");
+    Start();
+    ConnectAndWaitForTheRadio();
+    QAction* item = fmMain->Item("ShareRadioOnNetworkPort1");
+    item->trigger();
+    ::close(taken);
+    ASSERT_FALSE(recorder.Texts().empty());
+    EXPECT_NE(recorder.Texts().back().find("Is another program using that port?"), std::string::npos);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(app->Settings.WantsRadioSharing);
+}
+
 // flrig's clients and cwdaemon's loggers: each menu item follows its own wish from the
 // restart file, opens its port at the resumed connect and closes it alone.
 TEST_F(MainWindow, FlrigAndCwDaemonItemsOpenTheirPortsAtTheResumedConnect)

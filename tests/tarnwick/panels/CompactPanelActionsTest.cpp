@@ -186,7 +186,7 @@ TEST_F(CompactPanelActions, ATypedValueGoesOnEnterOrOnLeavingTheBoxNeverKeystrok
         {false, "ebAFG", "120", Leave, {afGain + " 120"}},
         {false, "ebSpeed", "35", Leave, {"SetKeyerSpeedLimited 35"}},
         {false, "ebRIT", "-120", Enter, {"SetRitOffsetHz -120"}},
-        {false, "ebFreq", "14.060.000", Enter, {"SetVfoA 14060000", "SetVfoAFromText 14.060.000"}},
+        {false, "ebFreq", "14.060.000", Enter, {"SetVfoA 14060000"}},
         {false, "ebFreqB", "7.030.000", Leave, {"SetVfoB 7030000"}},
         {false, "ebAFG", "12x", Leave, {}},
         {true, "ebFilterBW", "150", Enter, {"SetBandwidth 150"}},

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "PaintBox.h"
+#include "TypedFrequency.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -239,6 +240,92 @@ TEST_F(K3PanelTest, KnobBoxesAndFrequencyEntryReachTheRadio)
     Pump([] { return false; }, 200ms);
     for (const std::string& command : sim.CommandsFrom(before))
         EXPECT_NE(command.substr(0, 2), "PC");
+}
+
+// The frequency entry and the VFO A knob box take what the small panels take; the knob box
+// tunes on Enter, never to a half-typed number.
+TEST_F(K3PanelTest, TypedFrequenciesGoOnceAndTheRestIsRefused)
+{
+    Panel()->activateWindow();
+    struct TCase {
+        const char* box;
+        const char* typed;
+        std::string sent;   // empty: refused
+    };
+    const TCase cases[] = {
+        {"ebFreqA", "14030", "FA00014030000;"},
+        {"ebFreqA", "7.0305", "FA00007030500;"},
+        {"ebFreqA", "14030x", ""},
+        {"ebFreqAKnob", "21025.5", "FA00021025500;"},
+        {"ebFreqAKnob", "60.000.000", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        messages.Clear();
+        const size_t from = sim.Sent().size();
+        const size_t asked = sim.CountOf("ID;");
+        auto* box = Find<QLineEdit>(c.box);
+        if (c.box == std::string("ebFreqA"))
+            QTest::mouseClick(Find("pbFreqEnt"), Qt::LeftButton);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        radio->SendCommand("ID;");
+        ASSERT_TRUE(WaitUntil([&] { return sim.CountOf("ID;") > asked; }));
+        std::vector<std::string> sets;
+        for (const std::string& command : sim.CommandsFrom(from))
+            if (command.rfind("FA", 0) == 0 && command.size() > 4)
+                sets.push_back(command);
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sets.empty()) << sets.front();
+            ASSERT_EQ(messages.Texts().size(), 1u);
+            EXPECT_EQ(messages.Texts().front(), TypedFrequencyRefusal(c.typed));
+            EXPECT_TRUE(box->isVisible() && box->hasFocus()) << "open to be mended";
+            continue;
+        }
+        EXPECT_EQ(sets, std::vector<std::string>{c.sent}) << "sent once, and nothing while typing";
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_TRUE(WaitUntil([&] {
+            return SimValue("vfoa") == "ok " + std::to_string(std::stoi(c.sent.substr(2, 11)));
+        })) << SimValue("vfoa");
+    }
+    Find<QLineEdit>("ebFreqA")->hide();
+}
+
+// CLR and Ctrl+W empty the keyboard and stop what the radio was still keying, whichever key
+// of Ctrl+W the hand lets go first.
+TEST_F(K3PanelTest, ClrAndCtrlWStopTheCwAtOnceInEitherReleaseOrder)
+{
+    radio->ChangeHostPanelOptions([](THostPanelOptions& host) { host.showKeyboard = true; });
+    ASSERT_TRUE(Pump([&] { return Find("pnKeyboard")->isVisible(); }));
+    auto* keyboard = Find<QLineEdit>("ebKeyboard");
+    struct TCase {
+        const char* how;
+        const char* typed;
+        std::function<void()> stop;
+    };
+    const TCase cases[] = {
+        {"CLR", "AB", [&] { QTest::mouseClick(Find("bnClear"), Qt::LeftButton); }},
+        {"Ctrl+W, W let go first", "CD", [&] { QTest::keyClick(keyboard, Qt::Key_W, Qt::ControlModifier); }},
+        {"Ctrl+W, Ctrl let go first", "EF",
+         [&] {
+             QTest::keyPress(keyboard, Qt::Key_Control);
+             QTest::keyPress(keyboard, Qt::Key_W, Qt::ControlModifier);
+             QTest::keyRelease(keyboard, Qt::Key_Control, Qt::ControlModifier);
+             QTest::keyRelease(keyboard, Qt::Key_W);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.how);
+        keyboard->setFocus();
+        QTest::keyClicks(keyboard, c.typed);
+        ASSERT_TRUE(sim.WaitForCommand(std::string("KY ") + c.typed[1] + ";"));
+        const size_t stops = sim.CountOf("RX;");
+        c.stop();
+        EXPECT_TRUE(keyboard->text().isEmpty());
+        EXPECT_TRUE(WaitUntil([&] { return sim.CountOf("RX;") > stops; })) << "the radio stops keying";
+    }
 }
 
 TEST_F(K3PanelTest, KeyboardBarAndMessageKeysKeyCw)

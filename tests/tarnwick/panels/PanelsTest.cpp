@@ -14,7 +14,9 @@
 #include "DriverTestSupport.h"
 #include "PanelControls.h"
 #include "TfmMoreK2.h"
+#include "BandHelpers.h"
 #include "TfmSmallMoreK3.h"
+#include "TypedFrequency.h"
 #include "WindowTestSupport.h"
 
 using namespace tarnwick;
@@ -75,6 +77,49 @@ protected:
     }
     QSlider& Slider() { return *Find<QSlider>(*panel, "tbAdjust"); }
 
+    struct TTypedFrequency {
+        const char* box;
+        const char* typed;
+        std::string sent;   // empty: refused
+    };
+    // Typed as the operator does, then Enter: one FA or FB with the frequency, or a message
+    // that names the forms and nothing sent.
+    void TypeFrequencies(std::initializer_list<TTypedFrequency> cases)
+    {
+        for (const TTypedFrequency& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+            messages.Clear();
+            const size_t from = sim.Sent().size();
+            auto* box = Find<QLineEdit>(*panel, c.box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, c.typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            radio->SendCommand("ID;");
+            ASSERT_TRUE(Received("ID;", from));
+            const std::string set = c.box == std::string("ebFreq") ? "FA" : "FB";
+            std::vector<std::string> sets;
+            for (const std::string& command : sim.CommandsFrom(from))
+                if (command.rfind(set, 0) == 0 && command.size() > 4)
+                    sets.push_back(command);
+            const std::vector<std::string> texts = messages.Texts();
+            if (c.sent.empty()) {
+                EXPECT_TRUE(sets.empty()) << sets.front();
+                ASSERT_EQ(texts.size(), 1u);
+                EXPECT_EQ(texts.front(), TypedFrequencyRefusal(c.typed));
+                EXPECT_EQ(box->text(), c.typed) << "left to be mended";
+                EXPECT_TRUE(box->hasFocus());
+                continue;
+            }
+            EXPECT_EQ(sets, std::vector<std::string>{c.sent}) << "sent once";
+            EXPECT_TRUE(texts.empty()) << texts.front();
+            const int32_t hz = std::stoi(c.sent.substr(2, 11));
+            char dotted[16] = "";
+            DottedFrequencyText(hz, dotted);
+            EXPECT_EQ(box->text().toStdString(), dotted) << "the box shows the frequency sent, not what was typed";
+        }
+    }
+
     QTimer tick;
     std::unique_ptr<Panel> panel;
 };
@@ -111,6 +156,11 @@ TEST_F(SmallPanel, FollowsTheRadioWithinATick)
             << shown.first << " " << Text(*panel, shown.first).toStdString();
     EXPECT_TRUE(Serve([&] { return Find(*panel, "bbPreOn")->isVisible() && !Find(*panel, "bbPreOff")->isVisible(); }));
     EXPECT_EQ(Text(*panel, "ebClock").size(), 8) << "hh:nn:ss";
+    for (QWidget* control : panel->findChildren<QWidget*>())
+        if (control->parentWidget() == panel.get() && !control->isHidden()) {
+            EXPECT_TRUE(panel->rect().contains(control->geometry()))
+                << control->objectName().toStdString() << " is cut off";
+        }
     Screenshot(*panel, "TfmSmallMoreK3");
 }
 
@@ -232,20 +282,20 @@ TEST_F(SmallPanel, ATypedFrequencyStaysUntilTheRadioReachesIt)
     panel->Refresh(radio->Snapshot());
     EXPECT_EQ(ebFreq->text(), "14.060.000");
     EXPECT_TRUE(Serve([&] { return radio->State().displayFrequency == 14060000; }));
+}
 
-    // What the radio cannot take is not sent, and the box goes back to the radio's frequency.
-    const size_t from = sim.Sent().size();
-    for (const char* typed : {"14.06x.000", "99.000.000"}) {
-        ebFreq->setFocus();
-        ebFreq->setText(typed);
-        QTest::keyClick(ebFreq, Qt::Key_Return);
-    }
-    panel->Refresh(radio->Snapshot());
-    EXPECT_EQ(ebFreq->text(), "14.060.000");
-    radio->SendCommand("ID;");
-    ASSERT_TRUE(Received("ID;", from));
-    for (const std::string& command : sim.CommandsFrom(from))
-        EXPECT_NE(command.rfind("FA", 0) == 0 && command != "FA;", true) << command;
+TEST_F(SmallPanel, TypedFrequenciesGoOnceInTheUnitTypedAndTheRestIsRefused)
+{
+    TypeFrequencies({
+        {"ebFreq", "14030", "FA00014030000;"},
+        {"ebFreq", "14030.5", "FA00014030500;"},
+        {"ebFreq", "14.060", "FA00014060000;"},
+        {"ebFreqB", "21.025.000", "FB00021025000;"},
+        {"ebFreqB", "7030", "FB00007030000;"},
+        {"ebFreq", "14.06x.000", ""},
+        {"ebFreq", "99.000.000", ""},
+        {"ebFreqB", "140", ""},
+    });
 }
 
 TEST_F(SmallPanel, TypedGainsAndSpeedMustBeNumbers)
@@ -355,6 +405,15 @@ TEST_F(K2Panel, FollowsTheK2AndSendsItsOwnKeys)
     EXPECT_EQ(panel->Selection(), TSliderPanel::NoSelection);
     Click(*panel, "bnXfil");
     EXPECT_EQ(panel->Selection(), TSliderPanel::NoSelection) << "the K2's bandwidth is not for the slider";
+}
+
+TEST_F(K2Panel, TypedFrequenciesGoOnceInTheUnitTypedAndTheRestIsRefused)
+{
+    TypeFrequencies({
+        {"ebFreq", "7030", "FA00007030000;"},
+        {"ebFreqB", "3.560", "FB00003560000;"},
+        {"ebFreq", "7.0305x", ""},
+    });
 }
 
 TEST_F(K2Panel, MessageKeyGivesTheRadioItsGapBeforeTheNumber)
