@@ -3,8 +3,9 @@
 // the radio on the Hamlib, flrig and cwdaemon ports and starts the clients program on them,
 // while a thread of its own reads the radio at every radio event. Then, with the clients
 // still at work: the ports switched off and on again with requests in flight, the radio
-// disconnected and connected again, and the end: the process exits with the radio connected
-// and every port open ("exit"), or lets the radio go and unloads the driver first ("unload").
+// disconnected and connected again, and the end: the process exits with the radio connected,
+// every port open and its own thread still reading the radio ("exit"), or lets the radio go
+// and unloads the driver first ("unload").
 // Arguments: driver, port name, simulator control socket, clients program, exit|unload.
 // Prints "done" last; exit code 0, 1 when a step failed, 2 when the driver did not load.
 #include <dlfcn.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -190,29 +192,32 @@ public:
         if (on)
             clients.SendPorts(hamlib, flrig, cwdaemon);
     }
-    // The host's own reading of the radio, as a program's listener thread does it.
+    // The host's own reading of the radio, as a program's listener thread does it. It holds
+    // nothing of the host's, so it may go on reading while the process exits.
     void StartListening()
     {
-        listener = std::thread([this] {
-            for (int heard = 0; !stopping;) {
-                if (!PlatformWaitEvent(radioEvent, 100))
-                    continue;
+        listener = std::thread([driver = driver, radioEvent = radioEvent, stopping = stopping] {
+            // A display refreshed every few milliseconds reads the getters between the events too.
+            for (int heard = 0; !*stopping;) {
+                const bool signalled = PlatformWaitEvent(radioEvent, 5);
                 int32_t frequency = 0, mode = 0, speed = 0;
                 uint8_t ritOn = 0;
                 driver.getFrequency(&frequency, 1);
                 driver.getMode(&mode, 1);
                 driver.getKeyerSpeed(&speed, 1);
                 driver.getRitOn(&ritOn, 1);
-                if (++heard % 10 == 0)
+                if (signalled && ++heard % 10 == 0)
                     driver.sendMorse("E", 1);
             }
         });
     }
     void StopListening()
     {
-        stopping = true;
+        *stopping = true;
         listener.join();
     }
+    // A host may exit with a thread of its own still calling the driver.
+    void LeaveListening() { listener.detach(); }
     // Waits until every client has been answered again since the step.
     bool Step(const char* what, const std::function<void()>& step)
     {
@@ -229,7 +234,7 @@ private:
     const char* portName;
     TClients& clients;
     uintptr_t radioEvent;
-    std::atomic<bool> stopping{false};
+    std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
     std::thread listener;
 };
 
@@ -261,13 +266,14 @@ int main(int argc, char** argv)
         driver.disconnect(1);
         host.Connect();
     }) && good;
-    host.StopListening();
     if (ending == "unload") {
+        host.StopListening();
         host.Share(false);
         driver.disconnect(1);
         dlclose(driver.library);
         clients.Stop();
     } else {
+        host.LeaveListening();
         clients.StopCounting();
     }
     std::printf("done\n");
