@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 
@@ -25,6 +26,11 @@ const TEndingCase Endings[] = {
     {"exit", "a host may simply exit with the radio connected and every port open"},
     {"unload", "a host lets the radio go and unloads the driver, clients still calling"},
 };
+
+void PrintTo(const TEndingCase& c, std::ostream* out)
+{
+    *out << c.ending;
+}
 
 class HostStress : public ::testing::TestWithParam<TEndingCase> { };
 
