@@ -233,7 +233,7 @@ void TfmMain::StopListening()
 void TfmMain::StartListener()
 {
     StopListener();
-    listener = std::make_unique<TListenerThread>(recordEvent, [this] { AddRows(); });
+    listener = std::make_unique<TListenerThread>("hk-records", recordEvent, [this] { AddRows(); });
 }
 
 void TfmMain::StopListener()

@@ -2,8 +2,11 @@
 
 #include <velmora/Events.h>
 
-TListenerThread::TListenerThread(uintptr_t event, std::function<void()> action)
-    : event(event), action(std::move(action)), thread([this](platform::TPlatformThread& self) { Run(self); }, false)
+TListenerThread::TListenerThread(const char* name, uintptr_t event, std::function<void()> action)
+    : name(name),
+      event(event),
+      action(std::move(action)),
+      thread([this](platform::TPlatformThread& self) { Run(self); }, false)
 {
 }
 
@@ -26,6 +29,7 @@ void TListenerThread::Stop()
 
 void TListenerThread::Run(platform::TPlatformThread& self)
 {
+    platform::NameThisThread(name);
     while (self.CheckPoint()) {
         PlatformWaitEvent(event, -1);
         if (self.Terminated())

@@ -8,9 +8,10 @@
 
 class TListenerThread {
 public:
-    // Starts running at once. The event stays the owner's; it must outlive the listener.
-    TListenerThread(uintptr_t event, std::function<void()> action);
-    // Stops it.
+    // Starts running at once under the name given (up to 15 characters, for the system's
+    // tools). The event stays the owner's; it must outlive the listener.
+    TListenerThread(const char* name, uintptr_t event, std::function<void()> action);
+    // Stops it: the owner ends and joins it, at the latest in its own destructor.
     ~TListenerThread();
     TListenerThread(const TListenerThread&) = delete;
     TListenerThread& operator=(const TListenerThread&) = delete;
@@ -22,6 +23,7 @@ public:
 private:
     void Run(platform::TPlatformThread& thread);
 
+    const char* name;
     uintptr_t event;
     std::function<void()> action;
     platform::TPlatformThread thread;

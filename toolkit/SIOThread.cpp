@@ -51,8 +51,11 @@ struct TSIOThread::TImpl {
         worker->SetHighestPriority();
     }
 
+    // Ended and joined by the owner's destructor; a lost device ends the loop early, and
+    // opening the port again starts a fresh one.
     void Run(platform::TPlatformThread& self)
     {
+        platform::NameThisThread("sio-reader");
         try {
             const int wake = self.WakeDescriptor();
             while (self.CheckPoint()) {

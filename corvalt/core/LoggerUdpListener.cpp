@@ -84,8 +84,10 @@ bool TLoggerUdpListener::Start(const std::string& address, const std::string& po
     }
     wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     event = PlatformCreateEvent(0);
-    listener = std::make_unique<TListenerThread>(event, [this] { Deliver(); });
+    listener = std::make_unique<TListenerThread>("cv-udp-deliver", event, [this] { Deliver(); });
     stopping = false;
+    // Ended and joined by Stop(): the operator switching the port off, or the listener going
+    // with the main window.
     receiver = std::thread([this] { Receive(); });
     return true;
 }

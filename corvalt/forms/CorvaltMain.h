@@ -90,7 +90,7 @@ private:
     void ShowConnectedLayout();
 
     // Listeners.
-    void StartListener(TListener& listener, std::function<void()> action);
+    void StartListener(TListener& listener, const char* name, std::function<void()> action);
     static void StopListener(TListener& listener);
     void StartAllListeners();
     void RadioAction();

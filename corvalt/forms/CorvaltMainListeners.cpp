@@ -14,13 +14,13 @@ constexpr size_t PowerTextCapacity = 3;
 
 }   // namespace
 
-void TfmCorvaltMain::StartListener(TListener& listener, std::function<void()> action)
+void TfmCorvaltMain::StartListener(TListener& listener, const char* name, std::function<void()> action)
 {
     StopListener(listener);
     // Signalled at the start, so each listener acts once at once: the radio cells fill,
     // the sending panel clears.
     listener.event = PlatformCreateEvent(1);
-    listener.thread = std::make_unique<TListenerThread>(listener.event, std::move(action));
+    listener.thread = std::make_unique<TListenerThread>(name, listener.event, std::move(action));
 }
 
 void TfmCorvaltMain::StopListener(TListener& listener)
@@ -35,10 +35,10 @@ void TfmCorvaltMain::StopListener(TListener& listener)
 
 void TfmCorvaltMain::StartAllListeners()
 {
-    StartListener(radioListener, [this] { RadioAction(); });
-    StartListener(logRequestListener, [this] { LogContact(); });
-    StartListener(msgOverListener, [this] { MsgOverAction(); });
-    StartListener(msgStartListener, [this] { MsgStartAction(); });
+    StartListener(radioListener, "cv-radio", [this] { RadioAction(); });
+    StartListener(logRequestListener, "cv-log-request", [this] { LogContact(); });
+    StartListener(msgOverListener, "cv-msg-over", [this] { MsgOverAction(); });
+    StartListener(msgStartListener, "cv-msg-start", [this] { MsgStartAction(); });
 }
 
 void TfmCorvaltMain::PollRadio()

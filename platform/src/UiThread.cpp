@@ -12,10 +12,14 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <velmora/Thread.h>
+
 namespace platform {
 namespace {
 
 // Stands in for the user-interface thread in a host without Qt: one thread, jobs in order.
+// Detached on purpose and never ended: hand-overs may be posted until the process's last
+// moment, and the exit ends it wherever it waits.
 class TDefaultDispatcher : public IUiDispatcher {
 public:
     TDefaultDispatcher() : worker([this] { Run(); }) { worker.detach(); }
@@ -32,6 +36,7 @@ public:
 private:
     void Run()
     {
+        NameThisThread("ui-standin");
         id = std::this_thread::get_id();
         for (;;) {
             std::function<void()> job;

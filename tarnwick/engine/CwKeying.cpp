@@ -22,6 +22,9 @@ namespace {
 // TB counts no higher: a report of 9 means 9 or more, so only a lower count says how much
 // room there is. Text goes on top of at most 8 characters, one KY packet at a time.
 constexpr int BufferReportCeiling = 9;
+// The pacer asks the K3 about its buffer at most once a period and the poll cycle once a cycle,
+// and the radio answers within a period: no more questions than these await an answer at once.
+constexpr int BufferQuestionsInFlight = 2;
 // The slowest keyer speed a K2 takes, for a speed not reported yet.
 constexpr int MinimumKeyerSpeed = 9;
 // The last chunk of a repeating message is out: the pause starts when the radio has keyed it.
@@ -217,8 +220,11 @@ void TElecraftRadio::ForgetBufferQuestions()
 
 void TElecraftRadio::MarkBufferReportsStale()
 {
-    // Reports to questions asked before this command do not count what it sent.
-    staleBufferReports = std::max(0, bufferQuestions.load() - bufferReports);
+    // Reports to questions asked before this command do not count what it sent. A question
+    // the radio never answered (a moment's silence, a garbled reply) stays counted for good:
+    // no more than the questions that can be awaiting an answer at once are taken for stale,
+    // or every later report would be, and the driver would think the keyer busy for ever.
+    staleBufferReports = std::clamp(bufferQuestions.load() - bufferReports, 0, BufferQuestionsInFlight);
 }
 
 int TElecraftRadio::NextPaceMs()

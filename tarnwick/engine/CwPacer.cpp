@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <velmora/Thread.h>
+
 namespace tarnwick {
 
 TCwPacer::TCwPacer(std::function<void()> askFunction, std::function<int()> nextQuestionFunction)
@@ -28,8 +30,10 @@ void TCwPacer::Wake()
     changed.notify_all();
 }
 
+// Ended and joined by the pacer's destructor, which the radio object runs first thing.
 void TCwPacer::Run()
 {
+    platform::NameThisThread("tw-cw-pacer");
     auto wokenOrStopping = [this] { return woken || stopping; };
     for (;;) {
         // Asked outside the pacer's lock: the answer takes the radio's message lock.

@@ -13,10 +13,13 @@ std::atomic<TDriverLibrary*> libraryInUse{nullptr};
 
 TDriverLibrary& TDriverLibrary::Instance()
 {
-    // Unloading the driver, or the end of the process, closes any link the host left open.
-    static TDriverLibrary processWide;
+    // Never destroyed: a host may exit while a thread of its own still calls an entry point,
+    // which must then find empty slots, not freed ones. The end of the process only closes the
+    // links the host left open (the driver stays loaded until then).
+    static TDriverLibrary* processWide = new TDriverLibrary;
+    static TAtProcessEnd closing([] { processWide->CloseAll(); });
     TDriverLibrary* used = libraryInUse.load();
-    return used ? *used : processWide;
+    return used ? *used : *processWide;
 }
 
 void TDriverLibrary::UseInstead(TDriverLibrary* library)
@@ -73,6 +76,20 @@ void TDriverLibrary::DisconnectRadio(int radioId)
     }
     if (bothEmpty)
         displayManager.reset();
+}
+
+void TDriverLibrary::CloseAll()
+{
+    std::lock_guard<std::mutex> connecting(connectLock);
+    std::shared_ptr<TElecraftRadio> radios[2];
+    {
+        std::lock_guard<std::mutex> guard(slotLock);
+        std::swap(radios, slots);
+    }
+    displayManager.reset();
+    for (std::shared_ptr<TElecraftRadio>& radio : radios)
+        if (radio)
+            radio->CloseLink();
 }
 
 void TDriverLibrary::SetRadioDirectory(const std::string& directory)

@@ -6,6 +6,7 @@
 // fresh one in its place for a while, so each test starts from empty slots.
 #pragma once
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +18,19 @@
 #include "PollingThread.h"
 
 namespace tarnwick {
+
+// A step of the end of the process, run where the exit's other steps run: after everything
+// made after it, before everything made before it.
+class TAtProcessEnd {
+public:
+    explicit TAtProcessEnd(std::function<void()> step) : step(std::move(step)) { }
+    ~TAtProcessEnd() { step(); }
+    TAtProcessEnd(const TAtProcessEnd&) = delete;
+    TAtProcessEnd& operator=(const TAtProcessEnd&) = delete;
+
+private:
+    std::function<void()> step;
+};
 
 class TDriverLibrary {
 public:
@@ -38,6 +52,9 @@ public:
     void ConnectRadio(const std::string& portName, TEventHandle radioEvent, const std::string& portSettings,
                       int radioId);
     void DisconnectRadio(int radioId);
+    // The end of the process: every link closed and the slots left empty, as any host thread
+    // still calling in then finds them. The windows are the host's to close by then.
+    void CloseAll();
 
     void SetRadioDirectory(const std::string& directory);
     std::string RadioDirectory() const;

@@ -9,8 +9,10 @@ TPollingThread::TPollingThread(int periodSeconds, std::function<void()> cycleFun
 {
 }
 
+// Ended and joined by the radio closing its link (disconnect, or the radio object going).
 void TPollingThread::Run(platform::TPlatformThread& self)
 {
+    platform::NameThisThread("tw-poll");
     while (self.CheckPoint()) {
         cycle();
         self.Sleep(periodMs);
@@ -24,8 +26,11 @@ TDisplayManagerThread::TDisplayManagerThread(int periodSeconds, std::function<vo
 {
 }
 
+// Ended and joined by the library when its last radio is disconnected, or when the library
+// itself goes at the end of the process.
 void TDisplayManagerThread::Run(platform::TPlatformThread& self)
 {
+    platform::NameThisThread("tw-display");
     while (self.CheckPoint()) {
         self.Sleep(periodMs);
         if (!self.CheckPoint())

@@ -38,6 +38,7 @@ bool TCwDaemonServer::Start(const std::string& address, int port, TSharePeers al
     if (!platform::BindUdp(address, port, bound, error))
         return false;
     stopping = false;
+    // Ended and joined by Stop(): switching the port off, or the port going with its slot.
     thread = std::thread([this] { Serve(); });
     return true;
 }

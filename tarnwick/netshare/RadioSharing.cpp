@@ -62,10 +62,21 @@ std::unique_ptr<IPort> NewPort(TShareProtocol protocol, int radioId)
 
 class TSharedSlots {
 public:
+    // As the library's slots, never destroyed; the ports close when the process ends, before
+    // the radios they reach.
     static TSharedSlots& Instance()
     {
-        static TSharedSlots slots;
-        return slots;
+        static TSharedSlots* slots = new TSharedSlots;
+        static TAtProcessEnd closing([] { slots->CloseAll(); });
+        return *slots;
+    }
+
+    void CloseAll()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (auto& slot : ports)
+            for (TSlotPort& port : slot)
+                port.port.reset();
     }
 
     int Share(TShareProtocol protocol, int radioId, const TSharePort& wanted, std::string& error)
@@ -113,7 +124,7 @@ private:
         bool peersChanged = false;
         bool allowCatString = false;
     };
-    // The library's slots are made first so that they are still there while the ports close.
+    // The library's slots are made first, so that its end comes after the ports'.
     TSharedSlots() { TDriverLibrary::Instance(); }
     std::mutex lock;
     TSlotPort ports[SlotCount][ProtocolCount];

@@ -25,6 +25,8 @@ bool TStreamServer::Start(const std::string& address, int port, TSharePeers allo
         return false;
     stopping = false;
     workerStopping = false;
+    // Both are ended and joined by Stop(): switching the port off, or the port going with its
+    // slot (at the latest when the library goes at the end of the process).
     worker = std::thread([this] { Work(); });
     thread = std::thread([this] { Serve(); });
     return true;

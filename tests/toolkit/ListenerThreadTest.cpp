@@ -19,7 +19,7 @@ TEST(ListenerThread, ActsOnTheUserInterfaceThreadForEachWakeUp)
     const uintptr_t event = PlatformCreateEvent(0);
     std::atomic<int> calls{0};
     {
-        TListenerThread listener(event, [&] { calls += platform::IsUiThread() ? 1 : 100; });
+        TListenerThread listener("test-listener", event, [&] { calls += platform::IsUiThread() ? 1 : 100; });
         PlatformSetEvent(event);
         EXPECT_TRUE(WaitUntil([&] { return calls == 1; }, 5000ms));
         PlatformSetEvent(event);
@@ -34,7 +34,7 @@ TEST(ListenerThread, StopsWhileWaiting)
     const uintptr_t event = PlatformCreateEvent(0);
     std::atomic<int> calls{0};
     for (int i = 0; i < 20; ++i)
-        TListenerThread listener(event, [&] { ++calls; });
+        TListenerThread listener("test-listener", event, [&] { ++calls; });
     EXPECT_EQ(calls, 0) << "stopping is not an action";
     PlatformCloseEvent(event);
 }
@@ -43,7 +43,7 @@ TEST(ListenerThread, StoppedByItsOwnerNeverActsAgain)
 {
     const uintptr_t event = PlatformCreateEvent(0);
     std::atomic<int> calls{0};
-    TListenerThread listener(event, [&] { ++calls; });
+    TListenerThread listener("test-listener", event, [&] { ++calls; });
     PlatformSetEvent(event);
     ASSERT_TRUE(WaitUntil([&] { return calls == 1; }, 5000ms));
     listener.Stop();
