@@ -17,6 +17,7 @@
 #include "Desktop.h"
 #include "NetClients.h"
 #include "ProgramProcess.h"
+#include "SeededStation.h"
 #include "SimFixture.h"
 #include "StationScreen.h"
 #include "TempFolder.h"
@@ -51,17 +52,7 @@ protected:
         if (!desktop.Ready())
             GTEST_SKIP() << "no X server for the station: " << desktop.Problem();
         ASSERT_TRUE(desktop.StartWindowManager()) << "a window manager is needed (Debian package openbox)";
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ::mkdir(runtime.c_str(), 0700);
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        ::unsetenv("VELMORA_HOME");
-        station.CopyFrom(VELMORA_STAGE_DIR);
-        for (const char* left : {"Velmora_RESTART.txt", "Hollisk_RESTART.txt", "Logs", "SioLogs", "Ports"})
-            std::filesystem::remove_all(station.Path + left);
-        ASSERT_EQ(RunCommand(
-                      {std::string(VELMORA_SOURCE_DIR) + "/scripts/seed-simulated-station", station.Path, station.Path})
-                      .exitCode,
-                  0);
+        ASSERT_TRUE(SeedStation(station, runtime));
         // Every port wanted, each on a port of its own, so that runs beside this one never meet it.
         std::vector<std::string> restart = station.ReadLines("Velmora_RESTART.txt");
         std::erase_if(restart, [](const std::string& line) { return line.rfind("END_OF_RESTART_FILE", 0) == 0; });

@@ -14,6 +14,7 @@
 #include "Desktop.h"
 #include "NullModem.h"
 #include "ProgramProcess.h"
+#include "SeededStation.h"
 #include "StationScreen.h"
 #include "SimFixture.h"
 #include "TempFolder.h"
@@ -40,18 +41,7 @@ protected:
     {
         if (!desktop.Ready())
             GTEST_SKIP() << "no X server for the station: " << desktop.Problem();
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ::mkdir(runtime.c_str(), 0700);
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        ::unsetenv("VELMORA_HOME");
-        station.CopyFrom(VELMORA_STAGE_DIR);
-        // What runs of other tests may have left in the build's program folder is not ours.
-        for (const char* left : {"Velmora_RESTART.txt", "Hollisk_RESTART.txt", "Logs", "SioLogs", "Ports"})
-            std::filesystem::remove_all(station.Path + left);
-        ASSERT_EQ(RunCommand(
-                      {std::string(VELMORA_SOURCE_DIR) + "/scripts/seed-simulated-station", station.Path, station.Path})
-                      .exitCode,
-                  0);
+        ASSERT_TRUE(SeedStation(station, runtime));
     }
 
     void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }

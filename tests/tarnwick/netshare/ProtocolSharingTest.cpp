@@ -11,6 +11,7 @@
 
 #include "DriverLibrary.h"
 #include "FlrigMethods.h"
+#include "FlrigAndCwDaemonSuite.h"
 #include "NetClients.h"
 #include "SimulatorReadings.h"
 #include "Tarnwick.h"
@@ -23,35 +24,9 @@ namespace {
 
 const std::string Escape = "\x1b";
 
-class ProtocolSharing : public ::testing::Test {
+class ProtocolSharing : public TFlrigAndCwDaemonSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        messages = new platform::TMessageRecorder;
-        sim = new TSimulatedRadio;
-        sim->Do("set keyspeed 40");
-        sim->Do("set smeter 9");
-        radioEvent = new TTestEvent;
-        CONNECTRADIO(sim->PortName().c_str(), radioEvent->handle, K3Line, 1);
-        SETFLRIGSHARING(1, "127.0.0.1", 0, 0, &flrigPort, 1);
-        SETCWDAEMONSHARING(1, "127.0.0.1", 0, &cwPort, 1);
-    }
-    static void TearDownTestSuite()
-    {
-        int32_t closed = -1;
-        SETFLRIGSHARING(0, "", 0, 0, &closed, 1);
-        SETCWDAEMONSHARING(0, "", 0, &closed, 1);
-        DisconnectLeavingNoSettings(1);
-        delete radioEvent;
-        delete sim;
-        delete messages;
-    }
-    void SetUp() override
-    {
-        ASSERT_GT(flrigPort, 0);
-        ASSERT_GT(cwPort, 0);
-    }
-    static std::string Sim(const std::string& field) { return SimField(*sim, field); }
+    static void SetUpTestSuite() { OpenPorts({"set keyspeed 40", "set smeter 9"}); }
     static std::string KeyedSince(size_t from) { return test::KeyedSince(*sim, from); }
     // The lines the Python client printed.
     static std::vector<std::string> Python(const std::string& arguments)
@@ -69,18 +44,7 @@ protected:
         return "POST /RPC2 HTTP/1.1\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body.size()) +
                "\r\n\r\n" + body;
     }
-
-    static platform::TMessageRecorder* messages;
-    static TSimulatedRadio* sim;
-    static TTestEvent* radioEvent;
-    static int32_t flrigPort, cwPort;
 };
-
-platform::TMessageRecorder* ProtocolSharing::messages = nullptr;
-TSimulatedRadio* ProtocolSharing::sim = nullptr;
-TTestEvent* ProtocolSharing::radioEvent = nullptr;
-int32_t ProtocolSharing::flrigPort = 0;
-int32_t ProtocolSharing::cwPort = 0;
 
 TEST_F(ProtocolSharing, PythonXmlRpcClientCallsEveryMethodServed)
 {

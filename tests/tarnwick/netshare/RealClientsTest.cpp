@@ -9,6 +9,7 @@
 #include "Command.h"
 #include "Desktop.h"
 #include "DriverLibrary.h"
+#include "FlrigAndCwDaemonSuite.h"
 #include "NetClients.h"
 #include "ProgramProcess.h"
 #include "SimulatorReadings.h"
@@ -21,34 +22,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class RealClients : public ::testing::Test {
+class RealClients : public TFlrigAndCwDaemonSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        messages = new platform::TMessageRecorder;
-        sim = new TSimulatedRadio;
-        radioEvent = new TTestEvent;
-        CONNECTRADIO(sim->PortName().c_str(), radioEvent->handle, K3Line, 1);
-        SETFLRIGSHARING(1, "127.0.0.1", 0, 0, &flrigPort, 1);
-        SETCWDAEMONSHARING(1, "127.0.0.1", 0, &cwPort, 1);
-    }
-    static void TearDownTestSuite()
-    {
-        int32_t closed = -1;
-        SETFLRIGSHARING(0, "", 0, 0, &closed, 1);
-        SETCWDAEMONSHARING(0, "", 0, &closed, 1);
-        DisconnectLeavingNoSettings(1);
-        delete radioEvent;
-        delete sim;
-        delete messages;
-    }
-    void SetUp() override
-    {
-        ASSERT_GT(flrigPort, 0);
-        ASSERT_GT(cwPort, 0);
-    }
+    static void SetUpTestSuite() { OpenPorts(); }
     static bool Installed(const char* program) { return access(program, X_OK) == 0; }
-    static std::string Sim(const std::string& field) { return SimField(*sim, field); }
 
     struct TCase {
         std::string commands;       // rigctl's command line
@@ -62,18 +39,7 @@ protected:
             EXPECT_EQ(Sim(c.field), c.value) << c.commands;
         }
     }
-
-    static platform::TMessageRecorder* messages;
-    static TSimulatedRadio* sim;
-    static TTestEvent* radioEvent;
-    static int32_t flrigPort, cwPort;
 };
-
-platform::TMessageRecorder* RealClients::messages = nullptr;
-TSimulatedRadio* RealClients::sim = nullptr;
-TTestEvent* RealClients::radioEvent = nullptr;
-int32_t RealClients::flrigPort = 0;
-int32_t RealClients::cwPort = 0;
 
 // Each line is a rigctl of its own: it opens the radio (version, modes, widths, VFO, split),
 // carries out the commands and closes its connection, as a program started by a script does.
