@@ -13,11 +13,12 @@ namespace flrig {
 // flrig's names of the K3's modes, in its order, with the sideband its rig.get_sideband gives.
 const std::vector<TFlrigMode>& FlrigModes()
 {
-    static const std::vector<TFlrigMode> modes = {
+    // Never destroyed: a port's threads may still serve a call while a host exits.
+    static const auto* modes = new std::vector<TFlrigMode>{
         {"LSB", ModeLSB, 'L'}, {"USB", ModeUSB, 'U'},  {"CW", ModeCW, 'L'},          {"FM", ModeFM, 'U'},
         {"AM", ModeAM, 'U'},   {"DATA", ModeFSK, 'U'}, {"CW-R", ModeCWReverse, 'U'}, {"DATA-R", ModeFSR, 'L'},
     };
-    return modes;
+    return *modes;
 }
 
 const TFlrigMode& FlrigModeOf(int modeIndex)
@@ -171,7 +172,8 @@ TFlrigResult CatPriority(TFlrigCall& c)
 
 const std::vector<TFlrigMethod>& Methods()
 {
-    static const std::vector<TFlrigMethod> methods = [] {
+    // Never destroyed: a port's threads may still serve a call while a host exits.
+    static const auto* methods = new std::vector<TFlrigMethod>([] {
         std::vector<TFlrigMethod> rows = {
             {"main.get_version", "s:n", "returns the version of flrig whose methods are served", GetVersion, false},
             {"system.listMethods", "A:n", "returns the methods served", ListMethods, false},
@@ -187,8 +189,8 @@ const std::vector<TFlrigMethod>& Methods()
         for (auto part : {ReadingMethods(), SettingMethods()})
             rows.insert(rows.end(), part.begin(), part.end());
         return rows;
-    }();
-    return methods;
+    }());
+    return *methods;
 }
 
 // The parameters a signature asks for: "n" none, "i" and "d" numbers, "s" text.
