@@ -30,12 +30,12 @@ TCwDaemonServer::~TCwDaemonServer()
     Stop();
 }
 
-bool TCwDaemonServer::Start(const std::string& address, int port, TSharePeers allowedPeers)
+bool TCwDaemonServer::Start(const std::string& address, int port, const TPortOptions& options)
 {
     Stop();
     error.clear();
-    peers = std::move(allowedPeers);
-    if (!platform::BindUdp(address, port, bound, error))
+    peers = options.peers;
+    if (platform::BindUdp(address, port, platform::TPortUse::Shared, bound, error) != platform::TBindResult::Bound)
         return false;
     stopping = false;
     // Ended and joined by Stop(): switching the port off, or the port going with its slot.

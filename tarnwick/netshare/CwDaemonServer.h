@@ -14,11 +14,11 @@
 
 #include "CwDaemonProtocol.h"
 #include "RigKeying.h"
-#include "StreamServer.h"
+#include "SharePort.h"
 
 namespace tarnwick::netshare {
 
-class TCwDaemonServer {
+class TCwDaemonServer : public ISharePort {
 public:
     // A transmitter keyed through the port (ESC a1) by a logger that then falls silent is
     // returned to receive after this long: UDP does not tell that a program has gone.
@@ -27,16 +27,16 @@ public:
     static constexpr int KeyedCheckMs = 50;
 
     explicit TCwDaemonServer(TRadioSource radioSource);
-    ~TCwDaemonServer();
+    ~TCwDaemonServer() override;
     TCwDaemonServer(const TCwDaemonServer&) = delete;
     TCwDaemonServer& operator=(const TCwDaemonServer&) = delete;
 
-    bool Start(const std::string& address, int port, TSharePeers peers = {});
-    void Stop();
-    bool Running() const { return thread.joinable(); }
-    const std::string& Address() const { return bound.address; }
-    int Port() const { return bound.port; }
-    const std::string& Error() const { return error; }
+    bool Start(const std::string& address, int port, const TPortOptions& options) override;
+    void Stop() override;
+    bool Running() const override { return thread.joinable(); }
+    const std::string& Address() const override { return bound.address; }
+    int Port() const override { return bound.port; }
+    const std::string& Error() const override { return error; }
 
 private:
     struct TReply {

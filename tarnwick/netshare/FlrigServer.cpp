@@ -73,12 +73,12 @@ TFlrigServer::~TFlrigServer()
     server.Stop();
 }
 
-bool TFlrigServer::Start(const std::string& address, int port, TSharePeers peers, TFlrigOptions newOptions)
+bool TFlrigServer::Start(const std::string& address, int port, const TPortOptions& wanted)
 {
     server.Stop();
-    options = newOptions;
+    options = {wanted.allowCatString};
     vfoBInUse = false;
-    return server.Start(address, port, std::move(peers));
+    return server.Start(address, port, wanted.peers);
 }
 
 std::shared_ptr<IStreamSession> TFlrigServer::NewSession()

@@ -21,7 +21,7 @@ public:
     explicit TFlrigServer(TRadioSource radioSource);
     ~TFlrigServer() override;
 
-    bool Start(const std::string& address, int port, TSharePeers peers, TFlrigOptions options);
+    bool Start(const std::string& address, int port, const TPortOptions& wanted) override;
 
 private:
     std::shared_ptr<IStreamSession> NewSession() override;

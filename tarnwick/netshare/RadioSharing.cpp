@@ -3,7 +3,6 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
-#include <type_traits>
 
 #include "CwDaemonServer.h"
 #include "DriverLibrary.h"
@@ -17,47 +16,17 @@ namespace {
 constexpr int ProtocolCount = 3;
 constexpr int SlotCount = 2;
 
-// One running port of any protocol, as the slots hold it.
-class IPort {
-public:
-    virtual ~IPort() = default;
-    virtual bool Open(const TSharePort& wanted, TSharePeers peers) = 0;
-    virtual bool Running() const = 0;
-    virtual const std::string& Address() const = 0;
-    virtual int Port() const = 0;
-    virtual const std::string& Error() const = 0;
-};
-
-template <class TServer> class TPortOf : public IPort {
-public:
-    explicit TPortOf(TRadioSource source) : server(std::move(source)) { }
-    bool Open(const TSharePort& wanted, TSharePeers peers) override
-    {
-        if constexpr (std::is_same_v<TServer, TFlrigServer>)
-            return server.Start(wanted.address, wanted.port, std::move(peers), {wanted.allowCatString});
-        else
-            return server.Start(wanted.address, wanted.port, std::move(peers));
-    }
-    bool Running() const override { return server.Running(); }
-    const std::string& Address() const override { return server.Address(); }
-    int Port() const override { return server.Port(); }
-    const std::string& Error() const override { return server.Error(); }
-
-private:
-    TServer server;
-};
-
-std::unique_ptr<IPort> NewPort(TShareProtocol protocol, int radioId)
+std::unique_ptr<ISharePort> NewPort(TShareProtocol protocol, int radioId)
 {
     TRadioSource radio = [radioId]() -> std::shared_ptr<IRigControl> {
         return TDriverLibrary::Instance().Radio(radioId);
     };
     switch (protocol) {
-    case TShareProtocol::Flrig: return std::make_unique<TPortOf<TFlrigServer>>(radio);
-    case TShareProtocol::CwDaemon: return std::make_unique<TPortOf<TCwDaemonServer>>(radio);
+    case TShareProtocol::Flrig: return std::make_unique<TFlrigServer>(radio);
+    case TShareProtocol::CwDaemon: return std::make_unique<TCwDaemonServer>(radio);
     case TShareProtocol::Hamlib: break;
     }
-    return std::make_unique<TPortOf<TShareServer>>(radio);
+    return std::make_unique<TShareServer>(radio);
 }
 
 class TSharedSlots {
@@ -97,7 +66,8 @@ public:
             slot.port = NewPort(protocol, radioId);
         slot.peersChanged = false;
         slot.allowCatString = wanted.allowCatString;
-        if (!slot.port->Open(wanted, {TPeerAllowList(allowList), idleLimit})) {
+        if (!slot.port->Start(wanted.address, wanted.port,
+                              {{platform::TPeerAllowList(allowList), idleLimit}, wanted.allowCatString})) {
             error = slot.port->Error();
             slot.port.reset();
             return 0;
@@ -120,7 +90,7 @@ public:
 
 private:
     struct TSlotPort {
-        std::unique_ptr<IPort> port;
+        std::unique_ptr<ISharePort> port;
         bool peersChanged = false;
         bool allowCatString = false;
     };

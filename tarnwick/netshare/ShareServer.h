@@ -19,9 +19,9 @@ public:
     explicit TShareServer(TRadioSource radioSource);
     ~TShareServer() override;
 
-    bool Start(const std::string& address, int port, TSharePeers peers = {})
+    bool Start(const std::string& address, int port, const TPortOptions& options) override
     {
-        return server.Start(address, port, std::move(peers));
+        return server.Start(address, port, options.peers);
     }
 
 private:

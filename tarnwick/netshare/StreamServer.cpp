@@ -47,7 +47,7 @@ void TStreamServer::Stop()
             jobs.clear();
             // The server going away must not leave the transmitter keyed.
             if (pttOwner != 0)
-                jobs.push_back({0, nullptr});
+                jobs.push_back(TJob::ReturnToReceive());
             workerStopping = true;
         }
         jobReady.notify_all();
@@ -222,10 +222,8 @@ void TStreamServer::Answer(TClient& client, const std::string& text)
 
 void TStreamServer::Drop(size_t index)
 {
-    if (pttOwner == clients[index].id && protocol.ConnectionHoldsPtt()) {
-        Queue({0, nullptr});
-        pttOwner = 0;
-    }
+    if (pttOwner == clients[index].id && protocol.ConnectionHoldsPtt())
+        QueueReturnToReceive();
     clients.erase(clients.begin() + static_cast<long>(index));
     clientCount = static_cast<int>(clients.size());
 }
@@ -237,6 +235,12 @@ void TStreamServer::Queue(TJob job)
         jobs.push_back(std::move(job));
     }
     jobReady.notify_one();
+}
+
+void TStreamServer::QueueReturnToReceive()
+{
+    Queue(TJob::ReturnToReceive());
+    pttOwner = 0;
 }
 
 void TStreamServer::CollectDone()
@@ -258,10 +262,8 @@ void TStreamServer::CollectDone()
             pttOwner = 0;
         if (!client) {
             // Keyed by a client that has gone meanwhile.
-            if (keyed && result.clientId != 0 && protocol.ConnectionHoldsPtt()) {
-                Queue({0, nullptr});
-                pttOwner = 0;
-            }
+            if (keyed && result.clientId != 0 && protocol.ConnectionHoldsPtt())
+                QueueReturnToReceive();
             continue;
         }
         client->busy = false;

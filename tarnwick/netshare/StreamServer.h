@@ -20,17 +20,9 @@
 
 #include <velmora/Sockets.h>
 
-#include "PeerAllowList.h"
+#include "SharePort.h"
 
 namespace tarnwick::netshare {
-
-// Who may stay connected: the machines let in, and how long a silent client is kept. WSJT-X
-// and its kind ask every second or so; ten minutes of silence is a program left hanging
-// while the operator is away, and closing it frees its place for one that talks.
-struct TSharePeers {
-    TPeerAllowList allowed;
-    std::chrono::seconds idleLimit{600};
-};
 
 // What a finished request did to the transmitter.
 enum class TPttChange { None, Keyed, Released };
@@ -114,8 +106,11 @@ private:
         bool dead = false;         // gone, or never reading its answers: dropped
     };
     struct TJob {
-        uint64_t clientId;   // 0: the server's own (the transmitter back to receive)
+        uint64_t clientId;   // 0: the server's own
         std::shared_ptr<IStreamSession> session;
+        // The server's own job: the transmitter back to receive, for a client that keyed it
+        // and went or a port that stops keyed.
+        static TJob ReturnToReceive() { return {0, nullptr}; }
     };
     struct TDone {
         uint64_t clientId;
@@ -134,6 +129,8 @@ private:
     void Drop(size_t index);
     void CollectDone();
     void Queue(TJob job);
+    // The transmitter keyed through this port goes back to receive; nobody owns it any more.
+    void QueueReturnToReceive();
     void Work();
 
     IStreamProtocol& protocol;
@@ -160,15 +157,15 @@ private:
 
 // A protocol's port: the protocol and the server that carries it, as one object. The derived
 // protocol stops the server in its destructor, while its sessions can still reach it.
-class TProtocolPort : protected IStreamProtocol {
+class TProtocolPort : public ISharePort, protected IStreamProtocol {
 public:
     TProtocolPort(TStreamLimits limits, const char* threadName) : server(*this, limits, threadName) { }
 
-    void Stop() { server.Stop(); }
-    bool Running() const { return server.Running(); }
-    const std::string& Address() const { return server.Address(); }
-    int Port() const { return server.Port(); }
-    const std::string& Error() const { return server.Error(); }
+    void Stop() override { server.Stop(); }
+    bool Running() const override { return server.Running(); }
+    const std::string& Address() const override { return server.Address(); }
+    int Port() const override { return server.Port(); }
+    const std::string& Error() const override { return server.Error(); }
     int ClientCount() const { return server.ClientCount(); }
 
 protected:

@@ -38,7 +38,20 @@ struct TBoundSocket {
     int port = 0;
 };
 bool ListenTcp(const std::string& address, int port, int backlog, TBoundSocket& bound, std::string& error);
-bool BindUdp(const std::string& address, int port, TBoundSocket& bound, std::string& error);
+
+// Whether other sockets may bind the same UDP port, as the listeners of a multicast group do.
+enum class TPortUse { Exclusive, Shared };
+enum class TBindResult { Bound, NotAnAddress, InUse, Failed };
+TBindResult BindUdp(const std::string& address, int port, TPortUse use, TBoundSocket& bound, std::string& error);
+
+bool IsMulticastAddress(const std::string& address);
+// Joins the IPv4 multicast group on every interface of this machine (programs beside this one
+// send on the loopback interface); false, with the reason in error, when none took it.
+bool JoinMulticast(const TSocket& socket, const std::string& group, std::string& error);
+// This machine's IPv4 addresses, one per interface, as text.
+std::vector<std::string> LocalAddresses();
+// Room for what arrives while the reader is busy.
+void SetReceiveBuffer(const TSocket& socket, int bytes);
 
 // A connection waiting on the listener (invalid when none waits). Small answers go out at
 // once, and what the peer leaves unread is bounded by sendBufferBytes.
@@ -52,7 +65,8 @@ TIo Send(const TSocket& socket, std::string_view data, size_t& count);
 
 // One waiting datagram (false when none waits); longer ones are cut at capacity.
 bool ReceiveFrom(const TSocket& socket, std::string& datagram, size_t capacity, sockaddr_storage& peer);
-void SendTo(const TSocket& socket, std::string_view datagram, const sockaddr_storage& peer);
+// False when the datagram did not go whole.
+bool SendTo(const TSocket& socket, std::string_view datagram, const sockaddr_storage& peer);
 
 // Ends a WaitForSockets() on another thread.
 class TWakeup {

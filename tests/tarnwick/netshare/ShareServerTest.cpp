@@ -15,6 +15,7 @@
 #include "WaitUntil.h"
 
 using namespace tarnwick::netshare;
+using platform::TPeerAllowList;
 using namespace tarnwick::test;
 using namespace std::chrono_literals;
 
@@ -103,7 +104,7 @@ TEST(ShareServer, BeyondLoopbackOnlyTheAllowedPeersAreServed)
     };
     for (const TCase& c : cases) {
         TShareServer server(Empty());
-        ASSERT_TRUE(server.Start("0.0.0.0", 0, {TPeerAllowList(c.allow)})) << server.Error();
+        ASSERT_TRUE(server.Start("0.0.0.0", 0, {{TPeerAllowList(c.allow)}})) << server.Error();
         TRawClient client(server.Port(), c.from);
         ASSERT_TRUE(client.connected) << c.from;
         if (c.served) {
@@ -119,7 +120,7 @@ TEST(ShareServer, BeyondLoopbackOnlyTheAllowedPeersAreServed)
 TEST(ShareServer, OneClientTooManyIsToldAndClosed)
 {
     TShareServer server(Empty());
-    ASSERT_TRUE(server.Start("127.0.0.1", 0));
+    ASSERT_TRUE(server.Start("127.0.0.1", 0, {}));
     std::vector<std::unique_ptr<TRawClient>> served;
     for (int i = 0; i < TShareServer::MaxClients; ++i) {
         served.push_back(std::make_unique<TRawClient>(server.Port()));
@@ -137,7 +138,7 @@ TEST(ShareServer, OneClientTooManyIsToldAndClosed)
 TEST(ShareServer, SilentClientIsClosedAfterTheIdleTime)
 {
     TShareServer server(Empty());
-    ASSERT_TRUE(server.Start("127.0.0.1", 0, {TPeerAllowList(), 1s}));
+    ASSERT_TRUE(server.Start("127.0.0.1", 0, {{TPeerAllowList(), 1s}}));
     TRawClient silent(server.Port());
     TRawClient talking(server.Port());
     ASSERT_EQ(silent.Ask("f"), NoRadio);
@@ -151,7 +152,7 @@ TEST(ShareServer, SilentClientIsClosedAfterTheIdleTime)
 TEST(ShareServer, OverLongLineIsRefusedAndTheNextServed)
 {
     TShareServer server(Empty());
-    ASSERT_TRUE(server.Start("127.0.0.1", 0));
+    ASSERT_TRUE(server.Start("127.0.0.1", 0, {}));
     TRawClient client(server.Port());
     for (size_t length : {MaxLineLength + 1, TShareServer::InputCapacity * 3}) {
         client.Send("b " + std::string(length, 'E') + "\n");
@@ -163,7 +164,7 @@ TEST(ShareServer, OverLongLineIsRefusedAndTheNextServed)
 TEST(ShareServer, ThousandVisitsLeaveNoDescriptorBehind)
 {
     TShareServer server(Empty());
-    ASSERT_TRUE(server.Start("127.0.0.1", 0));
+    ASSERT_TRUE(server.Start("127.0.0.1", 0, {}));
     {
         TRawClient warm(server.Port());
         warm.Ask("f");

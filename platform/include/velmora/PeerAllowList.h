@@ -1,4 +1,4 @@
-// Which machines may reach the network control port: addresses and CIDR ranges (IPv4 or
+// Which machines may reach a port of this station: addresses and CIDR ranges (IPv4 or
 // IPv6) written in one text, separated by commas or blanks. An empty list lets in this
 // computer alone (127.0.0.1 and ::1), so a port opened beyond loopback keys the
 // transmitter only for the machines the operator has named.
@@ -11,7 +11,7 @@
 
 #include <sys/socket.h>
 
-namespace tarnwick::netshare {
+namespace platform {
 
 class TPeerAllowList {
 public:
@@ -34,4 +34,4 @@ private:
     std::vector<std::string> rejected;
 };
 
-}   // namespace tarnwick::netshare
+}   // namespace platform

@@ -1,11 +1,11 @@
-#include "PeerAllowList.h"
+#include <velmora/PeerAllowList.h>
 
 #include <arpa/inet.h>
 #include <charconv>
 #include <cstring>
 #include <netinet/in.h>
 
-namespace tarnwick::netshare {
+namespace platform {
 
 namespace {
 
@@ -69,4 +69,4 @@ bool TPeerAllowList::Allows(const sockaddr_storage& peer) const
     return false;
 }
 
-}   // namespace tarnwick::netshare
+}   // namespace platform
