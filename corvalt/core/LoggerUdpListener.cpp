@@ -1,21 +1,14 @@
 #include "LoggerUdpListener.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
-#include <ifaddrs.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <pthread.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <condition_variable>
+#include <mutex>
 
-#include <velmora/Events.h>
+#include <netinet/in.h>
+
+#include <velmora/Thread.h>
+#include <velmora/UiThread.h>
 
 #include <TextHelpers.h>
-
-#include "TextFields.h"
 
 namespace {
 
@@ -25,41 +18,50 @@ constexpr int ReceiveBufferBytes = 4 * 1024 * 1024;
 constexpr size_t QueueCapacity = 10000;
 constexpr size_t MaxDatagram = 65536;
 
-bool IsMulticast(in_addr_t address)
-{
-    return (ntohl(address) & 0xf0000000u) == 0xe0000000u;
-}
-
-bool IsLoopback(uint32_t hostOrder)
-{
-    return (hostOrder & 0xff000000u) == 0x7f000000u;
-}
-
-// This computer's IPv4 addresses, host order.
-std::vector<uint32_t> LocalAddresses()
-{
-    std::vector<uint32_t> addresses;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return addresses;
-    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next)
-        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET)
-            addresses.push_back(ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr));
-    freeifaddrs(list);
-    return addresses;
-}
-
-bool ReadPort(const std::string& text, uint16_t& port)
+bool ReadPort(const std::string& text, int& port)
 {
     const std::string digits = Trim(text);
     if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    const long value = std::stol(digits);
-    port = static_cast<uint16_t>(value);
-    return value <= 65535;
+    port = std::stoi(digits);
+    return port <= 65535;
+}
+
+// Programs on this computer send from its loopback or from one of its interfaces.
+std::string WithThisComputer(const std::string& allowedPeers)
+{
+    std::string text = allowedPeers + " 127.0.0.1 ::1";
+    for (const std::string& local : platform::LocalAddresses())
+        text += " " + local;
+    return text;
+}
+
+TUdpPeer PeerOf(const sockaddr_storage& peer)
+{
+    const auto& from = reinterpret_cast<const sockaddr_in&>(peer);
+    return {ntohl(from.sin_addr.s_addr), ntohs(from.sin_port)};
 }
 
 }   // namespace
+
+struct TLoggerUdpListener::TInbox {
+    TDeliver deliver;
+    THear hear;
+    std::mutex lock;
+    std::condition_variable idle;
+    std::vector<TOtherContact> contacts;
+    std::vector<TWsjtxHeard> heard;
+    TLoggerUdpCounts counts;
+    bool open = true;
+    bool posted = false;       // a hand-over is queued on the user-interface thread
+    bool delivering = false;   // a hand-over is running there
+
+    bool Open()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return open;
+    }
+};
 
 TLoggerUdpListener::TLoggerUdpListener(TDeliver deliver, THear hear)
     : deliver(std::move(deliver)), hear(std::move(hear))
@@ -75,16 +77,13 @@ bool TLoggerUdpListener::Start(const std::string& address, const std::string& po
 {
     Stop();
     error.clear();
-    counts = {};
     if (!Open(address, port, allowedPeers)) {
-        if (socketFd >= 0)
-            close(socketFd);
-        socketFd = -1;
+        bound = {};
         return false;
     }
-    wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    event = PlatformCreateEvent(0);
-    listener = std::make_unique<TListenerThread>("cv-udp-deliver", event, [this] { Deliver(); });
+    inbox = std::make_shared<TInbox>();
+    inbox->deliver = deliver;
+    inbox->hear = hear;
     stopping = false;
     // Ended and joined by Stop(): the operator switching the port off, or the listener going
     // with the main window.
@@ -96,57 +95,37 @@ bool TLoggerUdpListener::Open(const std::string& address, const std::string& por
 {
     const std::string host =
         Trim(address).empty() || SameText(Trim(address), "localhost") ? LoopbackAddress : Trim(address);
-    sockaddr_in socketAddress{};
-    socketAddress.sin_family = AF_INET;
-    uint16_t portNumber = 0;
-    if (inet_pton(AF_INET, host.c_str(), &socketAddress.sin_addr) != 1 || !ReadPort(port, portNumber)) {
+    int portNumber = 0;
+    const bool multicast = platform::IsMulticastAddress(host);
+    std::string reason;
+    // A multicast group is shared with the other listeners of the station (GridTracker, JTAlert).
+    const platform::TBindResult result =
+        ReadPort(port, portNumber)
+            ? platform::BindUdp(host, portNumber,
+                                multicast ? platform::TPortUse::Shared : platform::TPortUse::Exclusive, bound, reason)
+            : platform::TBindResult::NotAnAddress;
+    switch (result) {
+    case platform::TBindResult::Bound: break;
+    case platform::TBindResult::NotAnAddress:
         error = "Contacts from other programs cannot be received: " + host + " port " + Trim(port) +
                 " is not an IPv4 address and port.";
         return false;
-    }
-    socketAddress.sin_port = htons(portNumber);
-    const bool multicast = IsMulticast(socketAddress.sin_addr.s_addr);
-    socketFd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    int yes = 1;
-    // A multicast group is shared with the other listeners of the station (GridTracker, JTAlert).
-    if (socketFd < 0 || (multicast && setsockopt(socketFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0) ||
-        bind(socketFd, reinterpret_cast<sockaddr*>(&socketAddress), sizeof socketAddress) != 0) {
-        error = errno == EADDRINUSE
-                    ? "UDP port " + std::to_string(portNumber) + " on " + host +
-                          " is in use by another program, so contacts from other programs cannot be received. "
-                          "Choose another port, or a multicast address that programs can share."
-                    : "Contacts from other programs cannot be received on " + host + " port " +
-                          std::to_string(portNumber) + ": " + std::strerror(errno);
+    case platform::TBindResult::InUse:
+        error = "UDP port " + std::to_string(portNumber) + " on " + host +
+                " is in use by another program, so contacts from other programs cannot be received. "
+                "Choose another port, or a multicast address that programs can share.";
+        return false;
+    case platform::TBindResult::Failed:
+        error = "Contacts from other programs cannot be received on " + reason;
         return false;
     }
-    const int bufferBytes = ReceiveBufferBytes;
-    setsockopt(socketFd, SOL_SOCKET, SO_RCVBUF, &bufferBytes, sizeof bufferBytes);
-    allowed.clear();
-    const std::vector<uint32_t> local = LocalAddresses();
-    allowed.insert(local.begin(), local.end());
-    for (const std::string& peer : SplitFields(allowedPeers, ',', true)) {
-        in_addr peerAddress{};
-        if (inet_pton(AF_INET, Trim(peer).c_str(), &peerAddress) == 1)
-            allowed.insert(ntohl(peerAddress.s_addr));
+    platform::SetReceiveBuffer(bound.socket, ReceiveBufferBytes);
+    allowed = platform::TPeerAllowList(WithThisComputer(allowedPeers));
+    if (multicast && !platform::JoinMulticast(bound.socket, host, reason)) {
+        error = "Contacts from other programs cannot be received: the multicast group " + host +
+                " could not be joined: " + reason;
+        return false;
     }
-    if (multicast) {
-        // Join on every interface: WSJT-X sends on the loopback interface unless told otherwise.
-        bool joined = false;
-        for (uint32_t interfaceAddress : local) {
-            ip_mreq request{};
-            request.imr_multiaddr = socketAddress.sin_addr;
-            request.imr_interface.s_addr = htonl(interfaceAddress);
-            joined = setsockopt(socketFd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0 || joined;
-        }
-        if (!joined) {
-            error = "Contacts from other programs cannot be received: the multicast group " + host +
-                    " could not be joined: " + std::strerror(errno);
-            return false;
-        }
-    }
-    socklen_t length = sizeof socketAddress;
-    getsockname(socketFd, reinterpret_cast<sockaddr*>(&socketAddress), &length);
-    boundPort = ntohs(socketAddress.sin_port);
     return true;
 }
 
@@ -154,32 +133,31 @@ void TLoggerUdpListener::Stop()
 {
     if (receiver.joinable()) {
         stopping = true;
-        const uint64_t one = 1;
-        (void)!write(wakeFd, &one, sizeof one);
+        wakeup.Wake();
         receiver.join();
+        wakeup.Clear();
     }
-    listener.reset();
-    if (event != 0)
-        PlatformCloseEvent(event);
-    event = 0;
-    for (int* fd : {&socketFd, &wakeFd}) {
-        if (*fd >= 0)
-            close(*fd);
-        *fd = -1;
+    if (inbox) {
+        std::unique_lock<std::mutex> guard(inbox->lock);
+        inbox->open = false;
+        inbox->contacts.clear();
+        inbox->heard.clear();
+        // Elsewhere than on the user-interface thread, a delivery running there ends first;
+        // on it, this is that delivery's own call (or none runs).
+        if (!platform::IsUiThread())
+            inbox->idle.wait(guard, [this] { return !inbox->delivering; });
     }
-    std::lock_guard<std::mutex> guard(lock);
-    queue.clear();
-    heardQueue.clear();
+    bound = {};
 }
 
 bool TLoggerUdpListener::Running() const
 {
-    return listener != nullptr;
+    return bound.socket.Valid();
 }
 
 int TLoggerUdpListener::BoundPort() const
 {
-    return boundPort;
+    return bound.port;
 }
 
 const std::string& TLoggerUdpListener::Error() const
@@ -189,38 +167,36 @@ const std::string& TLoggerUdpListener::Error() const
 
 TLoggerUdpCounts TLoggerUdpListener::Counts() const
 {
-    std::lock_guard<std::mutex> guard(lock);
-    return counts;
+    if (!inbox)
+        return {};
+    std::lock_guard<std::mutex> guard(inbox->lock);
+    return inbox->counts;
 }
 
 void TLoggerUdpListener::Receive()
 {
-    pthread_setname_np(pthread_self(), "logger-udp");
-    std::vector<uint8_t> buffer(MaxDatagram);
+    platform::NameThisThread("logger-udp");
+    std::string buffer;
+    std::vector<platform::TWaitItem> items{{wakeup.Handle(), true}, {bound.socket.Handle(), true}};
     while (!stopping) {
-        pollfd fds[2] = {{wakeFd, POLLIN, 0}, {socketFd, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0 && errno != EINTR)
+        if (!platform::WaitForSockets(items, -1))
             return;
-        if (fds[1].revents & POLLIN)
+        if (items[1].readable)
             ReadDatagrams(buffer);
     }
 }
 
-void TLoggerUdpListener::ReadDatagrams(std::vector<uint8_t>& buffer)
+void TLoggerUdpListener::ReadDatagrams(std::string& buffer)
 {
+    sockaddr_storage peer{};
     bool queued = false;
-    for (;;) {
-        sockaddr_in peer{};
-        socklen_t peerLength = sizeof peer;
-        const ssize_t size =
-            recvfrom(socketFd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
-        if (size < 0)
-            break;
-        const bool fromAllowed = Allowed(ntohl(peer.sin_addr.s_addr));
+    while (platform::ReceiveFrom(bound.socket, buffer, MaxDatagram, peer)) {
+        const bool fromAllowed = allowed.Allows(peer);
         TLoggerDatagram datagram;
         if (fromAllowed)
-            datagram = ReadLoggerDatagram(buffer.data(), static_cast<size_t>(size));
-        std::lock_guard<std::mutex> guard(lock);
+            datagram = ReadLoggerDatagram(reinterpret_cast<const uint8_t*>(buffer.data()), buffer.size());
+        std::lock_guard<std::mutex> guard(inbox->lock);
+        TLoggerUdpCounts& counts = inbox->counts;
         ++counts.Datagrams;
         if (!fromAllowed) {
             ++counts.Refused;
@@ -232,9 +208,9 @@ void TLoggerUdpListener::ReadDatagrams(std::vector<uint8_t>& buffer)
             ++counts.Heard;
             // Decodes come by the dozen every fifteen seconds; a full queue takes no more until
             // the user-interface thread has caught up.
-            if (hear && heardQueue.size() < QueueCapacity) {
-                datagram.Heard.From = {ntohl(peer.sin_addr.s_addr), ntohs(peer.sin_port)};
-                heardQueue.push_back(std::move(datagram.Heard));
+            if (hear && inbox->heard.size() < QueueCapacity) {
+                datagram.Heard.From = PeerOf(peer);
+                inbox->heard.push_back(std::move(datagram.Heard));
                 queued = true;
             }
             break;
@@ -242,49 +218,55 @@ void TLoggerUdpListener::ReadDatagrams(std::vector<uint8_t>& buffer)
         case TDatagramKind::Contacts:
             for (TOtherContact& contact : datagram.Contacts) {
                 ++counts.Contacts;
-                contact.From = {ntohl(peer.sin_addr.s_addr), ntohs(peer.sin_port)};
-                if (queue.size() >= QueueCapacity) {
+                contact.From = PeerOf(peer);
+                if (inbox->contacts.size() >= QueueCapacity) {
                     ++counts.Overflowed;
                     continue;
                 }
-                queue.push_back(std::move(contact));
+                inbox->contacts.push_back(std::move(contact));
                 queued = true;
             }
             break;
         }
     }
-    if (queued)
-        PlatformSetEvent(event);
+    std::lock_guard<std::mutex> guard(inbox->lock);
+    // One hand-over at a time takes all that has come meanwhile.
+    if (queued && !inbox->posted) {
+        inbox->posted = true;
+        platform::PostToUiThread([shared = inbox] { HandOver(shared); });
+    }
 }
 
-bool TLoggerUdpListener::Allowed(uint32_t peer) const
-{
-    return IsLoopback(peer) || allowed.contains(peer);
-}
-
-void TLoggerUdpListener::Deliver()
+void TLoggerUdpListener::HandOver(const std::shared_ptr<TInbox>& inbox)
 {
     std::vector<TOtherContact> contacts;
     std::vector<TWsjtxHeard> heard;
     {
-        std::lock_guard<std::mutex> guard(lock);
-        contacts.swap(queue);
-        heard.swap(heardQueue);
+        std::lock_guard<std::mutex> guard(inbox->lock);
+        inbox->posted = false;
+        if (!inbox->open)
+            return;
+        contacts.swap(inbox->contacts);
+        heard.swap(inbox->heard);
+        inbox->delivering = true;
     }
-    // Contacts first: a decode after a contact is answered with that contact filed.
+    // Contacts first: a decode after a contact is answered with that contact filed. The port
+    // may close while they are filed (a message box lets the operator untick it).
     if (!contacts.empty())
-        deliver(contacts);
-    if (!heard.empty())
-        hear(heard);
+        inbox->deliver(contacts);
+    if (!heard.empty() && inbox->Open())
+        inbox->hear(heard);
+    std::lock_guard<std::mutex> guard(inbox->lock);
+    inbox->delivering = false;
+    inbox->idle.notify_all();
 }
 
 bool TLoggerUdpListener::SendTo(const TUdpPeer& peer, const std::string& datagram) const
 {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(peer.Address);
-    to.sin_port = htons(peer.Port);
-    return socketFd >= 0 &&
-           sendto(socketFd, datagram.data(), datagram.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&to),
-                  sizeof to) == static_cast<ssize_t>(datagram.size());
+    sockaddr_storage to{};
+    auto& address = reinterpret_cast<sockaddr_in&>(to);
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(peer.Address);
+    address.sin_port = htons(peer.Port);
+    return bound.socket.Valid() && platform::SendTo(bound.socket, datagram, to);
 }

@@ -1,19 +1,19 @@
 // The UDP port where other programs on the station (WSJT-X, JTDX, JS8Call, fldigi) send the
 // contacts they logged. A receiving thread reads every datagram at once into a queue, so a
-// burst never overflows the socket while a contact is being written; the toolkit's listener
-// thread hands the queued contacts to the user-interface thread, which files them.
+// burst never overflows the socket while a contact is being written, and posts the queued
+// contacts to the user-interface thread, which files them; it never waits for that thread,
+// so the port can be closed at any time, even from inside a delivery.
 #pragma once
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <ListenerThread.h>
+#include <velmora/PeerAllowList.h>
+#include <velmora/Sockets.h>
 
 #include "OtherProgramContact.h"
 
@@ -41,11 +41,13 @@ public:
     TLoggerUdpListener& operator=(const TLoggerUdpListener&) = delete;
 
     // Opens the port: an IPv4 address (one in 224.0.0.0/4 joins that multicast group and
-    // shares the port) and a port number (0 picks a free one). allowedPeers lists the IPv4
-    // addresses of other computers whose contacts are taken; this computer's always are.
+    // shares the port) and a port number (0 picks a free one). allowedPeers lists the
+    // addresses and ranges of other computers whose contacts are taken (as the network
+    // control port's list); this computer's always are.
     // False, with Error() in words for the operator, when the port cannot be opened.
     bool Start(const std::string& address, const std::string& port, const std::string& allowedPeers);
-    // After this no contact is delivered any more.
+    // After this no contact is delivered any more; a delivery already running on the
+    // user-interface thread ends with the contacts it holds.
     void Stop();
     bool Running() const;
     int BoundPort() const;
@@ -55,26 +57,22 @@ public:
     bool SendTo(const TUdpPeer& peer, const std::string& datagram) const;
 
 private:
+    // What the receiving thread and the hand-overs queued on the user-interface thread share;
+    // a hand-over still queued after Stop() keeps it alive and finds it closed.
+    struct TInbox;
+
     bool Open(const std::string& address, const std::string& port, const std::string& allowedPeers);
     void Receive();
-    void ReadDatagrams(std::vector<uint8_t>& buffer);
-    bool Allowed(uint32_t peer) const;
-    void Deliver();
+    void ReadDatagrams(std::string& buffer);
+    static void HandOver(const std::shared_ptr<TInbox>& inbox);
 
     TDeliver deliver;
     THear hear;
-    int socketFd = -1;
-    int wakeFd = -1;
-    int boundPort = 0;
+    platform::TBoundSocket bound;
+    platform::TWakeup wakeup;
+    platform::TPeerAllowList allowed;
     std::string error;
-    std::set<uint32_t> allowed;
-    uintptr_t event = 0;
-    std::unique_ptr<TListenerThread> listener;
+    std::shared_ptr<TInbox> inbox;
     std::thread receiver;
     std::atomic<bool> stopping{false};
-
-    mutable std::mutex lock;
-    std::vector<TOtherContact> queue;
-    std::vector<TWsjtxHeard> heardQueue;
-    TLoggerUdpCounts counts;
 };

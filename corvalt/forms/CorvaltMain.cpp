@@ -21,8 +21,6 @@
 #include "K3PanelPicture.h"
 #include "KeyPanel.h"
 #include "LogGrid.h"
-#include "LoggerUdpListener.h"
-#include "WsjtxHighlighter.h"
 #include "RadioMenuItems.h"
 #include "AdifExport.h"
 #include "TfmAbout.h"
@@ -158,7 +156,7 @@ TfmCorvaltMain::~TfmCorvaltMain()
 {
     qApp->removeEventFilter(this);
     app.ContactLog.WaitForLoad();
-    loggerUdp.reset();
+    intake.Close();
     for (TListener* listener : {&radioListener, &logRequestListener, &msgOverListener, &msgStartListener})
         StopListener(*listener);
     sioLog.Stop();

@@ -15,7 +15,7 @@
 #include <ListenerThread.h>
 
 #include "LogLine.h"
-#include "OtherProgramLog.h"
+#include "OtherProgramIntake.h"
 #include "SerialIoLog.h"
 
 class QAction;
@@ -25,8 +25,6 @@ class TCorvaltApp;
 class TKeyPanel;
 class TK3PanelPicture;
 class TLogGrid;
-class TLoggerUdpListener;
-class TWsjtxHighlighter;
 struct TRadioEvents;
 struct TSessionResult;
 class TfmRadioParms;
@@ -118,7 +116,7 @@ private:
     // Contacts from other programs.
     void AcceptContactsFromOtherPrograms1Click();
     void OpenLoggerUdp();
-    void FileOtherContacts(std::vector<TOtherContact>& contacts);
+    TIntakeViews IntakeViews();
     void ShowFiledNote(const QString& text);
 
     // Worked before, and the views of the log.
@@ -146,15 +144,7 @@ private:
     bool autoCqCalling = false;
     TLogLine logLine;
     TSerialIoLog sioLog;
-    std::unique_ptr<TLoggerUdpListener> loggerUdp;
-    // Calls worked before, shown in WSJT-X's band activity while its contacts are accepted.
-    std::unique_ptr<TWsjtxHighlighter> highlighter;
-    TOtherProgramLog otherProgramLog;
-    bool diskFailureShown = false;
-    // Other programs' contacts that came before the last run's filing was completed: filed
-    // earlier, they would take its mark and miss the user log the operator resumes.
-    bool lastRunsFilingCompleted = false;
-    std::vector<TOtherContact> heldContacts;
+    TOtherProgramIntake intake{app, sioLog, IntakeViews()};
     // The worked-before answer the sending panel shows, empty for none.
     QString workedText;
     TListener radioListener, logRequestListener, msgOverListener, msgStartListener;

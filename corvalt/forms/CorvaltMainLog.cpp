@@ -78,10 +78,7 @@ void TfmCorvaltMain::CompleteLastRunsFiling()
     case TFiling::SerialIoLogLost: ShowSerialIoLogLost(); break;
     case TFiling::Filed: break;
     }
-    lastRunsFilingCompleted = true;
-    std::vector<TOtherContact> held = std::move(heldContacts);
-    if (!held.empty())
-        FileOtherContacts(held);
+    intake.LastRunsFilingCompleted();
 }
 
 void TfmCorvaltMain::ShowSerialIoLogLost()

@@ -35,8 +35,7 @@ void TfmCorvaltMain::ContactsChanged()
 {
     if (fmShowLog)
         fmShowLog->Refresh();
-    if (highlighter)
-        highlighter->LogChanged();
+    intake.LogChanged();
     ShowWorkedBefore();
     // A message box waits until the filing step has returned.
     for (const std::string& problem : app.Forwarder.TakeProblems())

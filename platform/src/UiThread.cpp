@@ -108,6 +108,11 @@ bool ApplicationShuttingDown()
     return Dispatcher().ShuttingDown();
 }
 
+void PostToUiThread(std::function<void()> fn)
+{
+    Dispatcher().Post(std::move(fn));
+}
+
 void RunOnUiThreadAndWait(const std::function<void()>& fn)
 {
     IUiDispatcher& dispatcher = Dispatcher();

@@ -1,5 +1,6 @@
 // The UDP port for other programs' contacts: what arrives is delivered, what is broken is
-// counted and dropped, a port in use is told in words, a multicast port is shared.
+// counted and dropped, a port in use is told in words, a multicast port is shared, and the
+// port can be closed from inside its own delivery.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <velmora/UiThread.h>
+
+#include "CorvaltApp.h"
 #include "LoggerUdpListener.h"
+#include "OtherProgramIntake.h"
+#include "SerialIoLog.h"
+#include "TempFolder.h"
 #include "WaitUntil.h"
 #include "WsjtxSender.h"
 
@@ -128,6 +135,89 @@ TEST_F(LoggerUdp, StoppedListenerDeliversNothingMore)
     // The port is free again for the next start.
     ASSERT_TRUE(listener.Start("127.0.0.1", std::to_string(port), "")) << listener.Error();
     EXPECT_EQ(Delivered(), 0u);
+}
+
+TEST_F(LoggerUdp, DeliveryThatClosesAndReopensThePortGoesOn)
+{
+    const int port = wsjtx::FreeUdpPort();
+    TLoggerUdpListener* self = nullptr;
+    std::atomic<int> reopened{0};
+    TLoggerUdpListener listener([&](std::vector<TOtherContact>& contacts) {
+        Collect()(contacts);
+        // The operator unticking and ticking the item while a contact is filed.
+        self->Stop();
+        reopened += self->Start("127.0.0.1", std::to_string(port), "") ? 1 : 0;
+    });
+    self = &listener;
+    ASSERT_TRUE(listener.Start("127.0.0.1", std::to_string(port), "")) << listener.Error();
+    wsjtx::TUdpSender sender(port);
+    constexpr int Contacts = 20;
+    for (int i = 0; i < Contacts; ++i) {
+        TLogged c;
+        c.Call = QString("K%1ABC").arg(i);
+        ASSERT_TRUE(sender.Send(wsjtx::QsoLogged(c)));
+        ASSERT_TRUE(WaitUntil([&] { return reopened == i + 1; })) << "contact " << i;
+    }
+    EXPECT_EQ(Delivered(), static_cast<size_t>(Contacts));
+}
+
+class OtherProgramIntake : public ::testing::Test {
+protected:
+    OtherProgramIntake()
+    {
+        app.Paths.LoggerUdpAddress = "127.0.0.1";
+        app.Paths.LoggerUdpPort = std::to_string(port);
+    }
+    std::vector<std::string> Notes()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return notes;
+    }
+
+    const int port = wsjtx::FreeUdpPort();
+    TTempFolder folder;
+    TCorvaltApp app{folder.Path};
+    TSerialIoLog sioLog;
+    std::mutex lock;
+    std::vector<std::string> notes;
+    std::atomic<bool> closeWhenFiled{true};
+    TOtherProgramIntake intake{app,
+                               sioLog,
+                               {[this](const std::string& note) {
+                                    {
+                                        std::lock_guard<std::mutex> guard(lock);
+                                        notes.push_back(note);
+                                    }
+                                    // A message box of the user log lets the operator untick the item.
+                                    if (closeWhenFiled)
+                                        intake.Close();
+                                },
+                                [] {}, [](const std::string&) {}, [] {}}};
+};
+
+TEST_F(OtherProgramIntake, PortClosedWhileAContactIsFiledOpensAgain)
+{
+    bool open = false;
+    platform::RunOnUiThreadAndWait([&] {
+        open = intake.Open();
+        intake.LastRunsFilingCompleted();
+    });
+    ASSERT_TRUE(open) << intake.Error();
+    wsjtx::TUdpSender sender(port);
+    ASSERT_TRUE(sender.Send(wsjtx::QsoLogged(TLogged())));
+    ASSERT_TRUE(WaitUntil([&] { return Notes().size() == 1; }));
+    platform::RunOnUiThreadAndWait([&] {
+        open = intake.IsOpen();
+        closeWhenFiled = false;
+    });
+    EXPECT_FALSE(open) << "closed from inside its filing";
+    platform::RunOnUiThreadAndWait([&] { open = intake.Open(); });
+    ASSERT_TRUE(open) << intake.Error();
+    TLogged next;
+    next.Call = "W1AW";
+    ASSERT_TRUE(sender.Send(wsjtx::QsoLogged(next)));
+    ASSERT_TRUE(WaitUntil([&] { return Notes().size() == 2; }));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"Logged K1ABC FT8 from WSJT-X", "Logged W1AW FT8 from WSJT-X"}));
 }
 
 }   // namespace

@@ -24,6 +24,9 @@ bool IsUiThread();
 // True once the application is closing down: hand-overs are no longer useful.
 bool ApplicationShuttingDown();
 
+// Queues fn to run on the user-interface thread and returns at once, whichever thread asks.
+void PostToUiThread(std::function<void()> fn);
+
 // Runs fn on the user-interface thread and waits for it; on that thread it runs at once.
 void RunOnUiThreadAndWait(const std::function<void()>& fn);
 
