@@ -92,4 +92,54 @@ TEST_F(OtherPrograms, PortInUseIsToldOnceAndTheChoiceUnticked)
     EXPECT_TRUE(app->Settings.WantsLoggerUdp);
 }
 
+// The operator unticks the item while a message of the filing is up: the port closes at once,
+// and the contact in hand is filed.
+class TUntickingOperator : public platform::IMessageService {
+public:
+    TUntickingOperator(QAction* item, platform::IMessageService& previous) : item(item), previous(previous)
+    {
+        platform::InstallMessageService(this);
+    }
+    ~TUntickingOperator() override { platform::InstallMessageService(&previous); }
+    platform::TMessageAnswer Show(platform::TMessageKind, const std::string&, const std::string& text) override
+    {
+        texts.push_back(text);
+        item->trigger();
+        return platform::TMessageAnswer::Ok;
+    }
+    QAction* item;
+    platform::IMessageService& previous;
+    std::vector<std::string> texts;
+};
+
+TEST_F(OtherPrograms, ItemUntickedWhileAContactIsFiledClosesThePort)
+{
+    const int port = wsjtx::FreeUdpPort();
+    UsePort(port);
+    StartWanting();
+    app->UserLogEnabled = true;
+    app->Settings.UserLogType = TUserLogType::Adif;
+    app->Settings.UserDefinedLogFile = install.Path + "no-such-folder/user.adi";
+    QAction* item = fmMain->Item("AcceptContactsFromOtherPrograms1");
+    wsjtx::TUdpSender sender(port);
+    {
+        TUntickingOperator op(item, recorder);
+        ASSERT_TRUE(sender.Send(wsjtx::QsoLogged(wsjtx::TLogged())));
+        ASSERT_TRUE(Serve([&] { return Lines() == 1; }));
+        ASSERT_EQ(op.texts.size(), 1u);
+        EXPECT_EQ(op.texts[0].rfind("This contact could not be written to the ADIF user log", 0), 0u) << op.texts[0];
+    }
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_FALSE(app->Settings.WantsLoggerUdp);
+
+    app->UserLogEnabled = false;
+    item->trigger();
+    ASSERT_TRUE(item->isChecked());
+    wsjtx::TLogged next;
+    next.Call = "W1AW";
+    ASSERT_TRUE(sender.Send(wsjtx::QsoLogged(next)));
+    ASSERT_TRUE(Serve([&] { return Lines() == 2; })) << DefaultLog();
+}
+
 }   // namespace
