@@ -84,10 +84,9 @@ bool TLoggerUdpListener::Start(const std::string& address, const std::string& po
     inbox = std::make_shared<TInbox>();
     inbox->deliver = deliver;
     inbox->hear = hear;
-    stopping = false;
     // Ended and joined by Stop(): the operator switching the port off, or the listener going
     // with the main window.
-    receiver = std::thread([this] { Receive(); });
+    receiver.Start([this] { Receive(); });
     return true;
 }
 
@@ -131,12 +130,7 @@ bool TLoggerUdpListener::Open(const std::string& address, const std::string& por
 
 void TLoggerUdpListener::Stop()
 {
-    if (receiver.joinable()) {
-        stopping = true;
-        wakeup.Wake();
-        receiver.join();
-        wakeup.Clear();
-    }
+    receiver.Stop();
     if (inbox) {
         std::unique_lock<std::mutex> guard(inbox->lock);
         inbox->open = false;
@@ -177,8 +171,8 @@ void TLoggerUdpListener::Receive()
 {
     platform::NameThisThread("logger-udp");
     std::string buffer;
-    std::vector<platform::TWaitItem> items{{wakeup.Handle(), true}, {bound.socket.Handle(), true}};
-    while (!stopping) {
+    std::vector<platform::TWaitItem> items{{receiver.WakeHandle(), true}, {bound.socket.Handle(), true}};
+    while (!receiver.Stopping()) {
         if (!platform::WaitForSockets(items, -1))
             return;
         if (items[1].readable)

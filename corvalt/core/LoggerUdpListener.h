@@ -4,15 +4,14 @@
 // contacts to the user-interface thread, which files them; it never waits for that thread,
 // so the port can be closed at any time, even from inside a delivery.
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <velmora/PeerAllowList.h>
+#include <velmora/ServingThread.h>
 #include <velmora/Sockets.h>
 
 #include "OtherProgramContact.h"
@@ -69,10 +68,8 @@ private:
     TDeliver deliver;
     THear hear;
     platform::TBoundSocket bound;
-    platform::TWakeup wakeup;
     platform::TPeerAllowList allowed;
     std::string error;
     std::shared_ptr<TInbox> inbox;
-    std::thread receiver;
-    std::atomic<bool> stopping{false};
+    platform::TServingThread receiver;
 };

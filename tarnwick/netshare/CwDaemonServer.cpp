@@ -37,19 +37,14 @@ bool TCwDaemonServer::Start(const std::string& address, int port, const TPortOpt
     peers = options.peers;
     if (platform::BindUdp(address, port, platform::TPortUse::Shared, bound, error) != platform::TBindResult::Bound)
         return false;
-    stopping = false;
     // Ended and joined by Stop(): switching the port off, or the port going with its slot.
-    thread = std::thread([this] { Serve(); });
+    serving.Start([this] { Serve(); });
     return true;
 }
 
 void TCwDaemonServer::Stop()
 {
-    if (thread.joinable()) {
-        stopping = true;
-        wakeup.Wake();
-        thread.join();
-    }
+    serving.Stop();
     // The port going away must not leave the transmitter keyed.
     ReleasePtt();
     armed.clear();
@@ -61,8 +56,8 @@ void TCwDaemonServer::Serve()
 {
     platform::NameThisThread("cwdaemon");
     std::vector<platform::TWaitItem> items;
-    while (!stopping) {
-        items = {{wakeup.Handle(), true, false}, {bound.socket.Handle(), true, false}};
+    while (!serving.Stopping()) {
+        items = {{serving.WakeHandle(), true, false}, {bound.socket.Handle(), true, false}};
         int timeout = -1;
         if (!owed.empty())
             timeout = KeyedCheckMs;
@@ -71,7 +66,7 @@ void TCwDaemonServer::Serve()
         if (!platform::WaitForSockets(items, timeout))
             break;
         if (items[0].readable)
-            wakeup.Clear();
+            serving.ClearWake();
         if (items[1].readable)
             Receive();
         SendKeyedReplies();

@@ -3,13 +3,12 @@
 // the datagrams and answers the "reply when keyed" requests once the radio has nothing left
 // to key. Datagrams from peers not on the allow-list are dropped unread.
 #pragma once
-#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include <velmora/ServingThread.h>
 #include <velmora/Sockets.h>
 
 #include "CwDaemonProtocol.h"
@@ -33,7 +32,7 @@ public:
 
     bool Start(const std::string& address, int port, const TPortOptions& options) override;
     void Stop() override;
-    bool Running() const override { return thread.joinable(); }
+    bool Running() const override { return serving.Running(); }
     const std::string& Address() const override { return bound.address; }
     int Port() const override { return bound.port; }
     const std::string& Error() const override { return error; }
@@ -54,9 +53,7 @@ private:
     TSharePeers peers;
     platform::TBoundSocket bound;
     std::string error;
-    platform::TWakeup wakeup;
-    std::atomic<bool> stopping{false};
-    std::thread thread;
+    platform::TServingThread serving;
 
     // Serving thread only.
     std::vector<TReply> armed;   // ESC h waiting for its text, one per peer

@@ -23,22 +23,17 @@ bool TStreamServer::Start(const std::string& address, int port, TSharePeers allo
     peers = std::move(allowedPeers);
     if (!platform::ListenTcp(address, port, limits.maxClients, bound, error))
         return false;
-    stopping = false;
     workerStopping = false;
     // Both are ended and joined by Stop(): switching the port off, or the port going with its
     // slot (at the latest when the library goes at the end of the process).
     worker = std::thread([this] { Work(); });
-    thread = std::thread([this] { Serve(); });
+    serving.Start([this] { Serve(); });
     return true;
 }
 
 void TStreamServer::Stop()
 {
-    if (thread.joinable()) {
-        stopping = true;
-        wakeup.Wake();
-        thread.join();
-    }
+    serving.Stop();
     clients.clear();
     clientCount = 0;
     if (worker.joinable()) {
@@ -62,13 +57,13 @@ void TStreamServer::Serve()
 {
     platform::NameThisThread(threadName);
     std::vector<platform::TWaitItem> items;
-    while (!stopping) {
+    while (!serving.Stopping()) {
         // Before waiting: a client whose answer overflowed just now would otherwise linger
         // until some other client stirs.
         CollectDone();
         DropDead();
         items.clear();
-        items.push_back({wakeup.Handle(), true, false});
+        items.push_back({serving.WakeHandle(), true, false});
         items.push_back({bound.socket.Handle(), true, false});
         for (const TClient& client : clients)
             items.push_back({client.socket.Handle(), !client.inputEnded && client.input.size() < limits.inputCapacity,
@@ -76,7 +71,7 @@ void TStreamServer::Serve()
         if (!platform::WaitForSockets(items, WaitTimeout()))
             break;
         if (items[0].readable)
-            wakeup.Clear();
+            serving.ClearWake();
         // Clients by position in items: those accepted below come after and wait for the next round.
         size_t served = items.size() - 2;
         for (size_t i = 0; i < served; ++i) {
@@ -295,7 +290,7 @@ void TStreamServer::Work()
             std::lock_guard<std::mutex> guard(jobLock);
             done.push_back(std::move(result));
         }
-        wakeup.Wake();
+        serving.Wake();
     }
 }
 

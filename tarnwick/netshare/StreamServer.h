@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include <velmora/ServingThread.h>
 #include <velmora/Sockets.h>
 
 #include "SharePort.h"
@@ -87,7 +88,7 @@ public:
     // machine or the port is taken (the reason in Error()).
     bool Start(const std::string& address, int port, TSharePeers peers = {});
     void Stop();
-    bool Running() const { return thread.joinable(); }
+    bool Running() const { return serving.Running(); }
     const std::string& Address() const { return bound.address; }
     int Port() const { return bound.port; }
     const std::string& Error() const { return error; }
@@ -139,13 +140,11 @@ private:
     TSharePeers peers;
     platform::TBoundSocket bound;
     std::string error;
-    platform::TWakeup wakeup;
-    std::atomic<bool> stopping{false};
     std::atomic<int> clientCount{0};
     std::vector<TClient> clients;   // serving thread only
     uint64_t nextClientId = 1;
     uint64_t pttOwner = 0;   // the client whose request keyed the transmitter, gone or not
-    std::thread thread;
+    platform::TServingThread serving;
 
     std::mutex jobLock;
     std::condition_variable jobReady;
