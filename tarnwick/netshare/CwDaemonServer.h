@@ -13,7 +13,7 @@
 #include <velmora/Sockets.h>
 
 #include "CwDaemonProtocol.h"
-#include "RigKeying.h"
+#include "RigOperations.h"
 #include "StreamServer.h"
 
 namespace tarnwick::netshare {
