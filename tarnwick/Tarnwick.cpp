@@ -291,7 +291,7 @@ void CHANGEFREQUENCY(int32_t frequencyHz, int32_t radioId)
 
 void GETFREQUENCY(int32_t* frequencyHz, int32_t radioId)
 {
-    Get<int32_t>(frequencyHz, radioId, 0, [](TElecraftRadio& radio) { return radio.State().displayFrequency; });
+    Get<int32_t>(frequencyHz, radioId, 0, [](TElecraftRadio& radio) { return radio.State().vfoAFrequency; });
 }
 
 void READFREQUENCY(int32_t radioId)
@@ -603,13 +603,9 @@ void SETRADIOFOCUSTOPAGING(int32_t radioId)
     });
 }
 
-void SETCENTEREDFORMSINFO(int32_t first, int32_t second, int32_t third, int32_t fourth, uint8_t flag)
-{
-    const TCenteringInfo info{{first, second, third, fourth}, flag};
-    Library().SetCenteringInfo(info);
-    for (int radioId = 1; radioId <= 2; ++radioId)
-        WithRadio(radioId, [&](TElecraftRadio& radio) { radio.SetCenteringInfo(info); });
-}
+// The host tells where its main window is; the driver's windows place themselves beside the
+// window in front, so the rectangle changes nothing.
+void SETCENTEREDFORMSINFO(int32_t, int32_t, int32_t, int32_t, uint8_t) { }
 
 // ---- session clock ----
 

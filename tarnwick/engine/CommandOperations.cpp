@@ -1,8 +1,7 @@
-// The commands the driver gives the radio: texts, the pause after each, and the values
-// the driver takes over at once instead of waiting for the reply.
+// The commands the driver gives the radio: texts and the pause after each. The radio's
+// picture changes only when the radio reports the new value.
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include <velmora/Thread.h>
 
@@ -17,6 +16,8 @@ namespace {
 
 constexpr int32_t HighestFrequencyHz = 54000000;
 constexpr int GainSettleMs = 25;
+// A read-back after a level set: a poll cycle's worth of waiting at most.
+constexpr int ReadBackMs = 200;
 
 // A small command text assembled on the stack: mnemonic, fixed-width numbers, ";".
 class TCommandText {
@@ -64,11 +65,10 @@ bool TElecraftRadio::SetVfoA(int32_t frequencyHz)
 {
     if (frequencyHz < 0 || frequencyHz > HighestFrequencyHz)
         return false;
-    auto [oldFrequency, oldMode] = ChangeState([&](TRadioState& state) {
-        return std::pair{std::exchange(state.vfoAFrequency, frequencyHz), state.vfoAMode};
-    });
-    bool bandChanged = BandOfFrequency(oldFrequency) != BandOfFrequency(frequencyHz);
-    Send(TCommandText().Text("FA").Digits(frequencyHz, 11).Text(";").View(), 100);
+    const TRadioState before = State();
+    const int oldMode = before.modeIndex;
+    const bool bandChanged = BandOfFrequency(before.vfoAFrequency) != BandOfFrequency(frequencyHz);
+    SetVfoADirect(frequencyHz);
     QueryNoWait(TQuery::ReadVfoA);
     if (bandChanged && Options().maintainMode) {
         // Sideband follows the band: lower below 20 m, upper from 20 m up.
@@ -85,8 +85,7 @@ bool TElecraftRadio::SetVfoB(int32_t frequencyHz)
 {
     if (frequencyHz < 0 || frequencyHz > HighestFrequencyHz)
         return false;
-    Send(TCommandText().Text("FB").Digits(frequencyHz, 11).Text(";").View(), 100);
-    ChangeState([&](TRadioState& state) { state.vfoBFrequency = frequencyHz; });
+    SetVfoBDirect(frequencyHz);
     return true;
 }
 
@@ -117,12 +116,6 @@ void TElecraftRadio::SetAntenna(char antenna)
 {
     Send(TCommandText().Text("AN").Text(std::string_view(&antenna, 1)).Text(";").View(), 100);
     Query(TQuery::ReadMode);
-}
-
-void TElecraftRadio::SetAutoInfo(int mode)
-{
-    Send(TCommandText().Text("AI").Digits(mode, 1).Text(";").View(), 100);
-    Query(TQuery::ReadAutoInfo);
 }
 
 void TElecraftRadio::SetK3Mode(int mode)
@@ -158,9 +151,9 @@ void TElecraftRadio::SetSplit(bool on)
     QueryNoWait(TQuery::ReadInfo);
 }
 
-void TElecraftRadio::SetDataMode(int dataMode)
+void TElecraftRadio::SetDataMode(TDataMode dataMode)
 {
-    if (dataMode < 0 || dataMode > 3)
+    if (dataMode < DataA || dataMode > PskD)
         return;
     Send(TCommandText().Text("DT").Digits(dataMode, 1).Text(";").View(), 100);
     QueryNoWait(TQuery::ReadDataMode);
@@ -191,7 +184,6 @@ void TElecraftRadio::SetRitOffset(bool minus, int value)
 void TElecraftRadio::SetAfGain(int value)
 {
     Send(TCommandText().Text("AG").Digits(value, 3).Text(";").View(), GainSettleMs);
-    ChangeState([&](TRadioState& state) { state.mainAfGain = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetSubAfGain(double value)
@@ -202,7 +194,6 @@ void TElecraftRadio::SetSubAfGain(double value)
 void TElecraftRadio::SetRfGain(int value)
 {
     Send(TCommandText().Text("RG").Digits(value, 3).Text(";").View(), GainSettleMs);
-    ChangeState([&](TRadioState& state) { state.rfGain = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetSubRfGain(double value)
@@ -218,7 +209,6 @@ void TElecraftRadio::SetBandwidth(int value)
 void TElecraftRadio::SetKeyerSpeed(int value)
 {
     Send(TCommandText().Text("KS").Digits(value, 3).Text(";").View(), GainSettleMs);
-    ChangeState([&](TRadioState& state) { state.keyerSpeed = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetKeyerSpeedLimited(int value)
@@ -231,33 +221,16 @@ void TElecraftRadio::SetKeyerSpeedLimited(int value)
 void TElecraftRadio::SetPower(int value)
 {
     Send(TCommandText().Text("PC").Digits(value, 3).Text(";").View(), GainSettleMs);
-    ChangeState([&](TRadioState& state) { state.powerWatts = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetMicGain(int value)
 {
     Send(TCommandText().Text("MG").Digits(value, 3).Text(";").View(), GainSettleMs);
-    ChangeState([&](TRadioState& state) { state.micGain = static_cast<int16_t>(value); });
 }
 
 void TElecraftRadio::SetMenu(std::string_view threeCharacters)
 {
     SendCommand(TCommandText().Text("MN").Text(threeCharacters.substr(0, 3)).Text(";").View());
-}
-
-void TElecraftRadio::ExitMenu()
-{
-    SendCommand("MN255;");
-}
-
-void TElecraftRadio::MenuUp()
-{
-    SendCommand("UP;");
-}
-
-void TElecraftRadio::MenuDown()
-{
-    SendCommand("DN;");
 }
 
 void TElecraftRadio::PowerOff()
@@ -278,15 +251,6 @@ void TElecraftRadio::Press(TSwitch switchId)
 void TElecraftRadio::SendK2Switch(std::string_view code)
 {
     SendCommand(TCommandText().Text("SW").Text(code.substr(0, 2)).Text(";").View());
-}
-
-void TElecraftRadio::UnlockBothVfos()
-{
-    for (int i = 0; i < 2; ++i) {
-        SendCommand("LK0;");
-        Press(TSwitch::VfoAB);
-    }
-    ChangeState([](TRadioState& state) { state.lockState = 0; });
 }
 
 void TElecraftRadio::CycleAgc()
@@ -310,6 +274,13 @@ void TElecraftRadio::ChangeAfGainByOne(bool up)
     // The radio's AF gain runs from 0 to 255; stepping past either end changes nothing.
     int value = State().mainAfGain + (up ? 1 : -1);
     SetAfGain(value < 0 ? 0 : value > 255 ? 255 : value);
+    // A key held down steps on from what the radio took, not from the last poll's reading.
+    ReadBack(TQuery::ReadAfGain);
+}
+
+void TElecraftRadio::ReadBack(TQuery query)
+{
+    Ask(query, ReadBackMs, [](const TRadioState&) { return true; });
 }
 
 int32_t TElecraftRadio::PageTarget(bool up) const

@@ -358,6 +358,7 @@ void TElecraftRadio::ChangePaddleSpeed(int speed)
     if (!Options().paddleTracksExternal)
         return;
     SetKeyerSpeed(speed);
+    ReadBack(TQuery::ReadKeyerSpeed);
     RefreshPanelFromAnyThread();
 }
 
@@ -365,6 +366,7 @@ void TElecraftRadio::IncrementPaddleSpeed(int step)
 {
     int speed = State().keyerSpeed + step;
     SetKeyerSpeed(speed);
+    ReadBack(TQuery::ReadKeyerSpeed);
     RefreshPanelFromAnyThread();
 }
 

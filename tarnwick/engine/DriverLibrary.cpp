@@ -71,7 +71,7 @@ void TDriverLibrary::DisconnectRadio(int radioId)
         // windows let go of the radio on the user-interface thread, where they use it.
         radio->CloseLink();
         WithWindows([&](IDriverWindows& windows) { windows.ReleaseRadio(*radio); });
-        radio->UnbindLargePanel();
+        radio->SetLargePanelShowing(false);
         radio.reset();
     }
     if (bothEmpty)
@@ -124,18 +124,6 @@ std::string TDriverLibrary::SettingsDirectory() const
     return directory.empty() ? LibraryFolder() : directory;
 }
 
-void TDriverLibrary::SetCenteringInfo(const TCenteringInfo& info)
-{
-    std::lock_guard<std::mutex> guard(centeringLock);
-    centering = info;
-}
-
-TCenteringInfo TDriverLibrary::CenteringInfo() const
-{
-    std::lock_guard<std::mutex> guard(centeringLock);
-    return centering;
-}
-
 TPanelHost TDriverLibrary::PanelHost()
 {
     TPanelHost host;
@@ -158,7 +146,6 @@ namespace {
 void CloseLargePanel(TElecraftRadio& radio, IDriverWindows& windows)
 {
     windows.CloseLargePanel(radio);
-    radio.UnbindLargePanel();
     radio.SetLargePanelShowing(false);
 }
 
@@ -207,8 +194,6 @@ void OpenLargePanel(TElecraftRadio& radio, const std::string& radioDirectory)
         radio.Panels().SmallClosed();
     }
     windows->OpenLargePanel(radio, TDriverLibrary::Instance().titleBarFlag);
-    if (radio.Model() == ModelK3)
-        radio.BindLargePanel();
     radio.SetLargePanelShowing(true);
     radio.RefreshPanelFromAnyThread();
 }
@@ -222,7 +207,6 @@ void OpenSmallPanel(TElecraftRadio& radio, const std::string& radioDirectory)
         CloseLargePanel(radio, *windows);
     radio.SetSettingsPaths(radioDirectory);
     windows->OpenSmallPanel(radio, TDriverLibrary::Instance().titleBarFlag);
-    radio.SetProcessingEnabled(true);
     radio.Panels().SmallOpened();
 }
 

@@ -71,8 +71,6 @@ public:
     std::atomic<platform::TDateTime> sessionStart{0}, sessionEndA{0}, sessionEndB{0};
     std::atomic<bool> titleBarFlag{false};
     // The host sets where dialogs are centred from any of its threads.
-    void SetCenteringInfo(const TCenteringInfo& info);
-    TCenteringInfo CenteringInfo() const;
 
 private:
     mutable std::mutex slotLock;
@@ -81,8 +79,6 @@ private:
     // Connecting and disconnecting run one at a time.
     mutable std::mutex connectLock;
     std::unique_ptr<TDisplayManagerThread> displayManager;
-    mutable std::mutex centeringLock;
-    TCenteringInfo centering;
 };
 
 // Panel windows of one radio, opened by the display tick.

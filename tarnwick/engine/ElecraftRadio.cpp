@@ -180,12 +180,11 @@ void TElecraftRadio::CloseLink()
 bool TElecraftRadio::AskAndAwait(std::string_view question, int timeoutMs)
 {
     const int answer = AnswerKindOf(question);
-    lastReplyKind = -1;
+    const uint32_t heard = RepliesOf(answer);
     SendCommand(question);
     if (timeoutMs <= 0)
         return false;
-    // Replies are taken in on the user-interface thread, which may be this one.
-    return platform::WaitServingUiThread([&] { return lastReplyKind == answer; }, timeoutMs);
+    return AwaitAnswer(answer, heard, timeoutMs, [](const TRadioState&) { return true; }) == TReplyWait::Settled;
 }
 
 void TElecraftRadio::AwaitFirstAnswer(int timeoutMs)
@@ -267,21 +266,45 @@ TRadioState TElecraftRadio::State() const
     return radioState;
 }
 
-TReplyWait TElecraftRadio::AwaitReply(int64_t sinceMs, int timeoutMs,
-                                      const std::function<bool(const TRadioState&)>& settled) const
+uint32_t TElecraftRadio::RepliesOf(int kind) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    std::unique_lock<std::mutex> guard(stateLock);
-    for (;;) {
-        const bool heard = lastReplyMs > sinceMs;
-        if (heard && settled(radioState))
-            return TReplyWait::Settled;
-        if (replyHeard.wait_until(guard, deadline) == std::cv_status::timeout) {
-            if (lastReplyMs <= sinceMs)
-                return TReplyWait::Silent;
-            return settled(radioState) ? TReplyWait::Settled : TReplyWait::Answered;
-        }
+    std::lock_guard<std::mutex> guard(stateLock);
+    return kind >= 0 ? repliesOfKind[kind] : 0;
+}
+
+TReplyWait TElecraftRadio::Ask(TQuery query, int timeoutMs, const std::function<bool(const TRadioState&)>& settled)
+{
+    const int answer = AnswerKindOf(QuerySpec(query).text);
+    const uint32_t heard = RepliesOf(answer);
+    QueryNoWait(query);
+    return AwaitAnswer(answer, heard, timeoutMs, settled);
+}
+
+// A reply of the kind already on its way when the question went out may still show the old
+// value: only the deadline tells that the radio kept another.
+TReplyWait TElecraftRadio::AwaitAnswer(int kind, uint32_t heard, int timeoutMs,
+                                       const std::function<bool(const TRadioState&)>& settled) const
+{
+    auto outcome = [&] {   // state lock held
+        if (kind < 0 || repliesOfKind[kind] == heard)
+            return TReplyWait::Silent;
+        return settled(radioState) ? TReplyWait::Settled : TReplyWait::Answered;
+    };
+    if (platform::IsUiThread()) {
+        // Replies are taken in on this thread: it serves them while it waits.
+        TReplyWait result = TReplyWait::Silent;
+        platform::WaitServingUiThread(
+            [&] {
+                std::lock_guard<std::mutex> guard(stateLock);
+                result = outcome();
+                return result == TReplyWait::Settled;
+            },
+            timeoutMs);
+        return result;
     }
+    std::unique_lock<std::mutex> guard(stateLock);
+    replyHeard.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return outcome() == TReplyWait::Settled; });
+    return outcome();
 }
 
 bool TElecraftRadio::PortOpen() const

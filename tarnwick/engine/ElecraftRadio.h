@@ -95,7 +95,7 @@ public:
     void SendCommand(std::string_view text) override;
     void Send(std::string_view text, int waitMs);
     void Query(TQuery query);
-    void QueryNoWait(TQuery query) override;
+    void QueryNoWait(TQuery query);
 
     // --- what programs sharing the radio see (IRigControl) ---
     int Model() const override { return model; }
@@ -103,8 +103,7 @@ public:
     // The whole picture, copied under the state lock.
     TRadioState State() const override;
     int64_t LastReplyMs() const override { return lastReplyMs; }
-    TReplyWait AwaitReply(int64_t sinceMs, int timeoutMs,
-                          const std::function<bool(const TRadioState&)>& settled) const override;
+    TReplyWait Ask(TQuery query, int timeoutMs, const std::function<bool(const TRadioState&)>& settled) override;
     bool CwBusy() const override;
 
     // --- replies (user-interface thread) ---
@@ -121,15 +120,13 @@ public:
     bool SetVfoB(int32_t frequencyHz) override;
     void SetVfoADirect(int32_t frequencyHz) override;
     void SetMode(int modeIndex) override;
-    void SetAutoInfo(int mode);
     void SetRit(bool on) override;
     void SetXit(bool on) override;
     // Keys the transmitter ("TX;") or returns it to receive ("RX;").
     void SetTransmit(bool on) override;
     // Transmits on VFO B while receiving on A.
     void SetSplit(bool on) override;
-    // 0 DATA A, 1 AFSK A, 2 FSK D, 3 PSK D, for DATA and DATA-REV.
-    void SetDataMode(int dataMode) override;
+    void SetDataMode(TDataMode dataMode) override;
     void ClearRit() override;
     void RitUp(int waitMs);
     void RitDown(int waitMs);
@@ -140,15 +137,12 @@ public:
     void SetKeyerSpeed(int value) override;
     void SetKeyerSpeedLimited(int value) override;
     void SetPower(int value) override;
+    void SetMicGain(int value) override;
     void SetMenu(std::string_view threeCharacters) override;
-    void ExitMenu();
-    void MenuUp();
-    void MenuDown();
     void PowerOff();
     void SendSwitch(bool hold, std::string_view code) override;
     void Press(TSwitch switchId);
     void SendK2Switch(std::string_view code) override;
-    void UnlockBothVfos();
     void CycleAgc() override;
     void ChangeAfGainByOne(bool up);
     int32_t PageTarget(bool up) const override;
@@ -189,23 +183,18 @@ public:
     TDriverSettings Settings() const;
 
     // --- panels (flags the display manager reads; the windows act through IPanelActions) ---
+    // Closed, the level boxes are the refresh's again for the next panel.
     void SetLargePanelShowing(bool showing);
-    // The large K3 panel is open: every processed reply refreshes it from then on.
-    void BindLargePanel();
-    void UnbindLargePanel();
-    bool LargePanelBound() const { return largePanelBound; }
+    // The large K3 panel is open: every processed reply refreshes it.
+    bool LargePanelBound() const { return panels.Shown() == TPanelShown::Large; }
     // Refreshes a bound large panel; safe from any thread.
     void RefreshPanelFromAnyThread();
     bool Paging() const { return vfoAKnobPaging; }
-    void SetCenteringInfo(const TCenteringInfo& info);
-    TCenteringInfo CenteringInfo() const;
 
     // --- identity and link ---
     TPortSettings PortSettings() const { return ReadRecord(line); }
     // The entry points that hand over event handles (the radio's own comes with Connect).
     template <class Change> void ChangeEvents(Change change) { ChangeRecord(events, change); }
-    // Replies are interpreted only while this is on.
-    void SetProcessingEnabled(bool enabled) { processingEnabled = enabled; }
 
     // --- the lists (they guard themselves) ---
     const TRadioLists& Lists() const { return lists; }
@@ -268,6 +257,8 @@ private:
     THostEvents Events() const { return ReadRecord(events); }
     // Used by the operations above only.
     bool PortOpen() const;
+    // Asks for a value just set, so that what is read next is what the radio took.
+    void ReadBack(TQuery query);
     void SetVfoBDirect(int32_t frequencyHz);
     void SetModeDigit(char digit);
     void SetAntenna(char antenna);
@@ -275,7 +266,6 @@ private:
     void SetK2Mode(int mode);
     void SetSubAfGain(double value);
     void SetSubRfGain(double value);
-    void SetMicGain(int value);
     TSettingsModel SettingsModel() const;
     void StoreLargePanelBounds(const TPanelBounds& bounds);
     void StoreSmallPanelBounds(const TPanelBounds& bounds);
@@ -287,6 +277,11 @@ private:
     void AwaitFirstAnswer(int timeoutMs);
     // Sends the question and waits at most timeoutMs for its answer; true when it came.
     bool AskAndAwait(std::string_view question, int timeoutMs);
+    // Replies of the kind read so far; a wait counts those read after its question.
+    uint32_t RepliesOf(int kind) const;
+    // Until a reply of `kind` beyond the `heard` first leaves the state `settled`, or the time is up.
+    TReplyWait AwaitAnswer(int kind, uint32_t heard, int timeoutMs,
+                           const std::function<bool(const TRadioState&)>& settled) const;
     // A completed reply, copied out of the parser so that a modal window opened while it is
     // handled may let further replies through.
     struct TReply {
@@ -373,7 +368,6 @@ private:
     std::atomic<bool> linkOpen{false};
     // Steady-clock milliseconds of the last complete reply.
     std::atomic<int64_t> lastReplyMs{0};
-    std::atomic<bool> processingEnabled{true};
 
     TRadioLists lists;
 
@@ -395,15 +389,11 @@ private:
     std::atomic<int16_t> savedPower{0};
     std::atomic<bool> savedAtu{false};
 
-    // The large K3 panel is open: every processed reply refreshes it.
-    std::atomic<bool> largePanelBound{false};
     // Level boxes the refresh writes; the operator's edit suspends one.
     std::atomic<bool> levelShown[PanelLevelCount] = {true, true, true, true, true, true, true};
     std::atomic<bool> vfoAKnobPaging{false};
     std::atomic<bool> menuDisplay{true};
     std::atomic<int> knobStepHz{10};
-    mutable std::mutex centeringLock;
-    TCenteringInfo centering;
 
     mutable std::mutex commandLock;
     char command[CommandCapacity] = {};
@@ -417,9 +407,8 @@ private:
     // Woken after each reply has changed the picture, for those awaiting an answer.
     mutable std::condition_variable replyHeard;
     TRadioState radioState;
-    // The kind of the last reply taken in (-1 after a question went out), for the connection
-    // sequence, which goes on as soon as a question is answered.
-    std::atomic<int> lastReplyKind{-1};
+    // Replies read of each kind: a question is answered by the first of its kind after it.
+    uint32_t repliesOfKind[ReplyKindCount] = {};
     // The readings at the last radio-state signal; none yet on a new link.
     std::optional<THostReadings> signalledReadings;
 

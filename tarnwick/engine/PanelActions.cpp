@@ -74,6 +74,11 @@ void TElecraftRadio::SetLevel(TPanelLevel level, int value)
     case TPanelLevel::Power: SetPower(value); break;
     case TPanelLevel::MicGain: SetMicGain(value); break;
     }
+    static constexpr TQuery ReadBacks[PanelLevelCount] = {
+        TQuery::ReadAfGain,     TQuery::ReadSubAfGain, TQuery::ReadRfGain,  TQuery::ReadSubRfGain,
+        TQuery::ReadKeyerSpeed, TQuery::ReadPower,     TQuery::ReadMicGain,
+    };
+    ReadBack(ReadBacks[static_cast<int>(level)]);
 }
 
 void TElecraftRadio::EditingLevel(TPanelLevel level, bool editing)
@@ -152,8 +157,7 @@ void TElecraftRadio::LargePanelClosed(const TPanelBounds& rectangle)
 {
     StoreLargePanelBounds(rectangle);
     SaveSettings();
-    panels.LargeClosed();
-    UnbindLargePanel();
+    SetLargePanelShowing(false);
 }
 
 int32_t TElecraftRadio::BandLimitLow(int32_t frequencyHz, int mode) const
@@ -190,24 +194,9 @@ std::vector<TQuickMemory> TElecraftRadio::QuickMemories() const
     return lists.QuickMemories();
 }
 
-void TElecraftRadio::BindLargePanel()
-{
-    largePanelBound = true;
-    LoadSettings();
-}
-
-void TElecraftRadio::UnbindLargePanel()
-{
-    // Replies are processed on the user-interface thread, where this runs: no refresh is
-    // in flight, so the panel lets go at once instead of pausing the radio for seconds.
-    largePanelBound = false;
-    for (std::atomic<bool>& shown : levelShown)
-        shown = true;
-}
-
 void TElecraftRadio::RefreshPanel()
 {
-    if (!largePanelBound)
+    if (!LargePanelBound())
         return;
     if (IDriverWindows* windows = WindowsOnUiThread())
         windows->RefreshLargePanel(*this, Snapshot());
@@ -215,20 +204,8 @@ void TElecraftRadio::RefreshPanel()
 
 void TElecraftRadio::RefreshPanelFromAnyThread()
 {
-    if (largePanelBound)
+    if (LargePanelBound())
         WithWindows([this](IDriverWindows&) { RefreshPanel(); });
-}
-
-void TElecraftRadio::SetCenteringInfo(const TCenteringInfo& info)
-{
-    std::lock_guard<std::mutex> guard(centeringLock);
-    centering = info;
-}
-
-TCenteringInfo TElecraftRadio::CenteringInfo() const
-{
-    std::lock_guard<std::mutex> guard(centeringLock);
-    return centering;
 }
 
 }   // namespace tarnwick

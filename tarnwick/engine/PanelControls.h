@@ -1,5 +1,5 @@
-// The front panel's controls as rows: what each is called, what it may hold and which
-// command or switch sets it on the radio. The panels, the K3 hot zones, the engine's limits
+// The front panel's controls as rows: what each is called and what it may hold, and the
+// switches the panels press. The panels, the K3 hot zones, the engine's limits
 // and the network port read these rows rather than keeping numbers of their own.
 #pragma once
 #include <cstddef>
@@ -38,26 +38,26 @@ struct TPanelControlRow {
     std::string_view tabStopId;    // its name in the settings file's TAB= lines, empty when none
     int low, high;                 // what the operator can set from a panel
     TSliderSteps slider;
-    std::string_view command;   // the CAT command that sets it
 };
 
 // The keyer speed is 8 to 50 everywhere: the K3 takes KS008 to KS050; a K2 holds anything
-// below its own 9 at 9 by itself. Main RF gain is 0 to 250, what the radio's RG takes.
+// below its own 9 at 9 by itself. Main RF gain is 0 to 250, what the radio's RG takes. The
+// power reaches 110 W, a K3 with its 100 W amplifier at the top of its PC range.
 // Index = TPanelControl value.
 inline constexpr TPanelControlRow PanelControls[] = {
-    {TPanelControl::AfGain, "Main AF Gain", "ebAFGain", "ebK3AFGain", 0, 255, {20, 5}, "AG"},
-    {TPanelControl::SubAfGain, "Sub AF Gain", "ebAFGainSub", "ebK3AFGainSub", 0, 100, {0, 0}, "AG$"},
-    {TPanelControl::RfGain, "Main RF Gain", "ebRFGain", "ebK3RFGain", 0, 250, {20, 5}, "RG"},
-    {TPanelControl::SubRfGain, "Sub RF Gain", "ebRFGainSub", "ebK3RFGainSub", 0, 100, {0, 0}, "RG$"},
-    {TPanelControl::KeySpeed, "Key Speed", "ebKeySpeed", "ebK3KeySpeed", 8, 50, {5, 1}, "KS"},
-    {TPanelControl::Power, "Power", "ebPower", "ebK3Power", 0, 120, {0, 0}, "PC"},
-    {TPanelControl::MicGain, "Mic Gain", "ebMicGain", "ebK3MicGain", 0, 60, {0, 0}, "MG"},
-    {TPanelControl::FreqStep, "Frequency Step", "pnFreqStep", "pnK3FreqStep", 0, 0, {0, 0}, ""},
-    {TPanelControl::VfoAKnob, "VFO A Knob", "ebFreqAKnob", "ebK3FreqAKnob", 0, 0, {0, 0}, "FA"},
+    {TPanelControl::AfGain, "Main AF Gain", "ebAFGain", "ebK3AFGain", 0, 255, {20, 5}},
+    {TPanelControl::SubAfGain, "Sub AF Gain", "ebAFGainSub", "ebK3AFGainSub", 0, 100, {0, 0}},
+    {TPanelControl::RfGain, "Main RF Gain", "ebRFGain", "ebK3RFGain", 0, 250, {20, 5}},
+    {TPanelControl::SubRfGain, "Sub RF Gain", "ebRFGainSub", "ebK3RFGainSub", 0, 100, {0, 0}},
+    {TPanelControl::KeySpeed, "Key Speed", "ebKeySpeed", "ebK3KeySpeed", 8, 50, {5, 1}},
+    {TPanelControl::Power, "Power", "ebPower", "ebK3Power", 0, 110, {0, 0}},
+    {TPanelControl::MicGain, "Mic Gain", "ebMicGain", "ebK3MicGain", 0, 60, {0, 0}},
+    {TPanelControl::FreqStep, "Frequency Step", "pnFreqStep", "pnK3FreqStep", 0, 0, {0, 0}},
+    {TPanelControl::VfoAKnob, "VFO A Knob", "ebFreqAKnob", "ebK3FreqAKnob", 0, 0, {0, 0}},
     // The slider's page of 100 Hz; its line is the operator's RIT step.
-    {TPanelControl::RitOffset, "RIT/XIT Knob", "ebRit", "ebK3RitOffset", -1000, 1000, {100, 0}, "RO"},
-    // The filter width in hertz; the command carries tens of hertz.
-    {TPanelControl::Bandwidth, "XFIL", "", "", 0, 2800, {100, 50}, "FW"},
+    {TPanelControl::RitOffset, "RIT/XIT Knob", "ebRit", "ebK3RitOffset", -1000, 1000, {100, 0}},
+    // The filter width in hertz.
+    {TPanelControl::Bandwidth, "XFIL", "", "", 0, 2800, {100, 50}},
 };
 
 static_assert(InEnumOrder(PanelControls, &TPanelControlRow::control), "the control rows are indexed by TPanelControl");

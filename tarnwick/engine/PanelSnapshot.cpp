@@ -23,7 +23,6 @@ TPanelSnapshot TElecraftRadio::Snapshot() const
     s.swrTuneActive = swrTuneActive;
     s.tuneSeconds = Options().tuneSeconds;
     s.hostOptions = HostPanelOptions();
-    s.centering = CenteringInfo();
 
     s.knobStepHz = knobStepHz;
     s.paging = vfoAKnobPaging;

@@ -15,12 +15,6 @@ namespace tarnwick {
 enum class TPanelLevel { AfGain, SubAfGain, RfGain, SubRfGain, KeySpeed, Power, MicGain };
 inline constexpr int PanelLevelCount = 7;
 
-// Where the host wants the driver's dialogs centred.
-struct TCenteringInfo {
-    int32_t values[4] = {0, 0, 0, 0};
-    uint8_t flag = 0;
-};
-
 // What the host asked of the panels through its entry points, and whether the clock's box
 // shows the time (not while the small panel's SWR check has it).
 struct THostPanelOptions {
@@ -51,7 +45,6 @@ struct TPanelSnapshot {
     int tuneSeconds = 5;
 
     THostPanelOptions hostOptions;
-    TCenteringInfo centering;
 
     // Operator settings the panel works with.
     int knobStepHz = 10;

@@ -36,7 +36,7 @@ void TElecraftRadio::LoadSettings(bool full)
         listsRead = ::LoadSettings(paths, SettingsModel(), full, settings, lists);
         MirrorSettings();
     }
-    if (listsRead && largePanelBound)
+    if (listsRead && LargePanelBound())
         WithWindows([this](IDriverWindows& windows) { windows.ApplyTabStops(*this); });
 }
 
@@ -100,7 +100,11 @@ void TElecraftRadio::StoreSmallPanelBounds(const TPanelBounds& bounds)
 void TElecraftRadio::SetLargePanelShowing(bool showing)
 {
     if (!showing) {
+        // Replies are processed on the user-interface thread, where this runs: no refresh is
+        // in flight, so the panel lets go at once instead of pausing the radio for seconds.
         panels.LargeClosed();
+        for (std::atomic<bool>& shown : levelShown)
+            shown = true;
         return;
     }
     panels.LargeOpened();

@@ -9,15 +9,16 @@ namespace tarnwick {
 
 enum TRadioModel : int { ModelK2 = 0, ModelK3 = 1, ModelUnknown = -1 };
 
+// The data sub-mode of DATA and DATA-REV (DT): its digit is the value.
+enum TDataMode : int { DataModeUnread = -1, DataA = 0, AfskA = 1, FskD = 2, PskD = 3 };
+
 struct TRadioState {
-    int32_t displayFrequency = 0;   // the receive VFO, shown as VFO A
-    int32_t vfoAFrequency = 0;
+    // Every value is what the radio last said: a setting shows here once the radio reports it.
+    int32_t vfoAFrequency = 0;   // the receive VFO, shown as VFO A
     int32_t vfoBFrequency = 0;
-    int modeIndex = 4;
-    int vfoAMode = 0;
+    int modeIndex = 4;   // VFO A's mode
     int subMode = 0;
-    // The data sub-mode of DATA and DATA-REV (DT): 0 DATA A, 1 AFSK A, 2 FSK D, 3 PSK D; -1 not yet read.
-    int dataMode = -1;
+    TDataMode dataMode = DataModeUnread;
     int32_t ritOffset = 0;
     int32_t xitOffset = 0;
     bool ritOn = false, xitOn = false;
@@ -68,8 +69,8 @@ struct THostReadings {
 
 inline THostReadings HostReadings(const TRadioState& state)
 {
-    return {state.displayFrequency, state.modeIndex, state.ritOffset, state.xitOffset, state.ritOn, state.xitOn,
-            state.powerWatts,       state.keyerSpeed};
+    return {state.vfoAFrequency, state.modeIndex, state.ritOffset,  state.xitOffset,
+            state.ritOn,         state.xitOn,     state.powerWatts, state.keyerSpeed};
 }
 
 }   // namespace tarnwick

@@ -86,15 +86,13 @@ int TElecraftRadio::TReply::Number(int from, int count) const
 void TElecraftRadio::ProcessReply(int kind, const TReply& reply)
 {
     lastReplyMs = SteadyClockMs();
-    lastReplyKind = kind;
-    if (!processingEnabled) {
-        replyHeard.notify_all();
-        return;
-    }
     if (modeChangePending)
         SetMode(pendingMode);
     const TReplyKind& replyKind = ReplyKinds[kind];
-    bool used = ChangeState([&](TRadioState& state) { return ApplyReply(replyKind, reply, model, state); });
+    bool used = ChangeState([&](TRadioState& state) {
+        ++repliesOfKind[kind];
+        return ApplyReply(replyKind, reply, model, state);
+    });
     replyHeard.notify_all();
     if (used) {
         FollowReply(replyKind, reply);
@@ -259,7 +257,7 @@ bool TElecraftRadio::ApplyReply(const TReplyKind& kind, const TReply& reply, int
     case THandler::TransmitBuffer: break;
     case THandler::DataMode:
         if (reply.At(2) >= '0' && reply.At(2) <= '3')
-            state.dataMode = reply.At(2) - '0';
+            state.dataMode = static_cast<TDataMode>(reply.At(2) - '0');
         break;
     }
     return true;
@@ -275,12 +273,7 @@ bool TElecraftRadio::HandleFrequency(const TReply& reply, bool vfoA, TRadioState
         value = value * 10 + (reply.At(i) - '0');
     if (value > INT32_MAX)
         return false;
-    if (vfoA) {
-        state.vfoAFrequency = static_cast<int32_t>(value);
-        state.displayFrequency = static_cast<int32_t>(value);
-    } else {
-        state.vfoBFrequency = static_cast<int32_t>(value);
-    }
+    (vfoA ? state.vfoAFrequency : state.vfoBFrequency) = static_cast<int32_t>(value);
     return true;
 }
 
@@ -289,10 +282,8 @@ void TElecraftRadio::HandleInfo(const TReply& reply, TRadioState& state)
     int64_t frequency = 0;
     for (int i = 2; i < 13; ++i)
         frequency = frequency * 10 + (reply.At(i) - '0');
-    if (frequency <= INT32_MAX) {
-        state.displayFrequency = static_cast<int32_t>(frequency);
+    if (frequency <= INT32_MAX)
         state.vfoAFrequency = static_cast<int32_t>(frequency);
-    }
     int offset = reply.Number(19, 4);
     if (reply.At(18) == '-')
         offset = -offset;
@@ -337,10 +328,8 @@ void TElecraftRadio::HandleDisplay(const TReply& reply, TRadioState& state)
 void TElecraftRadio::HandleMode(const TReply& reply, TRadioState& state)
 {
     int index = ModeIndexOfDigit(reply.At(2));
-    if (index >= 0) {
+    if (index >= 0)
         state.modeIndex = index;
-        state.vfoAMode = index;
-    }
 }
 
 void TElecraftRadio::FollowModeReply()

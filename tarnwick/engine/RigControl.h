@@ -14,13 +14,13 @@
 namespace tarnwick {
 
 // Milliseconds of a clock that never jumps: the link-health figure, tune times and the
-// time base of LastReplyMs and AwaitReply.
+// time base of LastReplyMs.
 int64_t SteadyClockMs();
 
 // How a wait for the radio's answer ended.
 enum class TReplyWait {
-    Settled,    // a reply came after the request and the state shows what was asked
-    Answered,   // the radio answered but shows something else (it kept a value within its range)
+    Settled,    // the radio's answer to the question shows what was asked
+    Answered,   // the radio answered but shows something else: it ignored or limited the setting
     Silent,     // nothing came back in time
 };
 
@@ -28,10 +28,6 @@ class IRigControl {
 public:
     // The longest text SendCwText keys whole.
     static constexpr int CwTextCapacity = 100;
-    // How near a frequency read back must be to the one set: the radio drops the hertz digit
-    // unless FINE is on.
-    static constexpr int32_t FrequencyToleranceHz = 10;
-
     virtual ~IRigControl() = default;
 
     virtual int Model() const = 0;   // ModelK2 or ModelK3
@@ -39,19 +35,16 @@ public:
     virtual TRadioState State() const = 0;
     // Steady-clock milliseconds of the last complete reply.
     virtual int64_t LastReplyMs() const = 0;
-    // Blocks until a reply read after `sinceMs` makes `settled` true, or `timeoutMs` passes;
-    // woken by each reply, not by polling.
-    virtual TReplyWait AwaitReply(int64_t sinceMs, int timeoutMs,
-                                  const std::function<bool(const TRadioState&)>& settled) const = 0;
-    // Asks the radio for a value; the answer arrives in the state.
-    virtual void QueryNoWait(TQuery query) = 0;
+    // Asks the radio for a value and blocks until a reply of the kind that answers it, read
+    // after the question went out, leaves the state `settled`, or `timeoutMs` passes.
+    virtual TReplyWait Ask(TQuery query, int timeoutMs, const std::function<bool(const TRadioState&)>& settled) = 0;
 
     // False, with nothing sent, for a frequency the radio cannot take.
     virtual bool SetVfoA(int32_t frequencyHz) = 0;
     virtual bool SetVfoB(int32_t frequencyHz) = 0;
-    // A mode index of the mode table; DATA's sub-mode: 0 DATA A, 1 AFSK A, 2 FSK D, 3 PSK D.
+    // A mode index of the mode table, and DATA's sub-mode.
     virtual void SetMode(int modeIndex) = 0;
-    virtual void SetDataMode(int dataMode) = 0;
+    virtual void SetDataMode(TDataMode dataMode) = 0;
     // The filter width in tens of hertz.
     virtual void SetBandwidth(int value) = 0;
     // "TX;" keys the transmitter, "RX;" returns it to receive.
@@ -65,6 +58,7 @@ public:
     virtual void SetPower(int watts) = 0;
     virtual void SetAfGain(int value) = 0;
     virtual void SetRfGain(int value) = 0;
+    virtual void SetMicGain(int value) = 0;
 
     // Text for the radio's keyer, queued behind what is already waiting and keyed gap-free.
     virtual void SendCwText(const std::string& text) = 0;

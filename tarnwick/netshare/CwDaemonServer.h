@@ -12,7 +12,7 @@
 #include <velmora/Sockets.h>
 
 #include "CwDaemonProtocol.h"
-#include "RigKeying.h"
+#include "RigOperations.h"
 #include "SharePort.h"
 
 namespace tarnwick::netshare {

@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "FlrigMethods.h"
+#include "RigOperations.h"
 
 namespace tarnwick::netshare::flrig {
-
-// The most a client may ask of the power setting: a K3 with its 100 W amplifier reaches 110 W.
-inline constexpr int HighestPowerWatts = 110;
 
 TFlrigResult Value(TXmlRpcValue value);
 TFlrigResult Text(std::string text);
 TFlrigResult Whole(int64_t number);
 TFlrigResult Fault(int code, std::string text);
 TFlrigResult OutOfRange(const char* what);
+// The fault of a radio that stayed silent.
+TFlrigResult Silent();
 // A set carried out: flrig's reply where it gives one (1 for a mode or a frequency), else 0;
-// a fault when the radio stayed silent.
-TFlrigResult Done(bool heard, int64_t reply = 0);
+// a fault naming `what` when the radio could not take it, kept another value or stayed silent.
+TFlrigResult Outcome(TRigResult result, const char* what, int64_t reply = 0);
 // A get answered from the state, after asking the radio when the last replies are stale.
 TFlrigResult Get(TFlrigCall& call, TQuery query, const std::function<TFlrigResult(const TRadioState&)>& answer);
 
@@ -37,6 +37,16 @@ const TFlrigMode& FlrigModeOf(int modeIndex);
 // goes through the main receiver's.
 bool SubReceiverOwnsVfoB(const TRadioState& state);
 int ModeOf(const TRadioState& state, bool vfoB);
+int32_t FrequencyOf(const TRadioState& state, bool vfoB);
+// flrig's volume is a percentage of the AF gain.
+int VolumePercent(const TRadioState& state);
+
+// Which VFO a method acts on: the one rig.set_AB chose, A or B.
+enum class TVfoOf { InUse, A, B };
+template <TFlrigResult (*Handler)(TFlrigCall&, bool vfoB), TVfoOf Vfo> TFlrigResult OnVfo(TFlrigCall& call)
+{
+    return Handler(call, Vfo == TVfoOf::InUse ? call.OnVfoB() : Vfo == TVfoOf::B);
+}
 
 std::vector<TFlrigMethod> ReadingMethods();
 std::vector<TFlrigMethod> SettingMethods();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "FlrigHandlers.h"
-#include "RigKeying.h"
+#include "RigOperations.h"
 
 namespace tarnwick::netshare {
 
@@ -39,6 +39,17 @@ int ModeOf(const TRadioState& state, bool vfoB)
     return vfoB && SubReceiverOwnsVfoB(state) ? state.subMode : state.modeIndex;
 }
 
+int32_t FrequencyOf(const TRadioState& state, bool vfoB)
+{
+    return vfoB ? state.vfoBFrequency : state.vfoAFrequency;
+}
+
+int VolumePercent(const TRadioState& state)
+{
+    const int full = RangeOf(TRigLevel::AfGain).high;
+    return (state.mainAfGain * 100 + full / 2) / full;
+}
+
 TFlrigResult Value(TXmlRpcValue value)
 {
     TFlrigResult result;
@@ -69,15 +80,26 @@ TFlrigResult OutOfRange(const char* what)
     return Fault(FaultParams, std::string(what) + " out of the radio's range");
 }
 
-TFlrigResult Done(bool heard, int64_t reply)
+TFlrigResult Silent()
 {
-    return heard ? Whole(reply) : Fault(FaultServer, "the radio did not answer");
+    return Fault(FaultServer, "the radio did not answer");
+}
+
+TFlrigResult Outcome(TRigResult result, const char* what, int64_t reply)
+{
+    switch (result) {
+    case TRigResult::Done: return Whole(reply);
+    case TRigResult::OutOfRange: return OutOfRange(what);
+    case TRigResult::Kept: return Fault(FaultServer, std::string("the radio kept another ") + what);
+    case TRigResult::Silent: break;
+    }
+    return Silent();
 }
 
 TFlrigResult Get(TFlrigCall& call, TQuery query, const std::function<TFlrigResult(const TRadioState&)>& answer)
 {
-    if (!call.stateOnly && !RefreshState(*call.rig, query))
-        return Done(false);
+    if (!call.stateOnly && !FreshRead(*call.rig, query))
+        return Silent();
     return answer(call.rig->State());
 }
 

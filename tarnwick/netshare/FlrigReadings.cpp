@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "FlrigHandlers.h"
-#include "RigKeying.h"
+#include "RigOperations.h"
 
 namespace tarnwick::netshare::flrig {
 
@@ -14,17 +14,6 @@ namespace {
 std::string XcvrName(const IRigControl& rig)
 {
     return rig.Model() == ModelK2 ? "K2" : "K3";
-}
-
-int32_t FrequencyOf(const TRadioState& s, bool vfoB)
-{
-    return vfoB ? s.vfoBFrequency : s.vfoAFrequency;
-}
-
-// flrig's volume is a percentage of the K3's AF gain (0-255).
-int VolumePercent(const TRadioState& s)
-{
-    return (s.mainAfGain * 100 + 127) / 255;
 }
 
 // flrig's meter scale: S9 at 50, S9+60 dB (the top bar) at 100.
@@ -76,18 +65,6 @@ TFlrigResult GetFrequency(TFlrigCall& c, bool vfoB)
     return Get(c, vfoB ? TQuery::ReadVfoB : TQuery::ReadVfoA,
                [&](const TRadioState& s) { return Text(std::to_string(FrequencyOf(s, vfoB))); });
 }
-TFlrigResult GetVfo(TFlrigCall& c)
-{
-    return GetFrequency(c, c.OnVfoB());
-}
-TFlrigResult GetVfoA(TFlrigCall& c)
-{
-    return GetFrequency(c, false);
-}
-TFlrigResult GetVfoB(TFlrigCall& c)
-{
-    return GetFrequency(c, true);
-}
 TFlrigResult GetAB(TFlrigCall& c)
 {
     return Text(c.OnVfoB() ? "B" : "A");
@@ -96,18 +73,6 @@ TFlrigResult GetModeOf(TFlrigCall& c, bool vfoB)
 {
     return Get(c, TQuery::ReadMode,
                [&](const TRadioState& s) { return Text(std::string(FlrigModeOf(ModeOf(s, vfoB)).name)); });
-}
-TFlrigResult GetMode(TFlrigCall& c)
-{
-    return GetModeOf(c, c.OnVfoB());
-}
-TFlrigResult GetModeA(TFlrigCall& c)
-{
-    return GetModeOf(c, false);
-}
-TFlrigResult GetModeB(TFlrigCall& c)
-{
-    return GetModeOf(c, true);
 }
 TFlrigResult GetModes(TFlrigCall&)
 {
@@ -168,11 +133,11 @@ TFlrigResult GetPwrmeterScale(TFlrigCall&)
 }
 TFlrigResult GetMaxpwr(TFlrigCall&)
 {
-    return Whole(HighestPowerWatts);
+    return Whole(RangeOf(TRigLevel::Power).high);
 }
 TFlrigResult GetPwrmax(TFlrigCall&)
 {
-    return Text(std::to_string(HighestPowerWatts));
+    return Text(std::to_string(RangeOf(TRigLevel::Power).high));
 }
 TFlrigResult GetSmeter(TFlrigCall& c)
 {
@@ -225,13 +190,15 @@ std::vector<TFlrigMethod> ReadingMethods()
         {"rig.get_xcvr", "s:n", "returns the name of the transceiver", GetXcvr, false},
         {"rig.get_info", "s:n", "returns radio, PTT, frequency, mode, width and gains in one text", GetInfo, true},
         {"rig.get_update", "s:n", "returns the S-meter and the info lines", GetUpdate, true},
-        {"rig.get_vfo", "s:n", "returns the frequency of the VFO in use in Hz", GetVfo, true},
-        {"rig.get_vfoA", "s:n", "returns the frequency of VFO A in Hz", GetVfoA, true},
-        {"rig.get_vfoB", "s:n", "returns the frequency of VFO B in Hz", GetVfoB, true},
+        {"rig.get_vfo", "s:n", "returns the frequency of the VFO in use in Hz", OnVfo<GetFrequency, TVfoOf::InUse>,
+         true},
+        {"rig.get_vfoA", "s:n", "returns the frequency of VFO A in Hz", OnVfo<GetFrequency, TVfoOf::A>, true},
+        {"rig.get_vfoB", "s:n", "returns the frequency of VFO B in Hz", OnVfo<GetFrequency, TVfoOf::B>, true},
         {"rig.get_AB", "s:n", "returns the VFO in use, A or B", GetAB, true},
-        {"rig.get_mode", "s:n", "returns the mode of the VFO in use", GetMode, true},
-        {"rig.get_modeA", "s:n", "returns the mode of VFO A", GetModeA, true},
-        {"rig.get_modeB", "s:n", "returns the mode of VFO B (the sub receiver's while it is on)", GetModeB, true},
+        {"rig.get_mode", "s:n", "returns the mode of the VFO in use", OnVfo<GetModeOf, TVfoOf::InUse>, true},
+        {"rig.get_modeA", "s:n", "returns the mode of VFO A", OnVfo<GetModeOf, TVfoOf::A>, true},
+        {"rig.get_modeB", "s:n", "returns the mode of VFO B (the sub receiver's while it is on)",
+         OnVfo<GetModeOf, TVfoOf::B>, true},
         {"rig.get_modes", "A:n", "returns the modes", GetModes, false},
         {"rig.get_sideband", "s:n", "returns the sideband of the mode in use, U or L", GetSideband, true},
         {"rig.get_bw", "A:n", "returns the filter width in Hz", GetBw, true},

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FlrigMethods.h"
-#include "RigKeying.h"
+#include "RigOperations.h"
 #include "StreamServer.h"
 
 namespace tarnwick::netshare {

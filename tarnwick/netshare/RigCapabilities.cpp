@@ -43,13 +43,13 @@ const THamlibMode* FindHamlibMode(std::string_view name)
     return nullptr;
 }
 
-const THamlibMode& HamlibModeOf(int modeIndex, int dataMode)
+const THamlibMode& HamlibModeOf(int modeIndex, TDataMode dataMode)
 {
     for (const THamlibMode& mode : HamlibModes) {
         if (mode.modeIndex != modeIndex)
             continue;
-        bool rtty = dataMode == 1 || dataMode == 2;
-        if (mode.dataMode < 0 || (mode.dataMode == 2) == rtty)
+        const bool rtty = dataMode == AfskA || dataMode == FskD;
+        if (mode.dataMode == DataModeUnread || (mode.dataMode == FskD) == rtty)
             return mode;
     }
     return HamlibModes[0];

@@ -5,24 +5,29 @@
 #include <string>
 #include <string_view>
 
+#include "ReplyTable.h"
+
 namespace tarnwick::netshare {
 
 struct THamlibMode {
     std::string_view name;
-    uint64_t bit;    // Hamlib's mode bit
-    int modeIndex;   // the engine's mode
-    int dataMode;    // the radio's data sub-mode it needs; -1 for none
+    uint64_t bit;   // Hamlib's mode bit
+    TModeIndex modeIndex;
+    TDataMode dataMode;   // the data sub-mode it needs; DataModeUnread for none
 };
 
 // FSK D (and AFSK A) is RTTY; DATA A and PSK D are the sound-card packet modes.
 inline constexpr THamlibMode HamlibModes[] = {
-    {"USB", 0x4, 5, -1}, {"LSB", 0x8, 4, -1},  {"CW", 0x2, 3, -1},     {"CWR", 0x80, 6, -1},    {"AM", 0x1, 1, -1},
-    {"FM", 0x20, 0, -1}, {"RTTY", 0x10, 2, 2}, {"RTTYR", 0x100, 7, 2}, {"PKTUSB", 0x800, 2, 0}, {"PKTLSB", 0x400, 7, 0},
+    {"USB", 0x4, ModeUSB, DataModeUnread}, {"LSB", 0x8, ModeLSB, DataModeUnread},
+    {"CW", 0x2, ModeCW, DataModeUnread},   {"CWR", 0x80, ModeCWReverse, DataModeUnread},
+    {"AM", 0x1, ModeAM, DataModeUnread},   {"FM", 0x20, ModeFM, DataModeUnread},
+    {"RTTY", 0x10, ModeFSK, FskD},         {"RTTYR", 0x100, ModeFSR, FskD},
+    {"PKTUSB", 0x800, ModeFSK, DataA},     {"PKTLSB", 0x400, ModeFSR, DataA},
 };
 
 const THamlibMode* FindHamlibMode(std::string_view name);
 // The Hamlib mode the radio is in, from its mode and data sub-mode.
-const THamlibMode& HamlibModeOf(int modeIndex, int dataMode);
+const THamlibMode& HamlibModeOf(int modeIndex, TDataMode dataMode);
 // "USB LSB CW ..." for "M ?".
 std::string HamlibModeNames();
 

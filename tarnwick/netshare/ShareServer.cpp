@@ -21,7 +21,7 @@ std::string Invalid()
 // One client's lines: what it chose (VFO B) and the rest of a line too long to serve.
 class THamlibSession : public IStreamSession {
 public:
-    explicit THamlibSession(TRigCommands& commands) : commands(commands) { }
+    explicit THamlibSession(THamlibCommands& commands) : commands(commands) { }
 
     TTaken Take(std::string& input) override
     {
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    TRigCommands& commands;
+    THamlibCommands& commands;
     TRigSession session;
     TRigRequest pending;
     bool discarding = false;   // the rest of an over-long line is being skipped

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "RigCommands.h"
+#include "HamlibCommands.h"
 #include "StreamServer.h"
 
 namespace tarnwick::netshare {
@@ -29,7 +29,7 @@ private:
     std::string Refusal() const override;
     void ReturnToReceive() override;
 
-    TRigCommands commands;
+    THamlibCommands commands;
 };
 
 }   // namespace tarnwick::netshare

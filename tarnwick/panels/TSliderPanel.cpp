@@ -261,7 +261,7 @@ void TSliderPanel::SetupSlider(int minimum, int maximum, int page, int line, int
 bool TSliderPanel::SetupVfoSlider(int vfo)
 {
     const TPanelSnapshot shown = radio.Snapshot();
-    const int32_t frequency = vfo == VfoB ? shown.radio.vfoBFrequency : shown.radio.displayFrequency;
+    const int32_t frequency = vfo == VfoB ? shown.radio.vfoBFrequency : shown.radio.vfoAFrequency;
     const int32_t low = radio.BandLimitLow(frequency, shown.radio.modeIndex);
     const int32_t high = radio.BandLimitHigh(frequency, shown.radio.modeIndex);
     const TVfoSlider slider = VfoSliderFor(low, high, stepHz, frequency);

@@ -120,7 +120,7 @@ bool TfmMoreK2::Selectable(int value) const
 void TfmMoreK2::Refresh(const TPanelSnapshot& shown)
 {
     RefreshClock(shown);
-    if (RefreshVfo(BoxVfoA, shown.radio.displayFrequency, pendingA))
+    if (RefreshVfo(BoxVfoA, shown.radio.vfoAFrequency, pendingA))
         Paint(boxes[BoxVfoA], QPalette().color(QPalette::Base), "Click to Adjust VFO-A");
     if (RefreshVfo(BoxVfoB, shown.radio.vfoBFrequency, pendingB))
         Paint(boxes[BoxVfoB], QPalette().color(QPalette::Base), "Click to Adjust VFO-B");
@@ -142,7 +142,7 @@ void TfmMoreK2::showEvent(QShowEvent* event)
     boxes[BoxBandwidth]->setText(QString::number(TensOfHertz(shown)));
     boxes[BoxSpeed]->setText(QString::number(shown.Level(TPanelLevel::KeySpeed)));
     boxes[BoxRit]->setText(QString::number(shown.radio.ritOffset));
-    RefreshVfo(BoxVfoA, shown.radio.displayFrequency, pendingA);
+    RefreshVfo(BoxVfoA, shown.radio.vfoAFrequency, pendingA);
     RefreshVfo(BoxVfoB, shown.radio.vfoBFrequency, pendingB);
     ShowPair(bbPreOn, bbPreOff, shown.radio.preamp);
     ShowPair(bbAttOn, bbAttOff, shown.radio.attenuator);

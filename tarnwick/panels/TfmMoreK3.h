@@ -79,7 +79,7 @@ private:
 
     // Display.
     void ShowVfoA(int32_t frequencyHz);
-    void ShowModes(int vfoAMode);
+    void ShowModes(int modeIndex);
     void ShowLevels(const TPanelSnapshot& snapshot);
     void ShowRitXit(const TPanelSnapshot& snapshot);
     void ShowLocks(uint8_t lockState);

@@ -37,7 +37,7 @@ QString DottedText(int32_t frequencyHz)
 
 void TfmMoreK3::Refresh(const TPanelSnapshot& s)
 {
-    ShowVfoA(s.radio.displayFrequency);
+    ShowVfoA(s.radio.vfoAFrequency);
     ShowSMeter(s);
 
     ShowControl(pbSplit, s.radio.split);
@@ -48,7 +48,7 @@ void TfmMoreK3::Refresh(const TPanelSnapshot& s)
         ShowControl(pbTX, true);
     ShowControl(pbDualPB, s.radio.dualPassband);
     shTX->SetColour(s.radio.transmitting ? QColor(Qt::red) : Gray);
-    ShowModes(s.radio.vfoAMode);
+    ShowModes(s.radio.modeIndex);
 
     ShowControl(pbAtuDisp, s.radio.atuOn);
     ShowControl(pbNBicon, s.radio.noiseBlanker);

@@ -80,7 +80,7 @@ void TfmMoreK3::RunStep(int stepValue, int mirror, const THotZone&)
         if (!shown.radio.testMode)
             pbTX->show();
         radio->SendPanelCommand("MD;");
-        ShowModes(radio->Snapshot().radio.vfoAMode);
+        ShowModes(radio->Snapshot().radio.modeIndex);
         break;
     case TZoneStep::MenuMode: ToggleMenuMode(); break;
     case TZoneStep::SwapLocks: radio->ToggleMirror(TPanelMirror::SwapVfoLocks); break;

@@ -165,7 +165,7 @@ void TfmSmallMoreK3::Refresh(const TPanelSnapshot& shown)
     ShowPair(bbNROn, bbNROff, shown.radio.noiseReduction);
     ShowPair(bbRitOn, bbRitOff, shown.radio.ritOn);
     RefreshClock(shown);
-    RefreshVfo(BoxVfoA, shown.radio.displayFrequency, pendingA);
+    RefreshVfo(BoxVfoA, shown.radio.vfoAFrequency, pendingA);
     RefreshVfo(BoxVfoB, shown.radio.vfoBFrequency, pendingB);
     RefreshValue(BoxAfGain, QString::number(shown.Level(TPanelLevel::AfGain)));
     RefreshValue(BoxRfGain, QString::number(shown.Level(TPanelLevel::RfGain)));

@@ -165,10 +165,10 @@ void MeasureVfoFollowing()
 
     std::vector<double> latencies;
     for (int turn = 0; turn < 30; ++turn) {
-        const int32_t was = bench.radio->State().displayFrequency;
+        const int32_t was = bench.radio->State().vfoAFrequency;
         bench.sim.Do("turn a " + std::to_string(turn % 2 ? -1000 : 1000));
         const auto start = TClock::now();
-        WaitFor([&] { return bench.radio->State().displayFrequency != was; }, std::chrono::seconds(5));
+        WaitFor([&] { return bench.radio->State().vfoAFrequency != was; }, std::chrono::seconds(5));
         latencies.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(200 + 37 * (turn % 7)));
     }

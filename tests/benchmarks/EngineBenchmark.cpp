@@ -75,7 +75,7 @@ void ReplyStream(benchmark::State& state)
     state.counters["replies_per_second"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * static_cast<double>(stream.size() / RecordedCycle().size()) * 21,
         benchmark::Counter::kIsRate);
-    benchmark::DoNotOptimize(radio.State().displayFrequency);
+    benchmark::DoNotOptimize(radio.State().vfoAFrequency);
 }
 BENCHMARK(ReplyStream)->Unit(benchmark::kMicrosecond);
 

@@ -44,11 +44,11 @@ struct TPanelOnScreen {
 
 TPanelSnapshot Changed(TPanelSnapshot s, int i)
 {
-    s.radio.displayFrequency = 14000000 + 10 * i;
+    s.radio.vfoAFrequency = 14000000 + 10 * i;
     s.radio.vfoBText = i % 2 ? "14.060.00" : "14.061.00";
     s.radio.sMeter = i % 22;
     s.radio.sMeterText = "S" + std::to_string(i % 10);
-    s.radio.vfoAMode = i % 8;
+    s.radio.modeIndex = i % 8;
     s.radio.split = i % 2;
     s.radio.ritOn = i % 2;
     s.radio.ritOffset = i % 100;

@@ -4,7 +4,7 @@
 // answer is whole lines that end with the client's own line end.
 #include "FuzzInput.h"
 #include "HamlibProtocol.h"
-#include "RigCommands.h"
+#include "HamlibCommands.h"
 
 using namespace tarnwick::netshare;
 
@@ -45,7 +45,7 @@ void CheckRequest(const TRigRequest& request)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static TRigCommands commands([] { return std::shared_ptr<tarnwick::IRigControl>(); });
+    static THamlibCommands commands([] { return std::shared_ptr<tarnwick::IRigControl>(); });
     TRigSession session;
     // The port splits at LF alone and passes the CR on: the reader must strip it itself.
     std::string bytes = FuzzText(data, size);

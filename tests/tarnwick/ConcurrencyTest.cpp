@@ -39,7 +39,7 @@ TEST_F(Concurrency, GettersAndMessagesFromHostThreadsWhileRepliesStream)
     std::set<int32_t> seen;
     std::thread listener([&] {
         while (!stop) {
-            seen.insert(radio->State().displayFrequency);
+            seen.insert(radio->State().vfoAFrequency);
             (void)radio->State().modeIndex;
             (void)radio->State().ritOffset;
             (void)radio->State().keyerSpeed;
@@ -63,7 +63,7 @@ TEST_F(Concurrency, GettersAndMessagesFromHostThreadsWhileRepliesStream)
     listener.join();
     keys.join();
     EXPECT_GT(seen.size(), 3u) << "the frequency followed the radio";
-    EXPECT_TRUE(WaitUntil([&] { return radio->State().displayFrequency == last; }));
+    EXPECT_TRUE(WaitUntil([&] { return radio->State().vfoAFrequency == last; }));
     EXPECT_EQ(radio->MessageIndex(), -1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Concurrency, ClosingTheLinkWhileRepliesStream)
     std::thread radioSide([&] { StreamFrequencies(stop, last); });
     for (int round = 0; round < 3; ++round) {
         Connect();
-        EXPECT_TRUE(WaitUntil([&] { return radio->State().displayFrequency >= 14000000; }));
+        EXPECT_TRUE(WaitUntil([&] { return radio->State().vfoAFrequency >= 14000000; }));
         radio->CloseLink();
         radio.reset();
     }

@@ -215,7 +215,7 @@ TEST_F(RadioOnSimulator, BandChangeWithMaintainModeRestoresTheMode)
         sim.Do("set vfoa " + std::to_string(c.from));
         sim.Do(std::string("mode ") + c.simMode);
         ASSERT_TRUE(WaitUntil([&] {
-            return radio->State().vfoAFrequency == c.from && radio->State().vfoAMode == c.startMode;
+            return radio->State().vfoAFrequency == c.from && radio->State().modeIndex == c.startMode;
         })) << c.simMode;
         size_t before = sim.Sent().size();
         ASSERT_TRUE(radio->SetVfoA(c.to));

@@ -43,8 +43,7 @@ inline const std::vector<TReplyCase>& ReplyCases()
          }},
         {"DT", "DT2;", [](const TRadioState& s) { return s.dataMode == 2; }},
         {"DV", "DV0;", nullptr},
-        {"FA", "FA00014045000;",
-         [](const TRadioState& s) { return s.vfoAFrequency == 14045000 && s.displayFrequency == 14045000; }},
+        {"FA", "FA00014045000;", [](const TRadioState& s) { return s.vfoAFrequency == 14045000; }},
         {"FB", "FB00007000000;",
          [](const TRadioState& s) { return s.vfoBFrequency == 7000000 && s.vfoAFrequency == 0; }},
         {"FI", "FI1234;", nullptr},
@@ -59,8 +58,8 @@ inline const std::vector<TReplyCase>& ReplyCases()
         {"ID", "ID017;", nullptr},
         {"IF", "IF00014060000     -015010 0003001001 ;",
          [](const TRadioState& s) {
-             return s.displayFrequency == 14060000 && s.ritOffset == -150 && s.xitOffset == -150 && s.ritOn &&
-                    !s.xitOn && s.split;
+             return s.vfoAFrequency == 14060000 && s.ritOffset == -150 && s.xitOffset == -150 && s.ritOn && !s.xitOn &&
+                    s.split;
          }},
         {"IS", "IS 0000;", nullptr},
         {"K2", "K22;", nullptr},
@@ -69,7 +68,7 @@ inline const std::vector<TReplyCase>& ReplyCases()
         {"KY", "KY0;", nullptr},
         {"LK", "LK1;", [](const TRadioState& s) { return s.lockState == 1; }},
         {"LK$", "LK$1;", [](const TRadioState& s) { return s.lockState == 0; }},
-        {"MD", "MD3;", [](const TRadioState& s) { return s.modeIndex == ModeCW && s.vfoAMode == ModeCW; }},
+        {"MD", "MD3;", [](const TRadioState& s) { return s.modeIndex == ModeCW; }},
         {"MD$", "MD$2;", [](const TRadioState& s) { return s.subMode == ModeUSB; }},
         {"MG", "MG030;", [](const TRadioState& s) { return s.micGain == 30; }},
         {"MP", "MP010;", nullptr},

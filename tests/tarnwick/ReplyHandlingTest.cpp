@@ -2,9 +2,11 @@
 // that noise, half replies and over-long ones never derail the recogniser.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include <velmora/Events.h>
 
@@ -146,6 +148,38 @@ TEST_F(ReplyHandling, TheHostIsToldOnlyWhenWhatItReadsChanged)
     for (const auto& c : cases) {
         Feed(c.reply);
         EXPECT_EQ(Signalled(), c.tells) << c.why;
+    }
+}
+
+// A set waits for the radio's read-back: only a reply of the kind asked for, heard after the
+// question, settles it, and only when it shows the value. The state already showing the value
+// and a stream of S-meter replies confirm nothing.
+TEST_F(ReplyHandling, AReadBackIsSettledOnlyByItsOwnKindOfReplyShowingTheValue)
+{
+    struct TCase {
+        const char* streamed;   // fed over and over while the wait runs
+        int timeoutMs;
+        TReplyWait outcome;
+    };
+    const TCase cases[] = {
+        {"SM0005;", 300, TReplyWait::Silent},
+        {"FA00030000000;", 300, TReplyWait::Answered},
+        {"FA00014000000;", 30000, TReplyWait::Settled},
+    };
+    for (const TCase& c : cases) {
+        Feed("FA00014000000;");
+        std::atomic<bool> done{false};
+        std::thread radioSide([&] {
+            while (!done) {
+                Feed(c.streamed);
+                std::this_thread::yield();
+            }
+        });
+        const TReplyWait outcome =
+            radio.Ask(TQuery::ReadVfoA, c.timeoutMs, [](const TRadioState& s) { return s.vfoAFrequency == 14000000; });
+        done = true;
+        radioSide.join();
+        EXPECT_EQ(outcome, c.outcome) << c.streamed;
     }
 }
 

@@ -74,14 +74,24 @@ TEST(HamlibProtocol, CommandsArgumentsAndEmptyLines)
 TEST(HamlibProtocol, RadioModesUnderHamlibNames)
 {
     struct TCase {
-        int modeIndex, dataMode;
+        int modeIndex;
+        TDataMode dataMode;
         std::string name;
     };
     const TCase cases[] = {
-        {ModeUSB, -1, "USB"},   {ModeLSB, -1, "LSB"},   {ModeCW, -1, "CW"},      {ModeCWReverse, -1, "CWR"},
-        {ModeAM, -1, "AM"},     {ModeFM, -1, "FM"},     {ModeFSK, 2, "RTTY"},    {ModeFSK, 1, "RTTY"},
-        {ModeFSK, 0, "PKTUSB"}, {ModeFSK, 3, "PKTUSB"}, {ModeFSK, -1, "PKTUSB"}, {ModeFSR, 2, "RTTYR"},
-        {ModeFSR, 0, "PKTLSB"},
+        {ModeUSB, DataModeUnread, "USB"},
+        {ModeLSB, DataModeUnread, "LSB"},
+        {ModeCW, DataModeUnread, "CW"},
+        {ModeCWReverse, DataModeUnread, "CWR"},
+        {ModeAM, DataModeUnread, "AM"},
+        {ModeFM, DataModeUnread, "FM"},
+        {ModeFSK, FskD, "RTTY"},
+        {ModeFSK, AfskA, "RTTY"},
+        {ModeFSK, DataA, "PKTUSB"},
+        {ModeFSK, PskD, "PKTUSB"},
+        {ModeFSK, DataModeUnread, "PKTUSB"},
+        {ModeFSR, FskD, "RTTYR"},
+        {ModeFSR, DataA, "PKTLSB"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(HamlibModeOf(c.modeIndex, c.dataMode).name, c.name) << c.modeIndex << " " << c.dataMode;

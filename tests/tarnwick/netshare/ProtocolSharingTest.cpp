@@ -165,6 +165,8 @@ TEST_F(ProtocolSharing, FaultsNameTheMethodAndTheConnectionServesOn)
         "rig.set_vfo=fault -32602 rig.set_vfo: parameters do not fit d:d",
         "rig.set_mode=fault -32602 rig.set_mode: no mode QPSK on this radio",
         "rig.cwio_set_wpm=fault -32602 rig.cwio_set_wpm: keyer speed out of the radio's range",
+        "rig.set_vfoA=fault -32500 rig.set_vfoA: the radio kept another frequency",
+        "rig.get_vfoA='30000000'",
         "malformed=200 True",
         "oversize=413",
         "main.get_version='1.4.7'",

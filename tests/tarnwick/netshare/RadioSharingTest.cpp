@@ -93,7 +93,7 @@ TEST_F(RadioSharing, RigctlCommandsAgainstTheRadio)
         {"S 0 VFOA s", "0\nVFOA\n", "split", "0"},
         {"v", "VFOA\n", "", ""},
         {"L KEYSPD 30 l KEYSPD", "30\n", "keyspeed", "30"},
-        {"L RFPOWER 0.5 l RFPOWER", "0.500000\n", "power", "50"},
+        {"L RFPOWER 0.5 l RFPOWER", "0.500000\n", "power", "55"},
         {"L AF 0.4 l AF", "0.400000\n", "afgain", "102"},
         {"L RF 0.8 l RF", "0.800000\n", "rfgain", "200"},
         {"J 150 j", "150\n", "offset", "150"},
@@ -203,8 +203,9 @@ TEST_F(RadioSharing, BadInputIsAnsweredOrDroppedAndOthersAreServed)
         {"L SQL 0.5\n", "RPRT -1\n"},
         {"L STRENGTH 3\n", "RPRT -4\n"},
         {"J 20000\n", "RPRT -1\n"},
-        {"b CQ;PS0\n", "RPRT -1\n"},
-        {"b " + std::string(120, 'E') + "\n", "RPRT -1\n"},
+        // Keyed as the keyer can send it: the ';' dropped, a long text in pieces.
+        {"b CQ;PS0\n", "RPRT 0\n"},
+        {"b " + std::string(120, 'E') + "\n", "RPRT 0\n"},
     };
     for (const TCase& c : cases) {
         TRawClient client(port);
@@ -214,6 +215,7 @@ TEST_F(RadioSharing, BadInputIsAnsweredOrDroppedAndOthersAreServed)
         EXPECT_EQ(client.Ask("t"), "0\n") << "still served after " << c.sent;
     }
     EXPECT_EQ(sim->CountOf("PS0;"), 0u) << "no radio command smuggled inside a morse text";
+    EXPECT_EQ(watcher.Ask("\\stop_morse"), "RPRT 0\n");
 
     // Half a line, then gone; and a set whose client leaves before the answer.
     {
@@ -246,6 +248,21 @@ TEST_F(RadioSharing, BadInputIsAnsweredOrDroppedAndOthersAreServed)
     for (auto& client : crowd)
         served += client->Ask("t") == "0\n";
     EXPECT_EQ(served, 7) << "eight clients at most, the watcher among them";
+}
+
+// The K3 holds VFO A at 30 MHz when asked for 35: the set is refused, and every reader sees
+// where the radio is, not where it was asked to go.
+TEST_F(RadioSharing, SetTheRadioDidNotTakeIsRejectedAndReadBackAsTheRadioHasIt)
+{
+    TRawClient client(port);
+    ASSERT_TRUE(client.connected);
+    ASSERT_EQ(client.Ask("F 28400000"), "RPRT 0\n");
+    EXPECT_EQ(client.Ask("F 35000000"), "RPRT -9\n");
+    EXPECT_EQ(Sim("vfoa"), "30000000");
+    EXPECT_EQ(client.Ask("f"), "30000000\n");
+    int32_t hostReading = 0;
+    GETFREQUENCY(&hostReading, 1);
+    EXPECT_EQ(hostReading, 30000000);
 }
 
 TEST_F(RadioSharing, TransmitterReturnsToReceiveWhenItsClientVanishes)

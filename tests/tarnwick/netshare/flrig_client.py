@@ -134,6 +134,9 @@ def faults():
     call("rig.set_vfo", "fourteen")
     call("rig.set_mode", "QPSK")
     call("rig.cwio_set_wpm", 99)
+    # Between 30 and 48 MHz the K3 holds VFO A at the nearer edge.
+    call("rig.set_vfoA", 35000000.0)
+    call("rig.get_vfoA")
     status, text = post(b"<methodCall><methodName>rig.get_vfo</methodName><params><param>")
     print(f"malformed={status} {'-32700' in text}", flush=True)
     # Refused from its head, before a byte of the body is sent.

@@ -65,7 +65,7 @@ TEST_F(CompactPanelActions, TheSmallPanelPaintsWhatTheSnapshotSays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shownA);
         TPanelSnapshot& s = radio.Shown;
-        s.radio.displayFrequency = c.vfoA;
+        s.radio.vfoAFrequency = c.vfoA;
         s.radio.vfoBFrequency = c.vfoB;
         s.radio.ritOffset = c.ritOffset;
         s.levels[int(TPanelLevel::AfGain)] = c.afGain;
@@ -101,7 +101,7 @@ TEST_F(CompactPanelActions, TheSmallPanelsKeysGoThroughTheActions)
 {
     radio.BandLow = 14000;
     radio.BandHigh = 14350;
-    radio.Shown.radio.displayFrequency = 14045000;
+    radio.Shown.radio.vfoAFrequency = 14045000;
     radio.Shown.tuneSeconds = 0;
     TfmSmallMoreK3 panel(radio);
     panel.show();

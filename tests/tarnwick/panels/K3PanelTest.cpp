@@ -449,7 +449,7 @@ TEST_F(K3PanelTest, OpenedAndClosedRepeatedlyWhileRepliesStreamThenDisconnected)
     // The radio goes away with the window open.
     radio->CloseLink();
     panels->ReleaseRadio(*radio);
-    radio->UnbindLargePanel();
+    radio->SetLargePanelShowing(false);
     EXPECT_TRUE(Pump([&] { return !Panel(); }));
     radio.reset();
     Pump([] { return false; }, 300ms);

@@ -281,7 +281,7 @@ TEST_F(SmallPanel, ATypedFrequencyStaysUntilTheRadioReachesIt)
     ASSERT_TRUE(Received("FA00014060000;"));
     panel->Refresh(radio->Snapshot());
     EXPECT_EQ(ebFreq->text(), "14.060.000");
-    EXPECT_TRUE(Serve([&] { return radio->State().displayFrequency == 14060000; }));
+    EXPECT_TRUE(Serve([&] { return radio->State().vfoAFrequency == 14060000; }));
 }
 
 TEST_F(SmallPanel, TypedFrequenciesGoOnceInTheUnitTypedAndTheRestIsRefused)

@@ -1,15 +1,15 @@
-// A client's commands carried out on the radio: answers come from the driver's picture of
-// the radio, which the polling keeps fresh; a set goes through the engine's operations
-// and is answered once a reply the radio sent after taking it has been read, so that the
-// client reading back sees the new value. No radio, or one that stays silent, gets
-// Hamlib's error within the engine's time for an answer.
+// A Hamlib client's commands carried out on the radio: answers come from the driver's picture
+// of the radio, which the polling keeps fresh; a set goes through the rig operations and is
+// answered once the radio's read-back shows it, so that the client reading back sees the new
+// value. A radio that keeps another value gets Hamlib's "rejected"; no radio, or one that
+// stays silent, Hamlib's error within the time for an answer.
 #pragma once
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "RigControl.h"
+#include "RigOperations.h"
 #include "HamlibProtocol.h"
 
 namespace tarnwick::netshare {
@@ -19,16 +19,9 @@ struct TRigSession {
     bool onVfoB = false;   // "V VFOB": frequency commands act on VFO B
 };
 
-using TRadioSource = std::function<std::shared_ptr<IRigControl>()>;
-
-class TRigCommands {
+class THamlibCommands {
 public:
-    // Replies older than this make a get ask the radio first.
-    static constexpr int FreshReplyMs = 2000;
-    // The longest wait for the radio's reply, a band change included.
-    static constexpr int ReplyWaitMs = 1500;
-
-    explicit TRigCommands(TRadioSource radioSource) : radioSource(std::move(radioSource)) { }
+    explicit THamlibCommands(TRadioSource radioSource) : radioSource(std::move(radioSource)) { }
 
     // One request at a time reaches the radio (the port's worker thread).
     TRigAnswer Execute(const TRigRequest& request, TRigSession& session);

@@ -1,26 +1,16 @@
-#include "RigCommands.h"
+#include "HamlibCommands.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-#include <velmora/Thread.h>
-
-#include "PanelControls.h"
 #include "RigCapabilities.h"
+#include "RigOperations.h"
 
 namespace tarnwick::netshare {
 
 namespace {
 
-constexpr int MaxRitOffsetHz = 9999;
-constexpr int LowestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).low;
-constexpr int HighestKeyerSpeed = ControlRow(TPanelControl::KeySpeed).high;
-// Hamlib's full scale of RFPOWER is the K3's rated 100 W, not the power box's reach.
-constexpr double FullPowerWatts = 100.0;
-constexpr double FullAfGain = ControlRow(TPanelControl::AfGain).high;
-constexpr double FullRfGain = ControlRow(TPanelControl::RfGain).high;
 constexpr int64_t DataModeRefreshMs = 1000;
 
 bool ParseNumber(const std::string& text, double& value)
@@ -45,19 +35,6 @@ int StrengthDb(int bars)
     return bars <= 9 ? (bars - 9) * 6 : (bars - 9) * 5;
 }
 
-// Characters the radio's keyer sends; ';' would end the KY command and '@', '<', '>' act
-// on the keyer, so texts with anything else are refused.
-bool IsMorseText(const std::string& text)
-{
-    static constexpr char Allowed[] = " .,/?=+-()':\"!";
-    for (char c : text) {
-        bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!letterOrDigit && (c == '\0' || !std::strchr(Allowed, c)))
-            return false;
-    }
-    return true;
-}
-
 bool VfoToken(const std::string& token, bool& vfoB, const IRigControl* radio)
 {
     if (token == "VFOA" || token == "Main" || token == "MainA" || token == "currVFO" || token == "VFO" || token == "RX")
@@ -71,11 +48,28 @@ bool VfoToken(const std::string& token, bool& vfoB, const IRigControl* radio)
     return true;
 }
 
-// Waits until a reply read after `since` and the state shows `settled`; a radio that
-// answered but shows something else (it kept the value within its range) is fine too.
-int AwaitReply(const IRigControl& radio, int64_t since, const std::function<bool(const TRadioState&)>& settled)
+int HamlibCode(TRigResult result)
 {
-    return radio.AwaitReply(since, TRigCommands::ReplyWaitMs, settled) == TReplyWait::Silent ? HamlibTimeout : HamlibOk;
+    switch (result) {
+    case TRigResult::Done: return HamlibOk;
+    case TRigResult::OutOfRange: return HamlibInvalid;
+    case TRigResult::Kept: return HamlibRejected;
+    case TRigResult::Silent: break;
+    }
+    return HamlibTimeout;
+}
+
+// Hamlib's levels as the rig operations' levels; a float level is a fraction of the range's top.
+bool RigLevelOf(TLevel level, TRigLevel& rigLevel)
+{
+    switch (level) {
+    case TLevel::KeyerSpeed: rigLevel = TRigLevel::KeyerSpeed; return true;
+    case TLevel::RfPower: rigLevel = TRigLevel::Power; return true;
+    case TLevel::AfGain: rigLevel = TRigLevel::AfGain; return true;
+    case TLevel::RfGain: rigLevel = TRigLevel::RfGain; return true;
+    case TLevel::Strength: break;
+    }
+    return false;
 }
 
 TQuery RefreshQuery(const TRigRequest& request, const TRigSession& session)
@@ -137,7 +131,7 @@ TRigAnswer Values(std::vector<std::string> values)
 
 }   // namespace
 
-TRigAnswer TRigCommands::Execute(const TRigRequest& request, TRigSession& session)
+TRigAnswer THamlibCommands::Execute(const TRigRequest& request, TRigSession& session)
 {
     if (!request.spec)
         return Code(HamlibNotImplemented);
@@ -186,18 +180,14 @@ TRigAnswer TRigCommands::Execute(const TRigRequest& request, TRigSession& sessio
         return Code(HamlibIoError);
     if (IsGet(request.command)) {
         // Without fresh replies (no polling, or a silent radio) ask the radio first.
-        if (SteadyClockMs() - radio->LastReplyMs() > FreshReplyMs) {
-            int64_t since = SteadyClockMs();
-            radio->QueryNoWait(RefreshQuery(request, session));
-            if (int code = AwaitReply(*radio, since, [](const TRadioState&) { return true; }))
-                return Code(code);
-        }
+        if (!FreshRead(*radio, RefreshQuery(request, session)))
+            return Code(HamlibTimeout);
         return Get(request, *radio, session);
     }
     return Code(Set(request, *radio, session));
 }
 
-TRigAnswer TRigCommands::Get(const TRigRequest& request, IRigControl& radio, const TRigSession& session)
+TRigAnswer THamlibCommands::Get(const TRigRequest& request, IRigControl& radio, const TRigSession& session)
 {
     const TRadioState state = radio.State();
     switch (request.command) {
@@ -206,14 +196,11 @@ TRigAnswer TRigCommands::Get(const TRigRequest& request, IRigControl& radio, con
     case TRigCommand::GetSplitFreq: return Values({std::to_string(state.vfoBFrequency)});
     case TRigCommand::GetMode:
     case TRigCommand::GetSplitMode: {
-        int modeIndex = state.modeIndex;
-        bool dataModes = modeIndex == ModeFSK || modeIndex == ModeFSR;
+        const int modeIndex = state.modeIndex;
+        const bool dataModes = modeIndex == ModeFSK || modeIndex == ModeFSR;
         if (dataModes && SteadyClockMs() - lastDataModeQueryMs > DataModeRefreshMs) {
             lastDataModeQueryMs = SteadyClockMs();
-            int64_t since = SteadyClockMs();
-            radio.QueryNoWait(TQuery::ReadDataMode);
-            if (state.dataMode < 0)
-                AwaitReply(radio, since, [](const TRadioState& now) { return now.dataMode >= 0; });
+            radio.Ask(TQuery::ReadDataMode, ReplyWaitMs, [](const TRadioState&) { return true; });
         }
         const TRadioState now = radio.State();
         return Values({std::string(HamlibModeOf(modeIndex, now.dataMode).name), std::to_string(now.bandwidthHz)});
@@ -232,14 +219,13 @@ TRigAnswer TRigCommands::Get(const TRigRequest& request, IRigControl& radio, con
         const TLevelSpec* level = FindLevel(request.arguments[0]);
         if (!level)
             return Code(HamlibInvalid);
-        switch (level->level) {
-        case TLevel::KeyerSpeed: return Values({std::to_string(state.keyerSpeed)});
-        case TLevel::RfPower: return Values({FloatText(state.powerWatts / FullPowerWatts)});
-        case TLevel::AfGain: return Values({FloatText(state.mainAfGain / FullAfGain)});
-        case TLevel::RfGain: return Values({FloatText(state.rfGain / FullRfGain)});
-        case TLevel::Strength: return Values({std::to_string(StrengthDb(state.sMeter))});
-        }
-        return Code(HamlibInvalid);
+        TRigLevel rigLevel{};
+        if (!RigLevelOf(level->level, rigLevel))
+            return Values({std::to_string(StrengthDb(state.sMeter))});
+        const int value = LevelOf(state, rigLevel);
+        if (level->isFloat)
+            return Values({FloatText(value / static_cast<double>(RangeOf(rigLevel).high))});
+        return Values({std::to_string(value)});
     }
     case TRigCommand::GetInfo: return Values({radio.Model() == ModelK2 ? "Elecraft K2" : "Elecraft K3"});
     case TRigCommand::GetPowerstat: return Values({"1"});
@@ -247,157 +233,73 @@ TRigAnswer TRigCommands::Get(const TRigRequest& request, IRigControl& radio, con
     }
 }
 
-int TRigCommands::Set(const TRigRequest& request, IRigControl& radio, TRigSession& session)
+int THamlibCommands::Set(const TRigRequest& request, IRigControl& radio, TRigSession& session)
 {
     const std::vector<std::string>& arguments = request.arguments;
     double number = 0;
     switch (request.command) {
     case TRigCommand::SetFreq:
     case TRigCommand::SetSplitFreq: {
-        if (!ParseNumber(arguments[0], number) || number < 0 || number > INT32_MAX)
+        if (!ParseNumber(arguments[0], number))
             return HamlibInvalid;
-        auto hz = static_cast<int32_t>(std::lround(number));
-        bool vfoB = request.command == TRigCommand::SetSplitFreq || session.onVfoB;
-        if (!(vfoB ? radio.SetVfoB(hz) : radio.SetVfoA(hz)))
-            return HamlibInvalid;
-        int64_t since = SteadyClockMs();
-        radio.QueryNoWait(vfoB ? TQuery::ReadVfoB : TQuery::ReadVfoA);
-        return AwaitReply(radio, since, [&](const TRadioState& state) {
-            return std::abs((vfoB ? state.vfoBFrequency : state.vfoAFrequency) - hz) <
-                   IRigControl::FrequencyToleranceHz;
-        });
+        const bool vfoB = request.command == TRigCommand::SetSplitFreq || session.onVfoB;
+        return HamlibCode(SetFrequency(radio, vfoB, number));
     }
     case TRigCommand::SetMode:
     case TRigCommand::SetSplitMode: return SetMode(radio, arguments[0], arguments[1]);
     case TRigCommand::SetRit:
-    case TRigCommand::SetXit: {
-        // The K3 has one offset for RIT and XIT.
-        if (!ParseNumber(arguments[0], number) || std::fabs(number) > MaxRitOffsetHz)
+    case TRigCommand::SetXit:
+        if (!ParseNumber(arguments[0], number))
             return HamlibInvalid;
-        int offset = static_cast<int>(std::lround(number));
-        radio.SetRitOffset(offset < 0, offset);
-        int64_t since = SteadyClockMs();
-        radio.QueryNoWait(TQuery::ReadInfo);
-        return AwaitReply(radio, since, [&](const TRadioState& state) { return state.ritOffset == offset; });
-    }
-    case TRigCommand::SetPtt: {
+        return HamlibCode(SetRitXitOffset(radio, number));
+    case TRigCommand::SetPtt:
         if (!ParseNumber(arguments[0], number) || number < 0 || number > 3)
             return HamlibInvalid;
-        bool on = number != 0;
-        radio.SetTransmit(on);
-        int64_t since = SteadyClockMs();
-        radio.QueryNoWait(TQuery::ReadTransmitState);
-        return AwaitReply(radio, since, [&](const TRadioState& state) { return state.transmitting == on; });
-    }
+        return HamlibCode(SetTransmit(radio, number != 0));
     case TRigCommand::SetSplitVfo: {
         bool txOnB = false;
         if (!ParseNumber(arguments[0], number) || !VfoToken(arguments[1], txOnB, &radio))
             return HamlibInvalid;
-        bool on = number != 0;
-        radio.SetSplit(on);
-        int64_t since = SteadyClockMs();
-        radio.QueryNoWait(TQuery::ReadInfo);
-        return AwaitReply(radio, since, [&](const TRadioState& state) { return state.split == on; });
+        return HamlibCode(SetSplit(radio, number != 0));
     }
     case TRigCommand::SetLevel: return SetLevel(radio, arguments[0], arguments[1]);
     case TRigCommand::SetFunc: {
-        bool rit = arguments[0] == "RIT";
+        const bool rit = arguments[0] == "RIT";
         if ((!rit && arguments[0] != "XIT") || !ParseNumber(arguments[1], number))
             return HamlibInvalid;
-        bool on = number != 0;
-        rit ? radio.SetRit(on) : radio.SetXit(on);
-        int64_t since = SteadyClockMs();
-        radio.QueryNoWait(rit ? TQuery::ReadRit : TQuery::ReadXit);
-        return AwaitReply(radio, since,
-                          [&](const TRadioState& state) { return (rit ? state.ritOn : state.xitOn) == on; });
+        return HamlibCode(SetRitXitOn(radio, !rit, number != 0));
     }
-    case TRigCommand::SendMorse: {
-        std::string text = arguments[0];
-        text.erase(text.find_last_not_of(' ') + 1);
-        if (text.size() > static_cast<size_t>(IRigControl::CwTextCapacity) || !IsMorseText(text))
-            return HamlibInvalid;
-        for (char& c : text)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        radio.SendCwText(text);
-        return HamlibOk;
-    }
+    case TRigCommand::SendMorse: KeyText(radio, arguments[0]); return HamlibOk;
     case TRigCommand::StopMorse: radio.StopCw(); return HamlibOk;
     default: return HamlibNotImplemented;
     }
 }
 
-int TRigCommands::SetMode(IRigControl& radio, const std::string& name, const std::string& passbandText)
+int THamlibCommands::SetMode(IRigControl& radio, const std::string& name, const std::string& passbandText)
 {
     const THamlibMode* mode = FindHamlibMode(name);
     double width = 0;
     if (!mode || !ParseNumber(passbandText, width))
         return HamlibInvalid;
-    int64_t since = SteadyClockMs();
-    // Sent even when the state shows the mode already: a band change may bring another.
-    radio.SetMode(mode->modeIndex);
-    if (mode->dataMode >= 0)
-        radio.SetDataMode(mode->dataMode);
     // 0 keeps the radio's own filter for the mode, -1 leaves it alone.
-    if (width > 0) {
-        radio.SetBandwidth(static_cast<int>(std::lround(width / 10)));
-        radio.QueryNoWait(TQuery::ReadBandwidth);
-    }
-    radio.QueryNoWait(TQuery::ReadMode);
-    int passband = width > 0 ? static_cast<int>(std::lround(width / 10)) * 10 : -1;
-    return AwaitReply(radio, since, [&](const TRadioState& state) {
-        return state.modeIndex == mode->modeIndex && (mode->dataMode < 0 || state.dataMode == mode->dataMode) &&
-               (passband < 0 || state.bandwidthHz == passband);
-    });
+    return HamlibCode(netshare::SetMode(radio, mode->modeIndex, mode->dataMode, static_cast<int>(std::lround(width))));
 }
 
-int TRigCommands::SetLevel(IRigControl& radio, const std::string& name, const std::string& value)
+int THamlibCommands::SetLevel(IRigControl& radio, const std::string& name, const std::string& value)
 {
     const TLevelSpec* level = FindLevel(name);
     double number = 0;
     if (!level || !ParseNumber(value, number))
         return HamlibInvalid;
-    if (!level->settable)
+    TRigLevel rigLevel{};
+    if (!level->settable || !RigLevelOf(level->level, rigLevel))
         return HamlibNotImplemented;
-    if (level->isFloat && (number < 0 || number > 1))
-        return HamlibInvalid;
-    TQuery readBack = TQuery::ReadKeyerSpeed;
-    std::function<bool(const TRadioState&)> settled;
-    switch (level->level) {
-    case TLevel::KeyerSpeed: {
-        int speed = static_cast<int>(std::lround(number));
-        if (speed < LowestKeyerSpeed || speed > HighestKeyerSpeed)
+    if (level->isFloat) {
+        if (number < 0 || number > 1)
             return HamlibInvalid;
-        radio.SetKeyerSpeed(speed);
-        settled = [speed](const TRadioState& state) { return state.keyerSpeed == speed; };
-        break;
+        number *= RangeOf(rigLevel).high;
     }
-    case TLevel::RfPower: {
-        int watts = static_cast<int>(std::lround(number * FullPowerWatts));
-        radio.SetPower(watts);
-        readBack = TQuery::ReadPower;
-        settled = [watts](const TRadioState& state) { return state.powerWatts == watts; };
-        break;
-    }
-    case TLevel::AfGain: {
-        int gain = static_cast<int>(std::lround(number * FullAfGain));
-        radio.SetAfGain(gain);
-        readBack = TQuery::ReadAfGain;
-        settled = [gain](const TRadioState& state) { return state.mainAfGain == gain; };
-        break;
-    }
-    case TLevel::RfGain: {
-        int gain = static_cast<int>(std::lround(number * FullRfGain));
-        radio.SetRfGain(gain);
-        readBack = TQuery::ReadRfGain;
-        settled = [gain](const TRadioState& state) { return state.rfGain == gain; };
-        break;
-    }
-    case TLevel::Strength: return HamlibNotImplemented;
-    }
-    int64_t since = SteadyClockMs();
-    radio.QueryNoWait(readBack);
-    return AwaitReply(radio, since, settled);
+    return HamlibCode(netshare::SetLevel(radio, rigLevel, number));
 }
 
 }   // namespace tarnwick::netshare
