@@ -140,7 +140,11 @@ TRigResult SetWidth(IRigControl& rig, int widthHz)
     // The FW command carries tens of hertz.
     const int tens = (widthHz + 5) / 10;
     rig.SetBandwidth(tens);
-    return AwaitReadBack(rig, TQuery::ReadBandwidth, [&](const TRadioState& s) { return s.bandwidthHz == tens * 10; });
+    // The radio rounds a width to its filter steps (50 Hz, 100 Hz on wide filters): a width
+    // within one step is the one asked for.
+    constexpr int WidthStepHz = 100;
+    return AwaitReadBack(rig, TQuery::ReadBandwidth,
+                         [&](const TRadioState& s) { return std::abs(s.bandwidthHz - tens * 10) <= WidthStepHz; });
 }
 
 TRigResult SendAndAwait(IRigControl& rig, std::string_view command, TQuery readBack,
