@@ -224,13 +224,11 @@ void TfmCorvaltMain::BuildMenu()
         });
     on("EnableControlSubset2", [this] {
         Toggle("EnableControlSubset2");
-        app.Radios.ForRadios(RadioNumber, false, [this](TRadio& radio) {
-            app.Settings.ControlSubsetEnabled ? radio.ShowSmallPanel() : radio.HideSmallPanel();
-        });
+        app.ShowSmallPanel(RadioNumber);
     });
     on("SetParameters1", [this] {
         if (app.Radios.IsConnected(RadioNumber))
-            app.Radios.Radio(RadioNumber)->ShowConfig();
+            app.Radios.Radio(RadioNumber)->Call<TDriverEntry::SHOWCONFIG>();
     });
     on("TurnOFF1", &TfmCorvaltMain::TurnOFF1Click);
     on("Keyboard1", &TfmCorvaltMain::ToggleKeyboard);
