@@ -12,7 +12,6 @@
 
 #include <velmora/DateTime.h>
 #include <velmora/Messages.h>
-#include <velmora/ModalRunner.h>
 #include <velmora/Shell.h>
 
 #include <DateHelpers.h>
@@ -331,10 +330,11 @@ void TfmCorvaltMain::FormActivate()
     // activation, they would undo what the operator switched from the menu since.
     if (!resumeBoxesTaken) {
         resumeBoxesTaken = true;
-        app.Settings.WantsMsgButtons = fmResume->ckbShowMsgButtons->isChecked();
-        app.Settings.WantsKeyboard = fmResume->ckbShowKeyboard->isChecked();
-        app.Settings.WantsAutoCq = fmResume->ckbResumeAutoCQ->isChecked();
-        app.Settings.WantsTitleBars = fmResume->ckbShowTitleBars->isChecked();
+        const TResumeChoices ticked = fmResume->Choices();
+        app.Settings.WantsMsgButtons = ticked.MsgButtons;
+        app.Settings.WantsKeyboard = ticked.Keyboard;
+        app.Settings.WantsAutoCq = ticked.AutoCq;
+        app.Settings.WantsTitleBars = ticked.TitleBars;
     }
     if (app.Radios.IsConnected(RadioNumber))
         OfferRadioItems();
@@ -346,9 +346,7 @@ void TfmCorvaltMain::ResumeLastRun()
     if (!app.RestartLoaded)
         return;
     CenterDialog(fmResume, true);
-    fmResume->ResumeChosen = false;
-    platform::RunModal(*fmResume);
-    if (!fmResume->ResumeChosen)
+    if (!fmResume->Run())
         return;
     app.Resume = fmResume->Choices();
     if (!app.Resume.RadioPort)
