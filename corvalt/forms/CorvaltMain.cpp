@@ -22,7 +22,7 @@
 #include "LogGrid.h"
 #include "LoggerUdpListener.h"
 #include "WsjtxHighlighter.h"
-#include "RadioMenuItems.h"
+#include "MainMenu.h"
 #include "AdifExport.h"
 #include "TfmAbout.h"
 #include "TfmCorvaltMsg.h"

@@ -9,7 +9,7 @@
 #include "K3PanelPicture.h"
 #include "KeyPanel.h"
 #include "LogGrid.h"
-#include "RadioMenuItems.h"
+#include "MainMenu.h"
 #include "TfmPowerOff.h"
 #include "TfmRadioPort.h"
 

@@ -9,7 +9,7 @@
 
 #include "../../tarnwick/netshare/NetClients.h"
 #include "MainWindowFixture.h"
-#include "RadioMenuItems.h"
+#include "MainMenu.h"
 
 namespace {
 
