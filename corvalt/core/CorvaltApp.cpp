@@ -11,6 +11,16 @@
 #include "AdifLog.h"
 #include "TextFields.h"
 
+namespace {
+
+// Shows or hides one of the driver's windows of the selected radio.
+template <TDriverEntry Show, TDriverEntry Hide> void ShowOrHide(const TRadioPair& radios, int selector, bool show)
+{
+    radios.ForRadios(selector, false, [show](TRadio& radio) { show ? radio.Call<Show>() : radio.Call<Hide>(); });
+}
+
+}   // namespace
+
 TCorvaltApp::TCorvaltApp(const std::string& programFolder)
     : Paths(programFolder.empty() ? platform::OpenStationFolder() : programFolder),
       DriverFolder((programFolder.empty() ? platform::ProgramFolder() : programFolder) + "Devices/"),
@@ -104,8 +114,9 @@ bool TCorvaltApp::ConnectRadio(int selector, const std::string& model, const std
         Radios.SetPagingRadio(selector);
     Radios.ForRadios(TRadioPair::Both, true, [&](TRadio& radio) { radio.SetRadioRestartPath(Paths.RadioRestartFile); });
     const TScreenRect& rect = MainWindowRect;
-    Radios.ForRadios(TRadioPair::Both, true,
-                     [&](TRadio& radio) { radio.SetCenteredFormsInfo(rect.Bottom, rect.Right, rect.Top, rect.Left); });
+    Radios.ForRadios(TRadioPair::Both, true, [&](TRadio& radio) {
+        radio.Call<TDriverEntry::SETCENTEREDFORMSINFO>(rect.Bottom, rect.Right, rect.Top, rect.Left, uint8_t{0});
+    });
     for (const TShareProtocolRow& row : ShareProtocols)
         if (Settings.*row.Wanted)
             Radios.ForRadios(selector, false, [&](TRadio& radio) { ShareRadio(radio, row.Protocol, true); });
@@ -143,32 +154,39 @@ bool TCorvaltApp::SetRadioSharing(bool on, TShareProtocol protocol)
 void TCorvaltApp::ShowKeyboard(int selector, bool show)
 {
     Settings.WantsKeyboard = show;
-    Radios.ForRadios(selector, false, [show](TRadio& radio) { show ? radio.ShowKeyboard() : radio.HideKeyboard(); });
+    ShowOrHide<TDriverEntry::SHOWKEYBOARD, TDriverEntry::HIDEKEYBOARD>(Radios, selector, show);
 }
 
 void TCorvaltApp::ShowMsgButtons(int selector, bool show)
 {
     Settings.WantsMsgButtons = show;
-    Radios.ForRadios(selector, false,
-                     [show](TRadio& radio) { show ? radio.ShowMsgButtons() : radio.HideMsgButtons(); });
+    ShowOrHide<TDriverEntry::SHOWMSGBUTTONS, TDriverEntry::HIDEMSGBUTTONS>(Radios, selector, show);
 }
 
 void TCorvaltApp::ShowTitleBars(int selector, bool show)
 {
     Settings.WantsTitleBars = show;
-    Radios.ForRadios(selector, false, [show](TRadio& radio) { show ? radio.ShowTitleBars() : radio.HideTitleBars(); });
+    ShowOrHide<TDriverEntry::SHOWTITLEBARS, TDriverEntry::HIDETITLEBARS>(Radios, selector, show);
+}
+
+void TCorvaltApp::ShowSmallPanel(int selector)
+{
+    ShowOrHide<TDriverEntry::SHOWSMALLPANEL, TDriverEntry::HIDESMALLPANEL>(Radios, selector,
+                                                                           Settings.ControlSubsetEnabled);
 }
 
 void TCorvaltApp::SetAutoCq(bool on)
 {
     Settings.WantsAutoCq = on;
-    Radios.ForRadios(TRadioPair::Left, false, [on](TRadio& radio) { radio.SetAutoRepeatStatus(on); });
+    Radios.ForRadios(TRadioPair::Left, false,
+                     [on](TRadio& radio) { radio.Call<TDriverEntry::SETAUTOREPEATSTATUS>(int32_t{on}); });
 }
 
 void TCorvaltApp::SendAutoCqDelay()
 {
     const std::string seconds = std::to_string(Settings.AutoCqDelay);
-    Radios.ForRadios(TRadioPair::Left, false, [&](TRadio& radio) { radio.SetAutoRepeatDelayTime(seconds); });
+    Radios.ForRadios(TRadioPair::Left, false,
+                     [&](TRadio& radio) { radio.Call<TDriverEntry::SETAUTOREPEATDELAYTIME>(seconds.c_str()); });
 }
 
 bool TCorvaltApp::UpdateBand(const std::string& name, const std::vector<std::string>& limits)

@@ -96,6 +96,8 @@ public:
     void ShowKeyboard(int selector, bool show);
     void ShowMsgButtons(int selector, bool show);
     void ShowTitleBars(int selector, bool show);
+    // The driver's small panel follows the control-subset setting.
+    void ShowSmallPanel(int selector);
     void SetAutoCq(bool on);
     // "Share Radio on Network Port" and its siblings for flrig's and cwdaemon's clients:
     // remembered, and every connected radio answers the protocol's clients (the left one on

@@ -32,7 +32,7 @@ bool SendMessages(TCorvaltApp& app)
     for (size_t index = 0; index < app.Messages.size(); ++index) {
         TMessageSlot& slot = app.Messages[index];
         slot.Expanded = UpperCase(slot.Expanded);
-        radio.SetMsgAtIndex(static_cast<int32_t>(index), slot.Expanded);
+        radio.Call<TDriverEntry::SETMSGATINDEX>(slot.Expanded.c_str(), static_cast<int32_t>(index));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "Radio.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <velmora/Messages.h>
@@ -32,6 +33,19 @@ std::string NoAnswerReason(const std::string& portName, const platform::TMessage
         return "port could not be opened";
     return "no answer from the radio";
 }
+
+// The calls that tell the operator when the radio has no driver; the rest stay silent.
+struct TNoDriverText {
+    TDriverEntry Entry;
+    const char* Text;
+};
+constexpr TNoDriverText NoDriverTexts[] = {
+    {TDriverEntry::GETMSGID, "No radio lib--unable to obtain message ID"},
+    {TDriverEntry::SETLOGREQUESTEVENTHANDLE, "No radio lib--unable to set log request event handle"},
+    {TDriverEntry::SETBAUDRATE, "No radio lib--baud rate not changed"},
+    {TDriverEntry::SETAUTOREPEATDELAYTIME, "No radio lib--auto repeat delay time not set"},
+    {TDriverEntry::SETAUTOREPEATSTATUS, "No radio lib--auto repeat status not set"},
+};
 }   // namespace
 
 TRadio::TRadio(int32_t radioId, const std::string& model, const std::string& libraryPath)
@@ -62,10 +76,9 @@ TRadio::TStart TRadio::StartRadio(const std::string& radioData, uintptr_t radioE
         binding.reset();
         return TStart::Failed;
     }
-    binding->SetRadioRestartPath(RadioRestartPath);
     ModeNames = binding->GetModeNames(RadioId);
-    SupportsRit = binding->SupportsRit();
-    SupportsXit = binding->SupportsXit();
+    SupportsRit = Read<TDriverEntry::SUPPORTSRIT>(uint8_t{0}) != 0;
+    SupportsXit = Read<TDriverEntry::SUPPORTSXIT>(uint8_t{0}) != 0;
     return TStart::Connected;
 }
 
@@ -84,217 +97,59 @@ bool TRadio::IsConnected() const
 
 bool TRadio::IsAnswering()
 {
-    return binding && binding->GetSecSinceLastResponse(RadioId) < SilentSeconds;
+    return binding && Read<TDriverEntry::GETSECSINCELASTRESPONSE>(int32_t{0}) < SilentSeconds;
 }
 
-void TRadio::PollFrequency()
+bool TRadio::TellNoDriver(TDriverEntry entry)
 {
-    if (!binding)
+    const auto said = std::find_if(std::begin(NoDriverTexts), std::end(NoDriverTexts),
+                                   [entry](const TNoDriverText& row) { return row.Entry == entry; });
+    if (said != std::end(NoDriverTexts))
+        platform::ShowMessage(said->Text);
+    return false;
+}
+
+void TRadio::PollReadings()
+{
+    if (!binding) {
+        ChangeReadings([](TRadioReadings& r) { r.KeyerSpeed = 0; });
         return;
-    Frequency = binding->GetFrequency(RadioId);
+    }
+    TRadioReadings polled = Readings();
+    polled.Frequency = Read<TDriverEntry::GETFREQUENCY>(int32_t{0});
     if (SupportsRit) {
-        RitOn = binding->GetRitIsOn(RadioId);
-        RitOffset = binding->GetRitFreq(RadioId);
+        polled.RitOn = Read<TDriverEntry::GETRITISON>(uint8_t{0}) != 0;
+        polled.RitOffset = Read<TDriverEntry::GETRITFREQ>(int32_t{0});
     }
     if (SupportsXit) {
-        XitOn = binding->GetXitIsOn(RadioId);
-        XitOffset = binding->GetXitFreq(RadioId);
+        polled.XitOn = Read<TDriverEntry::GETXITISON>(uint8_t{0}) != 0;
+        polled.XitOffset = Read<TDriverEntry::GETXITFREQ>(int32_t{0});
     }
+    polled.ModeIndex = Read<TDriverEntry::GETMODE>(int32_t{0});
+    polled.OutputPower = Read<TDriverEntry::GETOUTPUTPOWER>(int32_t{0});
+    polled.KeyerSpeed = Read<TDriverEntry::GETKEYERSPEED>(int32_t{0});
+    ChangeReadings([&](TRadioReadings& r) { r = polled; });
 }
 
-void TRadio::PollOutputPower()
+TRadioReadings TRadio::Readings() const
 {
-    if (binding)
-        OutputPower = binding->GetOutputPower(RadioId);
-}
-
-void TRadio::PollMode()
-{
-    if (binding)
-        ModeIndex = binding->GetMode(RadioId);
-}
-
-void TRadio::PollKeyerSpeed()
-{
-    KeyerSpeed = binding ? binding->GetKeyerSpeed(RadioId) : 0;
+    std::lock_guard<std::mutex> guard(readingsLock);
+    return readings;
 }
 
 std::string TRadio::FrequencyText(size_t capacity) const
 {
-    return ::FrequencyText(Frequency, capacity);
+    return ::FrequencyText(Readings().Frequency, capacity);
 }
 
 std::string TRadio::PowerText() const
 {
-    return ::PowerText(OutputPower);
+    return ::PowerText(Readings().OutputPower);
 }
 
 std::string TRadio::ModeText() const
 {
-    return ::ModeText(ModeNames, ModeIndex);
-}
-
-bool TRadio::ReadFrequencyNow()
-{
-    if (!binding)
-        return false;
-    binding->ReadFrequency(RadioId);
-    return true;
-}
-
-bool TRadio::ReadModeNow()
-{
-    if (!binding)
-        return false;
-    binding->ReadMode(RadioId);
-    return true;
-}
-
-void TRadio::SetMsgAtIndex(int32_t index, const std::string& text)
-{
-    if (binding)
-        binding->SetMsgAtIndex(text, index, RadioId);
-}
-
-void TRadio::SendMsgAtIndex(int32_t index)
-{
-    if (binding)
-        binding->SendMsgAtIndex(index, RadioId);
-}
-
-void TRadio::StopAutoRepeatMessage()
-{
-    if (binding)
-        binding->StopAutoRepeatMessage(RadioId);
-}
-
-void TRadio::SetAutoRepeatDelayTime(const std::string& seconds)
-{
-    if (!binding)
-        platform::ShowMessage("No radio lib--auto repeat delay time not set");
-    else
-        binding->SetAutoRepeatDelayTime(seconds, RadioId);
-}
-
-void TRadio::SetAutoRepeatStatus(bool on)
-{
-    if (!binding)
-        platform::ShowMessage("No radio lib--auto repeat status not set");
-    else
-        binding->SetAutoRepeatStatus(on, RadioId);
-}
-
-void TRadio::SetBaudRate(const std::string& baud)
-{
-    if (!binding)
-        platform::ShowMessage("No radio lib--baud rate not changed");
-    else
-        binding->SetBaudRate(baud, RadioId);
-}
-
-int32_t TRadio::GetMsgId()
-{
-    if (!binding) {
-        platform::ShowMessage("No radio lib--unable to obtain message ID");
-        return -1;
-    }
-    return binding->GetMsgId(RadioId);
-}
-
-void TRadio::SetLogRequestEvent(uintptr_t logRequestEvent)
-{
-    if (!binding)
-        platform::ShowMessage("No radio lib--unable to set log request event handle");
-    else
-        binding->SetLogRequestEventHandle(logRequestEvent, RadioId);
-}
-
-void TRadio::SetMsgEvents(uintptr_t msgOverEvent, uintptr_t msgStartEvent)
-{
-    if (binding)
-        binding->SetMsgEventHandles(msgOverEvent, msgStartEvent, RadioId);
-}
-
-void TRadio::ShowKeyboard()
-{
-    if (binding)
-        binding->ShowKeyboard(RadioId);
-}
-void TRadio::HideKeyboard()
-{
-    if (binding)
-        binding->HideKeyboard(RadioId);
-}
-void TRadio::ShowMsgButtons()
-{
-    if (binding)
-        binding->ShowMsgButtons(RadioId);
-}
-void TRadio::HideMsgButtons()
-{
-    if (binding)
-        binding->HideMsgButtons(RadioId);
-}
-void TRadio::ShowTitleBars()
-{
-    if (binding)
-        binding->ShowTitleBars(RadioId);
-}
-void TRadio::HideTitleBars()
-{
-    if (binding)
-        binding->HideTitleBars(RadioId);
-}
-void TRadio::TurnOffRadio()
-{
-    if (binding)
-        binding->TurnOffRadio(RadioId);
-}
-void TRadio::HideConfigPanel()
-{
-    if (binding)
-        binding->HideConfigPanel(RadioId);
-}
-void TRadio::HideClosePanel()
-{
-    if (binding)
-        binding->HideClosePanel(RadioId);
-}
-void TRadio::HideSmallPanel()
-{
-    if (binding)
-        binding->HideSmallPanel(RadioId);
-}
-void TRadio::ShowSmallPanel()
-{
-    if (binding)
-        binding->ShowSmallPanel(RadioId);
-}
-void TRadio::DisableMoreFormEscapeKey()
-{
-    if (binding)
-        binding->DisableMoreFormEscapeKey(RadioId);
-}
-void TRadio::ShowMoreControls()
-{
-    if (binding)
-        binding->ShowMoreControls(RadioId);
-}
-void TRadio::ShowConfig()
-{
-    if (binding)
-        binding->ShowConfig();
-}
-void TRadio::UpdateBandLimits()
-{
-    if (binding)
-        binding->UpdateBandLimits();
-}
-
-void TRadio::SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, int32_t left)
-{
-    if (binding)
-        binding->SetCenteredFormsInfo(bottom, right, top, left);
+    return ::ModeText(ModeNames, Readings().ModeIndex);
 }
 
 int32_t TRadio::SetRadioSharing(TShareProtocol protocol, const TShareRequest& request)
@@ -304,10 +159,8 @@ int32_t TRadio::SetRadioSharing(TShareProtocol protocol, const TShareRequest& re
 
 void TRadio::StoreVfoMemories()
 {
-    if (!binding)
-        return;
     for (const TVFOMemory& memory : VfoMemories)
-        binding->StoreVfoMemory(memory.Text(), RadioId);
+        Call<TDriverEntry::STOREVFOMEMORY>(memory.Text().c_str());
 }
 
 void TRadio::RefreshVfoMemories()
@@ -331,12 +184,14 @@ void TRadio::ReadRadioRestart(const std::vector<std::string>& lines)
             return number;
         return std::nullopt;
     };
-    if (const auto frequency = readNumber("RADIO_FREQUENCY"))
-        Frequency = *frequency;
+    const auto frequency = readNumber("RADIO_FREQUENCY");
+    const auto mode = readNumber("RADIO_MODE");
+    ChangeReadings([&](TRadioReadings& r) {
+        r.Frequency = frequency.value_or(r.Frequency);
+        r.ModeIndex = mode.value_or(r.ModeIndex);
+    });
     if (const auto step = readNumber("RADIO_TUNESTEP"))
         TuningStep = *step;
-    if (const auto mode = readNumber("RADIO_MODE"))
-        ModeIndex = *mode;
     if (RadioId == 2) {
         if (FindKeyValue(lines, "RIGHT_RADIO_AUTOCQ_ON", value))
             RightAutoCqOn = YesValue(Trim(value));
@@ -352,17 +207,16 @@ void TRadio::ReadRadioRestart(const std::vector<std::string>& lines)
 void TRadio::SetRadioRestartPath(const std::string& path)
 {
     RadioRestartPath = CutText(path, TRadioLib::PathCapacity);
-    if (binding)
-        binding->SetRadioRestartPath(RadioRestartPath);
 }
 
 std::vector<std::string> TRadio::RadioRestartLines() const
 {
     const std::string prefix = KeyPrefix();
+    const TRadioReadings read = Readings();
     std::vector<std::string> lines = {
-        prefix + "RADIO_FREQUENCY=" + std::to_string(Frequency),
+        prefix + "RADIO_FREQUENCY=" + std::to_string(read.Frequency),
         prefix + "RADIO_TUNESTEP=" + std::to_string(TuningStep),
-        prefix + "RADIO_MODE=" + std::to_string(ModeIndex),
+        prefix + "RADIO_MODE=" + std::to_string(read.ModeIndex),
         prefix + "RADIO_RTSDTR=" + ControlLineCode,
     };
     for (const TVFOMemory& memory : VfoMemories)

@@ -1,16 +1,26 @@
-// One radio position as the program sees it: its driver binding, the values last polled
+// One radio position as the program sees it: its driver binding, the readings last polled
 // from the driver, its VFO memories and mode names, and the texts the log line shows.
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "RadioLib.h"
 #include "VfoMemory.h"
 
-class TRadio {
+// What the driver last read from the radio, copied whole.
+struct TRadioReadings {
+    int32_t Frequency = 14030;
+    int32_t OutputPower = 0;
+    int32_t RitOffset = 0, XitOffset = 0;
+    bool RitOn = false, XitOn = false;
+    int32_t KeyerSpeed = 30;
+    int32_t ModeIndex = 0;
+};
+
+class TRadio : public TEntryReads<TRadio> {
 public:
     static constexpr size_t ModelCapacity = 29;
     static constexpr size_t ControlLineCodeCapacity = 4;
@@ -36,49 +46,37 @@ public:
     // Connected and heard from lately.
     bool IsAnswering();
 
-    // Polls: the radio listener thread runs these; the user-interface thread reads the results.
-    void PollFrequency();
-    void PollOutputPower();
-    void PollMode();
-    void PollKeyerSpeed();
+    // Calls the driver's entry point for this radio, its id appended where the entry takes
+    // one. Without a driver nothing is called: the calls the operator expects to act say so.
+    template <TDriverEntry Entry, typename... TArgs> bool Call(TArgs... args)
+    {
+        if (!binding)
+            return TellNoDriver(Entry);
+        if constexpr (DriverEntryInfo(Entry).TakesRadioId)
+            return binding->Call<Entry>(args..., RadioId);
+        else
+            return binding->Call<Entry>(args...);
+    }
+
+    // Reads the radio's values from the driver into the readings; without a driver the
+    // keyer speed reads 0 and the rest stay.
+    void PollReadings();
+    TRadioReadings Readings() const;
+    template <typename TFn> void ChangeReadings(TFn change)
+    {
+        std::lock_guard<std::mutex> guard(readingsLock);
+        change(readings);
+    }
 
     std::string FrequencyText(size_t capacity) const;
     std::string PowerText() const;
     std::string ModeText() const;
 
-    // Ask the radio at once; false without a driver. It answers after carrying out what it
-    // was told before (the restored state), so the window is not frozen for a pause first.
-    bool ReadFrequencyNow();
-    bool ReadModeNow();
-
-    void SetMsgAtIndex(int32_t index, const std::string& text);
-    void SendMsgAtIndex(int32_t index);
-    void StopAutoRepeatMessage();
-    void SetAutoRepeatDelayTime(const std::string& seconds);
-    void SetAutoRepeatStatus(bool on);
-    void SetBaudRate(const std::string& baud);
-    int32_t GetMsgId();
-    void SetLogRequestEvent(uintptr_t logRequestEvent);
-    void SetMsgEvents(uintptr_t msgOverEvent, uintptr_t msgStartEvent);
-
-    void ShowKeyboard();
-    void HideKeyboard();
-    void ShowMsgButtons();
-    void HideMsgButtons();
-    void ShowTitleBars();
-    void HideTitleBars();
-    void TurnOffRadio();
-    void HideConfigPanel();
-    void HideClosePanel();
-    void HideSmallPanel();
-    void ShowSmallPanel();
-    void DisableMoreFormEscapeKey();
-    void ShowMoreControls();
-    void ShowConfig();
-    void SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, int32_t left);
     // The port the protocol's clients reach this radio on; 0 when off or it could not listen.
     int32_t SetRadioSharing(TShareProtocol protocol, const TShareRequest& request);
-    void UpdateBandLimits();
+
+    // Has the driver read the band limits again from this radio's restart file.
+    void UpdateBandLimits() { Call<TDriverEntry::UPDATEBANDLIMITS>(RadioRestartPath.c_str()); }
 
     // Stores every memory of the list into the driver, in list order.
     void StoreVfoMemories();
@@ -98,14 +96,6 @@ public:
     // The driver's settings folder; empty: beside the driver library.
     std::string RadioFolder;
     std::string ControlLineCode = "NRND";
-    std::atomic<int32_t> Frequency{14030};
-    std::atomic<int32_t> OutputPower{0};
-    std::atomic<int32_t> RitOffset{0};
-    std::atomic<int32_t> XitOffset{0};
-    std::atomic<bool> RitOn{false};
-    std::atomic<bool> XitOn{false};
-    std::atomic<int32_t> KeyerSpeed{30};
-    std::atomic<int32_t> ModeIndex{0};
     int32_t TuningStep = 100;
     bool SupportsRit = false;
     bool SupportsXit = false;
@@ -118,6 +108,10 @@ public:
 
 private:
     std::string KeyPrefix() const;
+    // Tells the operator a call found no driver, for the calls that say so; always false.
+    static bool TellNoDriver(TDriverEntry entry);
 
     std::unique_ptr<TRadioLib> binding;
+    mutable std::mutex readingsLock;
+    TRadioReadings readings;
 };

@@ -1,5 +1,8 @@
 #include "RadioLib.h"
 
+#include <cstring>
+#include <utility>
+
 #include <velmora/Files.h>
 #include <velmora/Messages.h>
 #include <velmora/UiThread.h>
@@ -9,23 +12,11 @@
 
 TRadioLib::TRadioLib(const std::string& path) : libraryPath(CutText(LibraryFileName(path), PathCapacity)) { }
 
-template <TDriverEntry Entry, typename... TArgs> bool TRadioLib::Call(TArgs... args)
+bool TRadioLib::TellMissing(TDriverEntry entry)
 {
-    void* address = entries[static_cast<size_t>(Entry)];
-    if (!address) {
-        if (const char* message = DriverEntries[static_cast<size_t>(Entry)].MissingMessage)
-            platform::ShowMessage(message);
-        return false;
-    }
-    reinterpret_cast<typename TDriverSignature<Entry>::Type*>(address)(args...);
-    return true;
-}
-
-template <TDriverEntry Entry, typename T, typename... TArgs> T TRadioLib::Read(T neutral, TArgs... args)
-{
-    T value = neutral;
-    Call<Entry>(&value, args...);
-    return value;
+    if (const char* message = DriverEntryInfo(entry).MissingMessage)
+        platform::ShowMessage(message);
+    return false;
 }
 
 bool TRadioLib::Load()
@@ -61,11 +52,6 @@ void TRadioLib::Unload()
     handle = nullptr;
 }
 
-void TRadioLib::SetRadioRestartPath(const std::string& path)
-{
-    radioRestartPath = CutText(path, PathCapacity);
-}
-
 bool TRadioLib::ConnectDriver(int32_t radioId, const std::string&, const std::string& radioData, uintptr_t radioEvent,
                               const std::string& portName, bool titleBars)
 {
@@ -74,8 +60,7 @@ bool TRadioLib::ConnectDriver(int32_t radioId, const std::string&, const std::st
         return false;
     }
     if (!HasEntry(TDriverEntry::CONNECTRADIO)) {
-        platform::ShowMessage(DriverEntries[static_cast<size_t>(TDriverEntry::CONNECTRADIO)].MissingMessage);
-        return false;
+        return TellMissing(TDriverEntry::CONNECTRADIO);
     }
     Call<TDriverEntry::INITTITLEBARFLAG>(static_cast<uint8_t>(titleBars ? 1 : 0));
     connectStarted = std::chrono::steady_clock::now();
@@ -110,150 +95,46 @@ bool TRadioLib::RadioAnswered(int32_t radioId, int timeoutMs)
     return platform::WaitServingUiThread(
         [&] {
             // A frequency (the start-up asks for it) tells at once, without that rounding.
-            if (GetFrequency(radioId) > 0)
+            if (Read<TDriverEntry::GETFREQUENCY>(int32_t{0}, radioId) > 0)
                 return true;
             const int64_t askedMs =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - connectStarted)
                     .count();
-            const int64_t silentMs = (int64_t(GetSecSinceLastResponse(radioId)) + 1) * 1000;
+            const int64_t silentMs =
+                (int64_t(Read<TDriverEntry::GETSECSINCELASTRESPONSE>(int32_t{0}, radioId)) + 1) * 1000;
             return silentMs + ObjectBuiltWithinMs <= askedMs;
         },
         timeoutMs);
 }
 
-void TRadioLib::SetLogRequestEventHandle(uintptr_t logRequestEvent, int32_t radioId)
+template <TDriverEntry CountEntry, TDriverEntry TextEntry>
+std::vector<std::string> TRadioLib::ReadTexts(int32_t capacity, int32_t radioId)
 {
-    Call<TDriverEntry::SETLOGREQUESTEVENTHANDLE>(logRequestEvent, radioId);
-}
-
-void TRadioLib::SetMsgEventHandles(uintptr_t msgOverEvent, uintptr_t msgStartEvent, int32_t radioId)
-{
-    Call<TDriverEntry::SETMSGEVENTHANDLES>(msgOverEvent, msgStartEvent, radioId);
-}
-
-int32_t TRadioLib::GetMsgId(int32_t radioId)
-{
-    return Read<TDriverEntry::GETMSGID, int32_t>(-1, radioId);
-}
-
-void TRadioLib::StoreVfoMemory(const std::string& memoryText, int32_t radioId)
-{
-    Call<TDriverEntry::STOREVFOMEMORY>(memoryText.c_str(), radioId);
+    std::vector<std::string> texts;
+    if (!HasEntry(CountEntry) || !HasEntry(TextEntry))
+        return texts;
+    const int32_t count = Read<CountEntry>(int32_t{0}, radioId);
+    for (int32_t index = 0; index < count; ++index) {
+        std::string text(static_cast<size_t>(capacity) + 1, '\0');
+        Call<TextEntry>(capacity, text.data(), index, radioId);
+        text.resize(std::strlen(text.c_str()));
+        texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 std::vector<TVFOMemory> TRadioLib::GetVfoMemories(int32_t radioId)
 {
     std::vector<TVFOMemory> memories;
-    if (!HasEntry(TDriverEntry::GETNUMVFOMEMORIES) || !HasEntry(TDriverEntry::GETVFOMEMORYATINDEX))
-        return memories;
-    const int32_t count = Read<TDriverEntry::GETNUMVFOMEMORIES, int32_t>(0, radioId);
-    for (int32_t index = 0; index < count; ++index) {
-        char text[VfoMemoryTextCapacity + 1] = {};
-        Call<TDriverEntry::GETVFOMEMORYATINDEX>(VfoMemoryTextCapacity, text, index, radioId);
-        text[VfoMemoryTextCapacity] = '\0';
+    for (const std::string& text :
+         ReadTexts<TDriverEntry::GETNUMVFOMEMORIES, TDriverEntry::GETVFOMEMORYATINDEX>(VfoMemoryTextCapacity, radioId))
         memories.push_back(TVFOMemory::FromText(text));
-    }
     return memories;
-}
-
-void TRadioLib::UpdateBandLimits()
-{
-    Call<TDriverEntry::UPDATEBANDLIMITS>(radioRestartPath.c_str());
-}
-
-int32_t TRadioLib::GetFrequency(int32_t radioId)
-{
-    return Read<TDriverEntry::GETFREQUENCY, int32_t>(0, radioId);
-}
-
-int32_t TRadioLib::GetOutputPower(int32_t radioId)
-{
-    return Read<TDriverEntry::GETOUTPUTPOWER, int32_t>(0, radioId);
-}
-
-void TRadioLib::ReadFrequency(int32_t radioId)
-{
-    Call<TDriverEntry::READFREQUENCY>(radioId);
-}
-
-void TRadioLib::SetAutoRepeatDelayTime(const std::string& seconds, int32_t radioId)
-{
-    Call<TDriverEntry::SETAUTOREPEATDELAYTIME>(seconds.c_str(), radioId);
-}
-
-void TRadioLib::SetAutoRepeatStatus(bool on, int32_t radioId)
-{
-    Call<TDriverEntry::SETAUTOREPEATSTATUS>(int32_t(on ? 1 : 0), radioId);
-}
-
-void TRadioLib::SetMsgAtIndex(const std::string& text, int32_t index, int32_t radioId)
-{
-    Call<TDriverEntry::SETMSGATINDEX>(text.c_str(), index, radioId);
-}
-
-void TRadioLib::SendMsgAtIndex(int32_t index, int32_t radioId)
-{
-    Call<TDriverEntry::SENDMSGATINDEX>(index, radioId);
-}
-
-void TRadioLib::StopAutoRepeatMessage(int32_t radioId)
-{
-    Call<TDriverEntry::STOPAUTOREPEATMESSAGE>(radioId);
-}
-
-int32_t TRadioLib::GetRitFreq(int32_t radioId)
-{
-    return Read<TDriverEntry::GETRITFREQ, int32_t>(0, radioId);
-}
-
-int32_t TRadioLib::GetXitFreq(int32_t radioId)
-{
-    return Read<TDriverEntry::GETXITFREQ, int32_t>(0, radioId);
-}
-
-bool TRadioLib::GetRitIsOn(int32_t radioId)
-{
-    return Read<TDriverEntry::GETRITISON, uint8_t>(0, radioId) != 0;
-}
-
-bool TRadioLib::GetXitIsOn(int32_t radioId)
-{
-    return Read<TDriverEntry::GETXITISON, uint8_t>(0, radioId) != 0;
-}
-
-void TRadioLib::SetBaudRate(const std::string& baud, int32_t radioId)
-{
-    Call<TDriverEntry::SETBAUDRATE>(baud.c_str(), radioId);
-}
-
-void TRadioLib::ReadMode(int32_t radioId)
-{
-    Call<TDriverEntry::READMODE>(radioId);
 }
 
 std::vector<std::string> TRadioLib::GetModeNames(int32_t radioId)
 {
-    std::vector<std::string> names;
-    if (!HasEntry(TDriverEntry::GETNUMMODES) || !HasEntry(TDriverEntry::GETMODENAMEATINDEX))
-        return names;
-    const int32_t count = Read<TDriverEntry::GETNUMMODES, int32_t>(0, radioId);
-    for (int32_t index = 0; index < count; ++index) {
-        char name[ModeNameCapacity + 1] = {};
-        Call<TDriverEntry::GETMODENAMEATINDEX>(ModeNameCapacity, name, index, radioId);
-        name[ModeNameCapacity] = '\0';
-        names.emplace_back(name);
-    }
-    return names;
-}
-
-int32_t TRadioLib::GetMode(int32_t radioId)
-{
-    return Read<TDriverEntry::GETMODE, int32_t>(0, radioId);
-}
-
-int32_t TRadioLib::GetKeyerSpeed(int32_t radioId)
-{
-    return Read<TDriverEntry::GETKEYERSPEED, int32_t>(0, radioId);
+    return ReadTexts<TDriverEntry::GETNUMMODES, TDriverEntry::GETMODENAMEATINDEX>(ModeNameCapacity, radioId);
 }
 
 int32_t TRadioLib::SetRadioSharing(TShareProtocol protocol, const TShareRequest& r, int32_t radioId)
@@ -275,86 +156,4 @@ int32_t TRadioLib::SetRadioSharing(TShareProtocol protocol, const TShareRequest&
         break;
     }
     return listening;
-}
-
-int32_t TRadioLib::GetSecSinceLastResponse(int32_t radioId)
-{
-    return Read<TDriverEntry::GETSECSINCELASTRESPONSE, int32_t>(0, radioId);
-}
-
-bool TRadioLib::PortConnectsToRadio()
-{
-    return Read<TDriverEntry::PORTCONNECTSTORADIO, uint8_t>(0) != 0;
-}
-
-void TRadioLib::ShowKeyboard(int32_t radioId)
-{
-    Call<TDriverEntry::SHOWKEYBOARD>(radioId);
-}
-void TRadioLib::HideKeyboard(int32_t radioId)
-{
-    Call<TDriverEntry::HIDEKEYBOARD>(radioId);
-}
-void TRadioLib::ShowMsgButtons(int32_t radioId)
-{
-    Call<TDriverEntry::SHOWMSGBUTTONS>(radioId);
-}
-void TRadioLib::HideMsgButtons(int32_t radioId)
-{
-    Call<TDriverEntry::HIDEMSGBUTTONS>(radioId);
-}
-void TRadioLib::ShowTitleBars(int32_t radioId)
-{
-    Call<TDriverEntry::SHOWTITLEBARS>(radioId);
-}
-void TRadioLib::HideTitleBars(int32_t radioId)
-{
-    Call<TDriverEntry::HIDETITLEBARS>(radioId);
-}
-void TRadioLib::TurnOffRadio(int32_t radioId)
-{
-    Call<TDriverEntry::TURNOFFRADIO>(radioId);
-}
-void TRadioLib::ShowConfig()
-{
-    Call<TDriverEntry::SHOWCONFIG>();
-}
-void TRadioLib::HideConfigPanel(int32_t radioId)
-{
-    Call<TDriverEntry::HIDECONFIGPANEL>(radioId);
-}
-void TRadioLib::HideClosePanel(int32_t radioId)
-{
-    Call<TDriverEntry::HIDECLOSEPANEL>(radioId);
-}
-void TRadioLib::HideSmallPanel(int32_t radioId)
-{
-    Call<TDriverEntry::HIDESMALLPANEL>(radioId);
-}
-void TRadioLib::ShowSmallPanel(int32_t radioId)
-{
-    Call<TDriverEntry::SHOWSMALLPANEL>(radioId);
-}
-void TRadioLib::DisableMoreFormEscapeKey(int32_t radioId)
-{
-    Call<TDriverEntry::DISABLEMOREFORMESCAPEKEY>(radioId);
-}
-void TRadioLib::ShowMoreControls(int32_t radioId)
-{
-    Call<TDriverEntry::SHOWMORECONTROLS>(radioId);
-}
-
-bool TRadioLib::SupportsRit()
-{
-    return Read<TDriverEntry::SUPPORTSRIT, uint8_t>(0) != 0;
-}
-
-bool TRadioLib::SupportsXit()
-{
-    return Read<TDriverEntry::SUPPORTSXIT, uint8_t>(0) != 0;
-}
-
-void TRadioLib::SetCenteredFormsInfo(int32_t bottom, int32_t right, int32_t top, int32_t left)
-{
-    Call<TDriverEntry::SETCENTEREDFORMSINFO>(bottom, right, top, left, uint8_t(0));
 }

@@ -66,7 +66,7 @@ std::string TRadioPair::ModeText(int selector) const
 int32_t TRadioPair::Frequency(int selector) const
 {
     const TRadio* radio = Radio(selector);
-    return radio ? radio->Frequency.load() : 0;
+    return radio ? radio->Readings().Frequency : 0;
 }
 
 int32_t TRadioPair::TuningStep(int selector) const
@@ -78,13 +78,13 @@ int32_t TRadioPair::TuningStep(int selector) const
 int32_t TRadioPair::ModeIndex(int selector) const
 {
     const TRadio* radio = Radio(selector);
-    return radio ? radio->ModeIndex.load() : 0;
+    return radio ? radio->Readings().ModeIndex : 0;
 }
 
 int32_t TRadioPair::GetMsgId(int selector) const
 {
     TRadio* radio = Radio(selector);
-    return radio ? radio->GetMsgId() : -1;
+    return radio ? radio->Read<TDriverEntry::GETMSGID>(int32_t{-1}) : -1;
 }
 
 std::string TRadioPair::ControlLineCode(int selector) const

@@ -110,7 +110,7 @@ TfmResume::TfmResume(const TResumeOffer& offer, QWidget* parent) : QDialog(paren
     setFixedSize(ClientWidth, height + ButtonsHeight);
 
     connect(bnResume, &QPushButton::clicked, this, [this] {
-        ResumeChosen = true;
+        resumeChosen = true;
         accept();
     });
     connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -118,16 +118,21 @@ TfmResume::TfmResume(const TResumeOffer& offer, QWidget* parent) : QDialog(paren
 
 void TfmResume::showEvent(QShowEvent* event)
 {
-    ResumeChosen = false;
+    resumeChosen = false;
     QDialog::showEvent(event);
 }
 
 bool TfmResume::Ask(QWidget* mainWindow)
 {
-    ResumeChosen = false;
     PlaceOnMainWindow(*this, mainWindow);
+    return Run();
+}
+
+bool TfmResume::Run()
+{
+    resumeChosen = false;
     platform::RunModal(*this);
-    return ResumeChosen;
+    return resumeChosen;
 }
 
 TResumeChoices TfmResume::Choices() const

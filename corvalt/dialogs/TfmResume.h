@@ -19,7 +19,9 @@ public:
 
     // Asks over the main window; true when the operator chose "Resume".
     bool Ask(QWidget* mainWindow);
-    // The ticked lines as the main window carries them out.
+    // Asks where the dialog stands; true when the operator chose "Resume".
+    bool Run();
+    // The ticked lines as the main window carries them out, asked or not, resumed or not.
     TResumeChoices Choices() const;
 
     QFrame* pnResumeRadioPort;
@@ -41,11 +43,10 @@ public:
     QPushButton* bnResume;
     QPushButton* bnCancel;
 
-    bool ResumeChosen = false;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     std::array<QCheckBox*, riCount> boxes{};
+    bool resumeChosen = false;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <QMainWindow>
@@ -33,6 +34,8 @@ class TfmResume;
 class TfmShowLog;
 class TfmSioLog;
 class TScreenSaverBlock;
+struct TMainMenuRow;
+enum class TShareProtocol;
 
 class TfmCorvaltMain : public QMainWindow {
     Q_OBJECT
@@ -59,6 +62,9 @@ public:
     void SignalLogRequest();
 
 protected:
+    // The menu's rows call the window's handlers.
+    friend std::span<const TMainMenuRow> MainMenuRows();
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -128,12 +134,15 @@ private:
     void EnterCell(int column);
     void EditCell(int column, const std::string& text);
 
-    // The item's setting follows its check mark.
-    void Toggle(const char* item);
+    // The menu's handlers: the item's setting follows its check mark; a sharing item opens or
+    // closes its port; a saved message template reaches the keys; File, Exit.
+    void Toggle(const TMainMenuRow& row);
+    void ShareRadio(const TMainMenuRow& row, TShareProtocol protocol);
+    void TemplateSaved(bool updated);
+    void ExitClick();
     void TakeColumnWidths();
     // The restart file follows every remembered choice at once.
     void SaveChoices();
-    void OpenHelp(const std::string& target);
     void CenterDialog(QWidget* dialog, bool onlyHorizontally);
 
     TCorvaltApp& app;

@@ -9,7 +9,7 @@
 #include "K3PanelPicture.h"
 #include "KeyPanel.h"
 #include "LogGrid.h"
-#include "RadioMenuItems.h"
+#include "MainMenu.h"
 #include "TfmPowerOff.h"
 #include "TfmRadioPort.h"
 
@@ -79,7 +79,7 @@ void TfmCorvaltMain::ShowResult(const TSessionResult& result)
     fmRadioPort->OfferDisconnect(true);
     ShowLineCleared();
     RefreshKeyHints();
-    for (const TMenuSettingRow& row : MenuSettingRows)
+    for (const TMainMenuRow& row : MainMenuRows())
         for (bool TRestartSettings::*applied : result.Applied)
             if (row.Setting == applied)
                 Item(row.Item)->setChecked(app.Settings.*applied);
@@ -90,7 +90,7 @@ void TfmCorvaltMain::OfferRadioItems()
 {
     Radio1->setEnabled(true);
     Radio1->menuAction()->setEnabled(true);
-    for (const TMenuSettingRow& row : MenuSettingRows)
+    for (const TMainMenuRow& row : MainMenuRows())
         if (row.NeedsRadio)
             Item(row.Item)->setEnabled(true);
     pnKeys->setEnabled(true);

@@ -43,12 +43,8 @@ void TfmCorvaltMain::StartAllListeners()
 
 void TfmCorvaltMain::PollRadio()
 {
-    if (TRadio* radio = app.Radios.Radio(RadioNumber)) {
-        radio->PollFrequency();
-        radio->PollMode();
-        radio->PollOutputPower();
-        radio->PollKeyerSpeed();
-    }
+    if (TRadio* radio = app.Radios.Radio(RadioNumber))
+        radio->PollReadings();
 }
 
 // The driver's getters are read on the user-interface thread, where connecting replaces

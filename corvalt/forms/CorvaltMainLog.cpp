@@ -122,7 +122,7 @@ void TfmCorvaltMain::KeySlot(int slot)
         pnSending->repaint();
         return;
     }
-    radio.SendMsgAtIndex(slot);
+    radio.Call<TDriverEntry::SENDMSGATINDEX>(slot);
     autoCqCalling = slot == 0 && app.Settings.WantsAutoCq;
 }
 
@@ -130,7 +130,8 @@ void TfmCorvaltMain::StopMessage()
 {
     if (!app.Radios.IsConnected(RadioNumber))
         return;
-    app.Radios.ForRadios(TRadioPair::Both, true, [](TRadio& radio) { radio.StopAutoRepeatMessage(); });
+    app.Radios.ForRadios(TRadioPair::Both, true,
+                         [](TRadio& radio) { radio.Call<TDriverEntry::STOPAUTOREPEATMESSAGE>(); });
     autoCqCalling = false;
 }
 
@@ -155,7 +156,8 @@ void TfmCorvaltMain::ToggleAutoCq()
 {
     const bool on = Item("AutoCQ1")->isChecked();
     if (!on)
-        app.Radios.ForRadios(TRadioPair::Both, true, [](TRadio& radio) { radio.StopAutoRepeatMessage(); });
+        app.Radios.ForRadios(TRadioPair::Both, true,
+                             [](TRadio& radio) { radio.Call<TDriverEntry::STOPAUTOREPEATMESSAGE>(); });
     app.SetAutoCq(on);
     autoCqCalling = false;
     ShowAutoCqWaiting();

@@ -24,9 +24,7 @@ TEST_F(DriverSimTest, ConnectsReadsTheRadioKeepsMemoriesAndSignals)
         sim.Do(command);
     EXPECT_TRUE(WaitFor(
         [&] {
-            radio.PollFrequency();
-            radio.PollMode();
-            radio.PollOutputPower();
+            radio.PollReadings();
             return app.Radios.FrequencyText(1, 10) == "7185" && app.Radios.ModeText(1) == "PH" &&
                    app.Radios.PowerText(1) == "50";
         },
@@ -52,15 +50,16 @@ TEST_F(DriverSimTest, ConnectsReadsTheRadioKeepsMemoriesAndSignals)
     EXPECT_LT(at("USB,14200000"), static_cast<long>(texts.size()));
 
     // A stored message starts with its start event and is stopped with its end event.
-    radio.SetLogRequestEvent(logRequestEvent);
-    radio.SetMsgEvents(msgOverEvent, msgStartEvent);
-    radio.SetMsgAtIndex(0, "CQ CQ CQ DE N0CALL N0CALL N0CALL CQ CQ CQ DE N0CALL N0CALL K");   // several chunks
-    radio.SendMsgAtIndex(0);
+    using E = TDriverEntry;
+    radio.Call<E::SETLOGREQUESTEVENTHANDLE>(logRequestEvent);
+    radio.Call<E::SETMSGEVENTHANDLES>(msgOverEvent, msgStartEvent);
+    radio.Call<E::SETMSGATINDEX>("CQ CQ CQ DE N0CALL N0CALL N0CALL CQ CQ CQ DE N0CALL N0CALL K", 0);   // several chunks
+    radio.Call<E::SENDMSGATINDEX>(0);
     EXPECT_EQ(PlatformWaitEvent(msgStartEvent, 10000), 1);
-    EXPECT_EQ(radio.GetMsgId(), 0);
-    radio.StopAutoRepeatMessage();
+    EXPECT_EQ(radio.Read<E::GETMSGID>(int32_t{-1}), 0);
+    radio.Call<E::STOPAUTOREPEATMESSAGE>();
     EXPECT_EQ(PlatformWaitEvent(msgOverEvent, 10000), 1);
-    EXPECT_TRUE(WaitFor([&] { return radio.GetMsgId() == -1; }));
+    EXPECT_TRUE(WaitFor([&] { return radio.Read<E::GETMSGID>(int32_t{-1}) == -1; }));
 
     // Both rewritten files read back to the same values and are written the same again.
     app.Settings.RadioComPort = sim.PortName();

@@ -128,18 +128,19 @@ TEST(RadioTexts, PairWithoutRadios)
 TEST(RadioTexts, UnboundRadioTellsTheOperator)
 {
     platform::TMessageRecorder recorder;
+    using E = TDriverEntry;
     TRadio radio(1, "K3", "Tarnwick.dll");
-    radio.Frequency = 7005100;
+    radio.ChangeReadings([](TRadioReadings& r) { r.Frequency = 7005100; });
     EXPECT_EQ(radio.FrequencyText(10), "7005");
     EXPECT_EQ(radio.ModeText(), "None");
     EXPECT_FALSE(radio.IsConnected());
-    EXPECT_FALSE(radio.ReadFrequencyNow());
-    EXPECT_EQ(radio.GetMsgId(), -1);
-    radio.SetLogRequestEvent(1);
-    radio.SetBaudRate("38400");
-    radio.SetAutoRepeatDelayTime("3");
-    radio.SetAutoRepeatStatus(true);
-    radio.ShowKeyboard();   // silent without a driver
+    EXPECT_FALSE(radio.Call<E::READFREQUENCY>());
+    EXPECT_EQ(radio.Read<E::GETMSGID>(int32_t{-1}), -1);
+    radio.Call<E::SETLOGREQUESTEVENTHANDLE>(uintptr_t{1});
+    radio.Call<E::SETBAUDRATE>("38400");
+    radio.Call<E::SETAUTOREPEATDELAYTIME>("3");
+    radio.Call<E::SETAUTOREPEATSTATUS>(1);
+    radio.Call<E::SHOWKEYBOARD>();   // silent without a driver
     EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{
                                     "No radio lib--unable to obtain message ID",
                                     "No radio lib--unable to set log request event handle",
@@ -147,8 +148,9 @@ TEST(RadioTexts, UnboundRadioTellsTheOperator)
                                     "No radio lib--auto repeat delay time not set",
                                     "No radio lib--auto repeat status not set",
                                 }));
-    radio.PollKeyerSpeed();
-    EXPECT_EQ(radio.KeyerSpeed, 0);
+    radio.PollReadings();
+    EXPECT_EQ(radio.Readings().KeyerSpeed, 0);
+    EXPECT_EQ(radio.Readings().Frequency, 7005100) << "the rest stay as they were";
 }
 
 TEST(VfoMemory, TextForm)

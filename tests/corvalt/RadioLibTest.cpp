@@ -63,9 +63,7 @@ TEST_F(PartialDriverTest, ConnectsWithoutTheTitleBarFlagAndNamesTheDriverFolder)
     EXPECT_EQ(radio.RadioRestartPath, folder.Path + "Velmora_RADIORESTART.txt");
     EXPECT_EQ(radio.ModeNames, (std::vector<std::string>{"FM", "AM", "FSK", "CW", "LSB", "USB", "CW", "FSR"}));
 
-    radio.PollFrequency();
-    radio.PollMode();
-    radio.PollOutputPower();
+    radio.PollReadings();
     EXPECT_EQ(app.Radios.FrequencyText(1, 10), "14025");
     EXPECT_EQ(app.Radios.ModeText(1), "CW");
     EXPECT_EQ(app.Radios.PowerText(1), "Too large");
@@ -83,6 +81,7 @@ TEST_F(PartialDriverTest, ConnectsWithoutTheTitleBarFlagAndNamesTheDriverFolder)
 
 TEST_F(PartialDriverTest, MissingEntryPointsGiveTheirMessageOrSilence)
 {
+    using E = TDriverEntry;
     TRadioLib lib(folder.Path + "Devices/PartialDriver");
     ASSERT_TRUE(lib.ConnectDriver(1, "K3", "K3,PartialDriver,38400,8,1,NONE,0,PRPD", 0, "COM4", false));
     recorder.Clear();
@@ -91,41 +90,47 @@ TEST_F(PartialDriverTest, MissingEntryPointsGiveTheirMessageOrSilence)
         std::function<void()> call;
         const char* message;   // "" when the call stays silent
     } cases[] = {
-        {"SETLOGREQUESTEVENTHANDLE", [&] { lib.SetLogRequestEventHandle(5, 1); },
+        {"SETLOGREQUESTEVENTHANDLE", [&] { lib.Call<E::SETLOGREQUESTEVENTHANDLE>(uintptr_t{5}, 1); },
          "Library function pSetLogRequestEventHandle not found"},
-        {"SETMSGEVENTHANDLES", [&] { lib.SetMsgEventHandles(5, 6, 1); },
+        {"SETMSGEVENTHANDLES", [&] { lib.Call<E::SETMSGEVENTHANDLES>(uintptr_t{5}, uintptr_t{6}, 1); },
          "Library function pSetMsgEventHandles not found"},
-        {"GETMSGID", [&] { EXPECT_EQ(lib.GetMsgId(1), -1); }, ""},
-        {"READFREQUENCY", [&] { lib.ReadFrequency(1); }, "Library function pReadFrequency not found"},
-        {"SETAUTOREPEATDELAYTIME", [&] { lib.SetAutoRepeatDelayTime("3", 1); }, ""},
-        {"SETAUTOREPEATSTATUS", [&] { lib.SetAutoRepeatStatus(true, 1); }, ""},
-        {"SETMSGATINDEX", [&] { lib.SetMsgAtIndex("CQ", 0, 1); }, "SetMsgAtIndex is not available"},
-        {"SENDMSGATINDEX", [&] { lib.SendMsgAtIndex(0, 1); }, "SendMsgAtIndex is not available"},
-        {"STOPAUTOREPEATMESSAGE", [&] { lib.StopAutoRepeatMessage(1); }, ""},
-        {"GETRITFREQ", [&] { EXPECT_EQ(lib.GetRitFreq(1), 0); }, "Library function pGetRitFreq not found"},
-        {"GETXITFREQ", [&] { EXPECT_EQ(lib.GetXitFreq(1), 0); }, "Library function pGetXitFreq not found"},
-        {"GETRITISON", [&] { EXPECT_FALSE(lib.GetRitIsOn(1)); }, "Library function pGetRitIsOn not found"},
-        {"GETXITISON", [&] { EXPECT_FALSE(lib.GetXitIsOn(1)); }, "Library function pGetXitIsOn not found"},
-        {"SETBAUDRATE", [&] { lib.SetBaudRate("4800", 1); }, "Library function pSetBaudRate not found"},
-        {"READMODE", [&] { lib.ReadMode(1); }, "Library function pReadMode not found"},
-        {"GETKEYERSPEED", [&] { EXPECT_EQ(lib.GetKeyerSpeed(1), 0); }, ""},
-        {"SHOWKEYBOARD", [&] { lib.ShowKeyboard(1); }, "Keyboard is not available"},
-        {"HIDEKEYBOARD", [&] { lib.HideKeyboard(1); }, "Hide Keyboard is not available"},
-        {"SHOWMSGBUTTONS", [&] { lib.ShowMsgButtons(1); }, "Message buttons are not available"},
-        {"HIDEMSGBUTTONS", [&] { lib.HideMsgButtons(1); }, "Hide Message buttons is not available"},
-        {"SHOWTITLEBARS", [&] { lib.ShowTitleBars(1); }, ""},
-        {"HIDETITLEBARS", [&] { lib.HideTitleBars(1); }, ""},
-        {"TURNOFFRADIO", [&] { lib.TurnOffRadio(1); }, "The Turn off radio function is not available"},
-        {"SHOWCONFIG", [&] { lib.ShowConfig(); }, "Configuration display is not available"},
-        {"HIDECONFIGPANEL", [&] { lib.HideConfigPanel(1); }, "Hide configuration panel is not available"},
-        {"HIDECLOSEPANEL", [&] { lib.HideClosePanel(1); }, "Hide close panel is not available"},
-        {"HIDESMALLPANEL", [&] { lib.HideSmallPanel(1); }, "Hide small panel is not available"},
-        {"SHOWSMALLPANEL", [&] { lib.ShowSmallPanel(1); }, "Show small panel is not available"},
-        {"DISABLEMOREFORMESCAPEKEY", [&] { lib.DisableMoreFormEscapeKey(1); },
+        {"GETMSGID", [&] { EXPECT_EQ(lib.Read<E::GETMSGID>(int32_t{-1}, 1), -1); }, ""},
+        {"READFREQUENCY", [&] { lib.Call<E::READFREQUENCY>(1); }, "Library function pReadFrequency not found"},
+        {"SETAUTOREPEATDELAYTIME", [&] { lib.Call<E::SETAUTOREPEATDELAYTIME>("3", 1); }, ""},
+        {"SETAUTOREPEATSTATUS", [&] { lib.Call<E::SETAUTOREPEATSTATUS>(1, 1); }, ""},
+        {"SETMSGATINDEX", [&] { lib.Call<E::SETMSGATINDEX>("CQ", 0, 1); }, "SetMsgAtIndex is not available"},
+        {"SENDMSGATINDEX", [&] { lib.Call<E::SENDMSGATINDEX>(0, 1); }, "SendMsgAtIndex is not available"},
+        {"STOPAUTOREPEATMESSAGE", [&] { lib.Call<E::STOPAUTOREPEATMESSAGE>(1); }, ""},
+        {"GETRITFREQ", [&] { EXPECT_EQ(lib.Read<E::GETRITFREQ>(int32_t{0}, 1), 0); },
+         "Library function pGetRitFreq not found"},
+        {"GETXITFREQ", [&] { EXPECT_EQ(lib.Read<E::GETXITFREQ>(int32_t{0}, 1), 0); },
+         "Library function pGetXitFreq not found"},
+        {"GETRITISON", [&] { EXPECT_EQ(lib.Read<E::GETRITISON>(uint8_t{0}, 1), 0); },
+         "Library function pGetRitIsOn not found"},
+        {"GETXITISON", [&] { EXPECT_EQ(lib.Read<E::GETXITISON>(uint8_t{0}, 1), 0); },
+         "Library function pGetXitIsOn not found"},
+        {"SETBAUDRATE", [&] { lib.Call<E::SETBAUDRATE>("4800", 1); }, "Library function pSetBaudRate not found"},
+        {"READMODE", [&] { lib.Call<E::READMODE>(1); }, "Library function pReadMode not found"},
+        {"GETKEYERSPEED", [&] { EXPECT_EQ(lib.Read<E::GETKEYERSPEED>(int32_t{0}, 1), 0); }, ""},
+        {"SHOWKEYBOARD", [&] { lib.Call<E::SHOWKEYBOARD>(1); }, "Keyboard is not available"},
+        {"HIDEKEYBOARD", [&] { lib.Call<E::HIDEKEYBOARD>(1); }, "Hide Keyboard is not available"},
+        {"SHOWMSGBUTTONS", [&] { lib.Call<E::SHOWMSGBUTTONS>(1); }, "Message buttons are not available"},
+        {"HIDEMSGBUTTONS", [&] { lib.Call<E::HIDEMSGBUTTONS>(1); }, "Hide Message buttons is not available"},
+        {"SHOWTITLEBARS", [&] { lib.Call<E::SHOWTITLEBARS>(1); }, ""},
+        {"HIDETITLEBARS", [&] { lib.Call<E::HIDETITLEBARS>(1); }, ""},
+        {"TURNOFFRADIO", [&] { lib.Call<E::TURNOFFRADIO>(1); }, "The Turn off radio function is not available"},
+        {"SHOWCONFIG", [&] { lib.Call<E::SHOWCONFIG>(); }, "Configuration display is not available"},
+        {"HIDECONFIGPANEL", [&] { lib.Call<E::HIDECONFIGPANEL>(1); }, "Hide configuration panel is not available"},
+        {"HIDECLOSEPANEL", [&] { lib.Call<E::HIDECLOSEPANEL>(1); }, "Hide close panel is not available"},
+        {"HIDESMALLPANEL", [&] { lib.Call<E::HIDESMALLPANEL>(1); }, "Hide small panel is not available"},
+        {"SHOWSMALLPANEL", [&] { lib.Call<E::SHOWSMALLPANEL>(1); }, "Show small panel is not available"},
+        {"DISABLEMOREFORMESCAPEKEY", [&] { lib.Call<E::DISABLEMOREFORMESCAPEKEY>(1); },
          "Disable more form escape key is not available"},
-        {"SHOWMORECONTROLS", [&] { lib.ShowMoreControls(1); }, "More controls function is not available"},
-        {"SUPPORTSRIT", [&] { EXPECT_FALSE(lib.SupportsRit()); }, "RadioSupportsRit function is not available"},
-        {"SUPPORTSXIT", [&] { EXPECT_FALSE(lib.SupportsXit()); }, "RadioSupportsXit function is not available"},
+        {"SHOWMORECONTROLS", [&] { lib.Call<E::SHOWMORECONTROLS>(1); }, "More controls function is not available"},
+        {"SUPPORTSRIT", [&] { EXPECT_EQ(lib.Read<E::SUPPORTSRIT>(uint8_t{0}), 0); },
+         "RadioSupportsRit function is not available"},
+        {"SUPPORTSXIT", [&] { EXPECT_EQ(lib.Read<E::SUPPORTSXIT>(uint8_t{0}), 0); },
+         "RadioSupportsXit function is not available"},
     };
     for (const auto& c : cases) {
         recorder.Clear();
@@ -237,6 +242,11 @@ TEST_F(PartialDriverTest, TwoRadiosShareCallsAndPaging)
     EXPECT_EQ(app.Radios.ControlLineCode(3), "PRPD");
     EXPECT_EQ(app.Radios.ControlLineCode(2), "NRPD");
     EXPECT_EQ(app.Radios.FrequencyText(2, 10), "14");   // the right radio has not been polled yet
+    // Each radio's calls carry its own id: the driver knows a frequency for radio 1 alone.
+    app.Radios.Radio(2)->PollReadings();
+    app.Radios.Radio(1)->PollReadings();
+    EXPECT_EQ(app.Radios.Frequency(2), 0);
+    EXPECT_EQ(app.Radios.Frequency(1), 14025500);
 
     const size_t before = Calls().size();
     app.WriteRadioRestartFile();   // band limits go to every connected radio's driver

@@ -296,9 +296,9 @@ TEST(RadioRestartFile, ReadsTheRadioAndBandsAndWritesThemBackTheSame)
     app.ReadRadioRestartFile(TRadioPair::Left);
 
     const TRadio& radio = *app.Radios.LeftRadio;
-    EXPECT_EQ(radio.Frequency, 7025300);
+    EXPECT_EQ(radio.Readings().Frequency, 7025300);
     EXPECT_EQ(radio.TuningStep, 10);
-    EXPECT_EQ(radio.ModeIndex, 3);
+    EXPECT_EQ(radio.Readings().ModeIndex, 3);
     ASSERT_EQ(radio.VfoMemories.size(), 2u);
     EXPECT_EQ(radio.VfoMemories[1].Mode, "USB");
     EXPECT_EQ(radio.VfoMemories[1].Frequency, 14200000);
@@ -319,9 +319,9 @@ TEST(RadioRestartFile, BadNumbersLeaveTheRadioAsItWas)
     TCorvaltApp app(folder.Path);
     app.Radios.LeftRadio = std::make_unique<TRadio>(1, "K3", "Tarnwick.dll");
     app.ReadRadioRestartFile(TRadioPair::Left);
-    EXPECT_EQ(app.Radios.LeftRadio->Frequency, 14030);
+    EXPECT_EQ(app.Radios.LeftRadio->Readings().Frequency, 14030);
     EXPECT_EQ(app.Radios.LeftRadio->TuningStep, 100);
-    EXPECT_EQ(app.Radios.LeftRadio->ModeIndex, 5);
+    EXPECT_EQ(app.Radios.LeftRadio->Readings().ModeIndex, 5);
     EXPECT_TRUE(app.Radios.LeftRadio->VfoMemories.empty());
 }
 

@@ -28,7 +28,7 @@ protected:
     void ExpectCqStoredInTheRadio()
     {
         EXPECT_EQ(app.Messages[0].Expanded, "CQ TEST 599 ");   // the F1 key's hint
-        app.Radios.Radio(1)->SendMsgAtIndex(0);
+        app.Radios.Radio(1)->Call<TDriverEntry::SENDMSGATINDEX>(0);
         EXPECT_EQ(PlatformWaitEvent(msgStartEvent, 10000), 1);
         EXPECT_TRUE(WaitFor([&] {
             std::string keyed = sim.Keyed();
@@ -83,7 +83,7 @@ TEST_F(StationSession, AResumedConnectHandsOverTheMessagesAndAutoCqAsChosen)
         std::erase(keyed, ' ');
         return keyed.starts_with("CQTEST599CQTEST599");
     })) << sim.Keyed();
-    app.Radios.Radio(1)->StopAutoRepeatMessage();
+    app.Radios.Radio(1)->Call<TDriverEntry::STOPAUTOREPEATMESSAGE>();
 }
 
 TEST_F(StationSession, ASilentRadioIsAFailedConnectThatKeepsTheLine)
@@ -118,7 +118,7 @@ TEST_F(StationSession, DisconnectAndTurnOffWriteTheRadioRestartFileAndDropTheLin
         ASSERT_TRUE(app.Connect(sim.PortName(), "38400", Events(), line).Connected) << c.name;
         ASSERT_TRUE(WaitFor(
             [&] {
-                app.Radios.Radio(1)->PollFrequency();
+                app.Radios.Radio(1)->PollReadings();
                 return app.Radios.FrequencyText(1, 10) == "7025";
             },
             radioEvent))

@@ -64,8 +64,9 @@ TEST_F(MessageRoundTripTest, NewCqFromTheEditorIsKeyedAfterF1)
     // What the main window does after an update while connected: the six messages to the driver, then F1.
     TRadio& radio = *station.Radios.LeftRadio;
     for (size_t slot = 0; slot < TCorvaltApp::MessageSlotCount; ++slot)
-        radio.SetMsgAtIndex(static_cast<int32_t>(slot), UpperCase(station.Messages[slot].Text));
-    radio.SendMsgAtIndex(0);
+        radio.Call<TDriverEntry::SETMSGATINDEX>(UpperCase(station.Messages[slot].Text).c_str(),
+                                                static_cast<int32_t>(slot));
+    radio.Call<TDriverEntry::SENDMSGATINDEX>(0);
     // The radio's replies reach the driver through this thread: serve it while waiting.
     const auto keyedTheNewCq = [&] {
         for (const velmora::test::TSimLogLine& line : sim.LogLines())

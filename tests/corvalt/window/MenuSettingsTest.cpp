@@ -9,7 +9,7 @@
 
 #include "../../tarnwick/netshare/NetClients.h"
 #include "MainWindowFixture.h"
-#include "RadioMenuItems.h"
+#include "MainMenu.h"
 
 namespace {
 
@@ -19,9 +19,13 @@ TEST_F(MainWindow, EveryRowOfTheMenuTableIsAnItemThatFollowsItsSettingAndTheRadi
     Start("DISABLE_ALTF4=YES\nSHOW_FOC_MEMBERS=YES\nWANT_CENTERED_FORMS=YES\nWANTS_KEYBOARD=YES\n");
     platform::SetModalRunner(nullptr);
     EXPECT_THROW(fmMain->Item("NoSuchItem1"), std::out_of_range);
-    for (const TMenuSettingRow& row : MenuSettingRows) {
+    for (const TMainMenuRow& row : MainMenuRows()) {
+        if (!row.Item)
+            continue;
         QAction* item = fmMain->Item(row.Item);
-        EXPECT_EQ(item->isCheckable(), row.Setting != nullptr) << row.Item;
+        EXPECT_EQ(item->text().toStdString(), row.Caption);
+        EXPECT_EQ(item->isCheckable(), row.Checkable) << row.Item;
+        EXPECT_TRUE(row.Checkable || !row.Setting) << row.Item << ": a setting shows as a check mark";
         EXPECT_EQ(item->isEnabled(), !row.NeedsRadio) << row.Item;
         if (row.Setting && !row.NeedsRadio) {
             EXPECT_EQ(item->isChecked(), app->Settings.*row.Setting) << row.Item;
@@ -32,7 +36,9 @@ TEST_F(MainWindow, EveryRowOfTheMenuTableIsAnItemThatFollowsItsSettingAndTheRadi
 
     ConnectAndWaitForTheRadio();
     EXPECT_TRUE(fmMain->Item("Keyboard1")->isChecked());
-    for (const TMenuSettingRow& row : MenuSettingRows) {
+    for (const TMainMenuRow& row : MainMenuRows()) {
+        if (!row.Item)
+            continue;
         QAction* item = fmMain->Item(row.Item);
         EXPECT_TRUE(item->isEnabled()) << row.Item;
         if (row.Setting) {
@@ -90,7 +96,7 @@ TEST_F(MainWindow, EveryRememberedChoiceIsInTheRestartFileAtOnce)
         struct stat status { };
         return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
     };
-    for (const TMenuSettingRow& row : MenuSettingRows) {
+    for (const TMainMenuRow& row : MainMenuRows()) {
         if (!row.Setting)
             continue;
         SCOPED_TRACE(row.Item);

@@ -34,25 +34,25 @@ TSessionResult TCorvaltApp::ConnectWith(const std::string& port, const std::stri
     if (!ConnectRadio(Station, RadioType, baudRate, events.Radio, portName, ControlLineCode))
         return {false, "Connect failed", ConnectFailure, {}};
     TRadio& radio = *Radios.Radio(Station);
-    radio.SetBaudRate(baudRate);
+    radio.Call<TDriverEntry::SETBAUDRATE>(baudRate.c_str());
     ReadRadioRestartFile(Station);
     Settings.RadioBaud = baudRate;
     Settings.RadioComPort = portName;
-    radio.ReadFrequencyNow();
-    radio.ReadModeNow();
+    radio.Call<TDriverEntry::READFREQUENCY>();
+    radio.Call<TDriverEntry::READMODE>();
 
     // F1 to F6 key the template whether or not the driver shows its message column.
     line.Clear();
     ReadMessageTemplate();
     PrepareMessages(line);
 
-    radio.HideConfigPanel();
-    radio.HideClosePanel();
-    Settings.ControlSubsetEnabled ? radio.ShowSmallPanel() : radio.HideSmallPanel();
-    radio.DisableMoreFormEscapeKey();
-    radio.ShowMoreControls();
-    radio.SetLogRequestEvent(events.LogRequest);
-    radio.SetMsgEvents(events.MsgOver, events.MsgStart);
+    radio.Call<TDriverEntry::HIDECONFIGPANEL>();
+    radio.Call<TDriverEntry::HIDECLOSEPANEL>();
+    ShowSmallPanel(Station);
+    radio.Call<TDriverEntry::DISABLEMOREFORMESCAPEKEY>();
+    radio.Call<TDriverEntry::SHOWMORECONTROLS>();
+    radio.Call<TDriverEntry::SETLOGREQUESTEVENTHANDLE>(events.LogRequest);
+    radio.Call<TDriverEntry::SETMSGEVENTHANDLES>(events.MsgOver, events.MsgStart);
 
     ShowKeyboard(Station, windows.Keyboard);
     ShowMsgButtons(Station, windows.MsgButtons);
@@ -88,6 +88,6 @@ TSessionResult TCorvaltApp::Disconnect()
 
 TSessionResult TCorvaltApp::TurnOff()
 {
-    Radios.ForRadios(Station, false, [](TRadio& radio) { radio.TurnOffRadio(); });
+    Radios.ForRadios(Station, false, [](TRadio& radio) { radio.Call<TDriverEntry::TURNOFFRADIO>(); });
     return Disconnect();
 }
