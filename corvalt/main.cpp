@@ -60,8 +60,10 @@ int main(int argc, char* argv[])
             fmCorvaltMain.activateWindow();
         });
         fmCorvaltMain.show();
+        // At the top of the screen: the radio's panel opens below it, the receiver in the
+        // lower right corner.
         const QRect desktop = fmCorvaltMain.screen()->availableGeometry();
-        fmCorvaltMain.move(desktop.center() - fmCorvaltMain.rect().center());
+        fmCorvaltMain.move(desktop.center().x() - fmCorvaltMain.rect().center().x(), desktop.top());
         fmCorvaltMain.activateWindow();
         result = application.exec();
     } catch (const std::exception& error) {

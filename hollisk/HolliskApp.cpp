@@ -37,6 +37,10 @@ const TSettingRow<THolliskApp> HolliskKeys[] = {
     WIDTH(9),
     WIDTH(10),
     WIDTH(11),
+    {"FORM_LEFT", FIELD(FormLeft), 0, "0", TSettingWrite::Always},
+    {"FORM_TOP", FIELD(FormTop), 0, "0", TSettingWrite::Always},
+    {"FORM_WIDTH", FIELD(FormWidth), 0, "0", TSettingWrite::Always},
+    {"FORM_HEIGHT", FIELD(FormHeight), 0, "0", TSettingWrite::Always},
 };
 
 #undef WIDTH

@@ -43,6 +43,11 @@ public:
     bool FirstActivation = true;
     // -1: the column sizes itself to its contents.
     std::array<int, LogFieldCount> ColumnWidths{};
+    // Where the window was last left; a width of 0: no place yet (first start).
+    int FormLeft = 0;
+    int FormTop = 0;
+    int FormWidth = 0;
+    int FormHeight = 0;
 };
 
 // Creates the file empty when it does not exist.

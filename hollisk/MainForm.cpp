@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -26,8 +27,13 @@
 #include <velmora/ModalRunner.h>
 #include "QsoLogData.h"
 #include "SioLogDialog.h"
+#include "WindowPlace.h"
 
 namespace {
+
+constexpr QSize UsualSize(900, 400);
+// Room for the window manager's title bar and borders, so the whole frame is on the screen.
+constexpr QSize FrameAllowance(10, 40);
 
 // The operator picks a new log file's name, then it is opened after this pause.
 constexpr int NewLogFileOpenDelayMs = 2000;
@@ -79,7 +85,10 @@ TfmMain::TfmMain(THolliskApp& app, QWidget* parent) : QMainWindow(parent), app(a
     lblListening->setObjectName("lblListening");
     statusBar()->addWidget(lblListening, 1);
     ShowListeningStatus();
-    resize(900, 400);
+    const QRect place = ReceiverPlace(QRect(app.FormLeft, app.FormTop, app.FormWidth, app.FormHeight), UsualSize,
+                                      FrameAllowance, screen()->availableGeometry());
+    resize(place.size());
+    move(place.topLeft());
 
     QMenu* fileMenu = menuBar()->addMenu("File");
     CreateaLogFile1 = fileMenu->addAction("Create a Log File");
@@ -118,6 +127,10 @@ bool TfmMain::event(QEvent* event)
 
 void TfmMain::closeEvent(QCloseEvent* event)
 {
+    app.FormLeft = pos().x();
+    app.FormTop = pos().y();
+    app.FormWidth = width();
+    app.FormHeight = height();
     app.Save();
     StopListening();
     event->accept();

@@ -61,10 +61,12 @@ TfmCorvaltMain::TfmCorvaltMain(TCorvaltApp& app, QWidget* parent) : QMainWindow(
     pnKeys = new QWidget(central);
     pnKeys->setObjectName("pnKeys");
     pnKeys->setAccessibleName("Message keys");
-    pnKeys->setFixedHeight(25);
     BuildKeyRow(pnKeys);
     column->addWidget(pnKeys);
     imK3Panel = new TK3PanelPicture(central);
+    // Connected, the picture is hidden and the window keeps its width: the sending status
+    // has the key row's spare width.
+    central->setMinimumWidth(TK3PanelPicture::PictureWidth);
     column->addWidget(imK3Panel);
     setCentralWidget(central);
     BuildMenu();
@@ -122,6 +124,7 @@ void TfmCorvaltMain::BuildKeyRow(QWidget* parent)
     pnF[6]->SetHint("Log the QSO");
     pnSending = new TKeyPanel("pnSending", "", 130, parent);
     pnSending->SetRole("Sending status");
+    pnSending->SetWraps();
     row->addWidget(pnSending, 1);
     connect(pnEsc, &TKeyPanel::Clicked, this, &TfmCorvaltMain::StopMessage);
     parent->setEnabled(false);

@@ -14,7 +14,8 @@ TKeyPanel::TKeyPanel(const QString& name, const QString& caption, int width, QWi
     setLineWidth(1);
     setMinimumWidth(width);
     narrowest = width;
-    setFixedHeight(25);
+    // Every key grows with the row when a status cell needs a second line.
+    setMinimumHeight(RowHeight);
 }
 
 void TKeyPanel::SetHint(const QString& hint)
@@ -28,12 +29,40 @@ void TKeyPanel::SetRole(const QString& newRole)
     Name();
 }
 
+void TKeyPanel::SetWraps()
+{
+    wraps = true;
+    setWordWrap(true);
+    // The row, not the text, sets the width.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FitText();
+}
+
 void TKeyPanel::setText(const QString& text)
 {
     QLabel::setText(text);
-    // A status longer than the cell widens it (and the window) rather than be cut off.
-    setMinimumWidth(std::max(narrowest, fontMetrics().horizontalAdvance(text) + 2 * TextMargin));
+    FitText();
     Name();
+}
+
+void TKeyPanel::FitText()
+{
+    if (wraps) {
+        const QRect inside = contentsRect();
+        const QRect lines = fontMetrics().boundingRect(QRect(0, 0, inside.width(), QWIDGETSIZE_MAX),
+                                                       Qt::TextWordWrap | alignment(), text());
+        setMinimumHeight(std::max(RowHeight, lines.height() + height() - inside.height()));
+    } else
+        // A status longer than the cell widens it rather than be cut off.
+        setMinimumWidth(std::max(narrowest, fontMetrics().horizontalAdvance(text()) + 2 * TextMargin));
+}
+
+void TKeyPanel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    // The lines a text needs depend on the width the row gave the cell.
+    if (wraps)
+        FitText();
 }
 
 void TKeyPanel::Name()

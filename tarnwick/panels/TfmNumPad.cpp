@@ -57,7 +57,7 @@ private:
 
 QRect TfmNumPad::KeyRect(int digit)
 {
-    static constexpr int Columns[] = {12, 76, 140};
+    static constexpr int Columns[] = {18, 106, 194};
     static constexpr int Rows[] = {44, 99, 154, 209};
     if (digit == 0)
         return {Columns[1], Rows[3], KeyWidth, KeyHeight};

@@ -14,8 +14,9 @@ namespace tarnwick {
 class TfmNumPad : public QDialog {
 public:
     static constexpr int KeyCount = 10;
-    static constexpr int PadWidth = 201, PadHeight = 274;
-    static constexpr int KeyWidth = 49, KeyHeight = 33;
+    // Wide enough for a window manager to show the title whole beside its buttons.
+    static constexpr int PadWidth = 281, PadHeight = 274;
+    static constexpr int KeyWidth = 69, KeyHeight = 33;
 
     explicit TfmNumPad(QWidget* parent = nullptr);
 

@@ -59,7 +59,7 @@ protected:
     {
         hollisk = std::make_unique<TProgramProcess>(station.Path + "Hollisk");
         ASSERT_TRUE(hollisk->Start());
-        ASSERT_FALSE(desktop.WaitForWindow("^Serial I/O Demo Log$").empty()) << "Hollisk did not come up";
+        ASSERT_FALSE(desktop.WaitForWindow(ReceiverWindow).empty()) << "Hollisk did not come up";
     }
 
     void StartCorvalt()
@@ -227,6 +227,12 @@ TEST_F(Station, TheFirstMinutesByKeysOnADesktopWithAWindowManager)
     EXPECT_TRUE(placed.x >= 0 && placed.y >= 0 && placed.x + placed.width <= screen.width &&
                 placed.y + placed.height <= screen.height)
         << "the front panel at " << placed.x << "," << placed.y << " leaves the screen";
+    // A first start: the receiver is in sight too, under neither window.
+    const TWindowRect receiver = desktop.Geometry(desktop.WaitForWindow(ReceiverWindow));
+    for (const TWindowRect& other : {main, placed})
+        EXPECT_FALSE(receiver.Intersects(other))
+            << "Hollisk at " << receiver.x << "," << receiver.y << " " << receiver.width << "x" << receiver.height
+            << " under a window at " << other.x << "," << other.y << " " << other.width << "x" << other.height;
 
     ASSERT_TRUE(desktop.Keys(window, {"F1"}));
     EXPECT_TRUE(

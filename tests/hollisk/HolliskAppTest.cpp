@@ -65,6 +65,10 @@ TEST(HolliskApp, RestartFileRoundTrip)
     app.SetFormatIndex(0);
     for (int i = 0; i < LogFieldCount; ++i)
         app.ColumnWidths[i] = 40 + i;
+    app.FormLeft = -8;
+    app.FormTop = 620;
+    app.FormWidth = 900;
+    app.FormHeight = 400;
     app.Save();
 
     EXPECT_EQ(ReadText(app.RestartFile),
@@ -74,7 +78,8 @@ TEST(HolliskApp, RestartFileRoundTrip)
                   "SIO_LOG_PARITY=Even\nWANTS_SIO_LOG=YES\nWANTS_ADIF_FORMAT=YES\nWANTS_ARRL_FORMAT=NO\n"
                   "DATE_COL_WIDTH=40\nFREQ_COL_WIDTH=41\nMODE_COL_WIDTH=42\nPOWR_COL_WIDTH=43\nUTCON_COL_WIDTH=44\n"
                   "STNWRKD_COL_WIDTH=45\nSENTRST_COL_WIDTH=46\nRCVDRST_COL_WIDTH=47\nUTCOFF_COL_WIDTH=48\n"
-                  "QTH_COL_WIDTH=49\nNAME_COL_WIDTH=50\nOTHER_COL_WIDTH=51\n");
+                  "QTH_COL_WIDTH=49\nNAME_COL_WIDTH=50\nOTHER_COL_WIDTH=51\n"
+                  "FORM_LEFT=-8\nFORM_TOP=620\nFORM_WIDTH=900\nFORM_HEIGHT=400\n");
 
     THolliskApp again(folder.Path);
     again.Load();
@@ -89,6 +94,8 @@ TEST(HolliskApp, RestartFileRoundTrip)
     EXPECT_EQ(again.FormatName(), "ADIF");
     EXPECT_EQ(again.FormatIndex(), 0);
     EXPECT_EQ(again.ColumnWidths, app.ColumnWidths);
+    EXPECT_EQ((std::array{again.FormLeft, again.FormTop, again.FormWidth, again.FormHeight}),
+              (std::array{-8, 620, 900, 400}));
     EXPECT_TRUE(again.FirstActivation) << "run-time flags are never saved";
 }
 

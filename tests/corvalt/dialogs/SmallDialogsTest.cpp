@@ -180,3 +180,22 @@ TEST_F(PortsFolderTest, ResumeOffersWhatCanBeResumedAndHandsBackTheTicks)
     }});
     EXPECT_FALSE(withoutPort.Ask(&mainWindow)) << "Cancel resumes nothing, ticked boxes or not";
 }
+
+// The simulated station's first start, as the user guide pictures it: the radio on COM1 and
+// the serial I/O log to the receiver on COM2 are offered, both ticked.
+TEST_F(PortsFolderTest, TheSimulatedStationOffersItsRadioAndItsSerialLog)
+{
+    for (const char* name : {"COM1", "COM3"})
+        std::filesystem::create_symlink("/dev/null", ports + name);
+    const std::string seed = VELMORA_SOURCE_DIR "/scripts/seed-simulated-station " + folder.Path + " " + folder.Path;
+    ASSERT_EQ(std::system(seed.c_str()), 0);
+    ASSERT_TRUE(app.ReadRestartFile());
+    app.BuildSerialPortList();
+    TfmResume fmResume(BuildResumeOffer(app), &mainWindow);
+    EXPECT_EQ(fmResume.ckbResumeRadioPort->text().toStdString(), "Interface to K3 CAT using COM1");
+    EXPECT_EQ(fmResume.ckbResumeSioLog->text().toStdString(), "Perform serial I/O logging using COM2 and ARRL format.");
+    EXPECT_TRUE(fmResume.ckbResumeRadioPort->isChecked() && fmResume.ckbResumeSioLog->isChecked());
+    EXPECT_FALSE(fmResume.pnResumeSioLog->isHidden());
+    EXPECT_TRUE(fmResume.pnResumeUserLog->isHidden()) << "no user log yet";
+    Screenshot(fmResume, "guide-resume");
+}

@@ -231,3 +231,42 @@ TEST_F(MainWindow, APortThatIsGoneOrHeldIsAFailedConnectThatSaysWhy)
 }
 
 }   // namespace
+
+namespace {
+
+// Where a status cell's text is drawn, and whether all of it lies inside the cell and the window.
+bool ShownWhole(const QWidget& window, const TKeyPanel& panel)
+{
+    const QRect inside = panel.contentsRect();
+    const QRect needed = panel.fontMetrics().boundingRect(inside, Qt::TextWordWrap | panel.alignment(), panel.text());
+    const QRect inWindow(panel.mapTo(&window, QPoint(0, 0)), panel.size());
+    return inside.contains(needed) && window.rect().contains(inWindow);
+}
+
+// The longest things the key row tells are read whole at the window's usual size: a long
+// status takes a second line rather than running past the window's right edge.
+TEST_F(MainWindow, EveryStatusIsShownWholeAtTheWindowsUsualSize)
+{
+    Start();
+    ConnectAndWaitForTheRadio();
+    const int usualWidth = fmMain->width();
+    EXPECT_EQ(usualWidth, fmMain->findChild<QWidget*>("imK3Panel")->width()) << "as wide as before the connect";
+    const int oneLine = Panel("pnSending")->height();
+    for (const char* text : {"Logged VE3ABC/P FT8 from WSJT-X", "MSG4 not sent: radio not answering",
+                             "VE3ABC/P is not a call sign: not logged", "Auto CQ: next CQ at 23:59:59 UTC",
+                             "Connect failed: radio not in the devices file"}) {
+        Panel("pnSending")->setText(text);
+        EXPECT_TRUE(Serve([&] { return ShownWhole(*fmMain, *Panel("pnSending")); })) << text;
+        EXPECT_EQ(fmMain->width(), usualWidth) << text;
+        EXPECT_GE(Panel("pnF1")->height(), Panel("pnSending")->height()) << "the keys share the row's height";
+    }
+    QDir().mkpath(VELMORA_STAGE_DIR "/../screenshots");
+    fmMain->grab().save(VELMORA_STAGE_DIR "/../screenshots/corvalt-main-long-status.png");
+    Panel("pnSending")->setText("");
+    EXPECT_TRUE(Serve([&] { return Panel("pnSending")->height() == oneLine; })) << "the row shrinks back";
+    Panel("pnConnecting")->setText("Radio not answering, retrying");
+    EXPECT_TRUE(Serve([&] { return ShownWhole(*fmMain, *Panel("pnConnecting")); }));
+    EXPECT_EQ(fmMain->width(), usualWidth);
+}
+
+}   // namespace

@@ -340,7 +340,9 @@ TEST_F(NumPad, ShowsOnlyTheKeysWhoseMemoriesHoldFrequencies)
     EXPECT_EQ(Find<QWidget>(fmNumPad, "pbNum01")->toolTip(), "40-CW 7025 7025 CW Ant 1");
     EXPECT_EQ(Find<QWidget>(fmNumPad, "pbNum05")->toolTip(), "20ssb 14200 14250 USB Ant 2");
     EXPECT_EQ(fmNumPad.windowTitle(), "Quick Memory Access");
-    EXPECT_EQ(fmNumPad.size(), QSize(201, 274));
+    EXPECT_EQ(fmNumPad.size(), QSize(TfmNumPad::PadWidth, TfmNumPad::PadHeight));
+    EXPECT_GE(fmNumPad.width(), 2 * fmNumPad.fontMetrics().horizontalAdvance(fmNumPad.windowTitle()))
+        << "room for the title and the window manager's buttons";
     Screenshot(fmNumPad, "TfmNumPad");
 }
 
