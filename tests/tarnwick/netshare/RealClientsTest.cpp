@@ -1,7 +1,8 @@
 // The flrig and cwdaemon ports with the programs operators point at them, as Debian ships them:
 // Hamlib's FLRig model (rigctl -m 4, what WSJT-X, JTDX, JS8Call and QLog use), rigctld on that
-// model with NET rigctl clients behind it, fldigi on a screen of its own, and tlf in a terminal;
-// the driver connected to the simulated K3.
+// model with NET rigctl clients behind it, fldigi and WSJT-X on a screen of their own, and tlf
+// in a terminal; the driver connected to the simulated K3.
+#include <poll.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,12 +16,91 @@
 #include "SimulatorReadings.h"
 #include "Tarnwick.h"
 #include "TempFolder.h"
+#include "WsjtxProgram.h"
 
 using namespace tarnwick;
 using namespace tarnwick::test;
 using namespace std::chrono_literals;
 
 namespace {
+
+// What WSJT-X tells its UDP server in its Status message: the dial frequency and whether it
+// transmits. Qt data-stream fields, big-endian: magic, schema, type (1), id, dial frequency,
+// mode, DX call, report, Tx mode, Tx enabled, transmitting.
+struct TWsjtxStatus {
+    bool read = false;
+    uint64_t dialHz = 0;
+    bool transmitting = false;
+};
+
+TWsjtxStatus ReadWsjtxStatus(const std::string& datagram)
+{
+    size_t at = 0;
+    const auto number = [&](size_t bytes) {
+        uint64_t value = 0;
+        for (size_t i = 0; i < bytes && at < datagram.size(); ++i)
+            value = value << 8 | static_cast<uint8_t>(datagram[at++]);
+        return value;
+    };
+    const auto skipText = [&] {
+        const uint64_t length = number(4);
+        at += length == 0xffffffff ? 0 : length;
+    };
+    TWsjtxStatus status;
+    const bool magic = number(4) == 0xadbccbda;
+    number(4);   // schema
+    if (!magic || number(4) != 1)
+        return status;
+    skipText();   // id
+    status.dialHz = number(8);
+    for (int text = 0; text < 4; ++text)   // mode, DX call, report, Tx mode
+        skipText();
+    number(1);   // Tx enabled
+    status.transmitting = number(1) != 0;
+    status.read = at <= datagram.size();
+    return status;
+}
+
+// A UDP port of 127.0.0.1 a test listens on, as a logger listens to WSJT-X.
+class TUdpListener {
+public:
+    TUdpListener()
+    {
+        fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~TUdpListener() { close(fd); }
+    TUdpListener(const TUdpListener&) = delete;
+    TUdpListener& operator=(const TUdpListener&) = delete;
+
+    // The datagrams that came until one satisfies `wanted` or the deadline passes.
+    template <typename TWanted> bool WaitFor(TWanted wanted, std::chrono::milliseconds deadline)
+    {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            pollfd p{fd, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+            if (poll(&p, 1, static_cast<int>(left)) <= 0)
+                return false;
+            char buffer[2048];
+            const ssize_t count = recv(fd, buffer, sizeof buffer, 0);
+            if (count > 0 && wanted(std::string(buffer, static_cast<size_t>(count))))
+                return true;
+        }
+        return false;
+    }
+
+    int port = 0;
+
+private:
+    int fd = -1;
+};
 
 class RealClients : public TFlrigAndCwDaemonSuite {
 protected:
@@ -129,6 +209,56 @@ TEST_F(RealClients, FldigiFollowsTheRadioAndItsQsyAndPttReachIt)
     EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "1"; }, 30s));
     EXPECT_EQ(drive("rx"), "rx=sent\n");
     EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "0"; }, 30s));
+}
+
+// WSJT-X with the radio's port as its rig, both ways the user guide gives: Hamlib's FLRig model
+// on the flrig port and Hamlib NET rigctl on the Hamlib port. It shows the radio's frequency
+// (its dial frequency, as its Status message tells its UDP server), follows the VFO knob, and
+// its Tune button keys and unkeys the radio (PTT method CAT).
+TEST_F(RealClients, WsjtxFollowsTheRadioAndKeysItThroughEitherPort)
+{
+    const std::string wsjtxPath = FindOnPath("wsjtx");
+    if (wsjtxPath.empty())
+        GTEST_SKIP() << "WSJT-X is not installed (scripts/install-packages installs wsjtx)";
+    TDesktop desktop;
+    ASSERT_TRUE(desktop.Ready()) << desktop.Problem();
+    int32_t hamlibPort = 0;
+    SETRADIOSHARING(1, "127.0.0.1", 0, &hamlibPort, 1);
+    ASSERT_GT(hamlibPort, 0);
+    const struct {
+        std::string rig;
+        int port;
+    } ways[] = {{"FLRig FLRig", flrigPort}, {"Hamlib NET rigctl", hamlibPort}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.rig);
+        // Not WSJT-X's own 20 m FT8 frequency (14.074 MHz): it shows this only from the radio.
+        sim->Do("set vfoa 14072000");
+        TUdpListener logger;
+        TWsjtxProgram wsjtx(wsjtxPath, "Rig=" + way.rig + "\nCATNetworkPort=127.0.0.1:" + std::to_string(way.port) +
+                                           "\nPTTMethod=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1eTransceiverFactory::"
+                                           "PTTMethod\\0\\0\\0\\0\\xfPTT_method_CAT\\0)\nUDPServer=127.0.0.1\n"
+                                           "UDPServerPort=" +
+                                           std::to_string(logger.port) + "\n");
+        ASSERT_TRUE(wsjtx.Start());
+        const auto dial = [&](uint64_t hz) {
+            return [hz](const std::string& datagram) {
+                const TWsjtxStatus status = ReadWsjtxStatus(datagram);
+                return status.read && status.dialHz == hz;
+            };
+        };
+        EXPECT_TRUE(logger.WaitFor(dial(14072000), 60s)) << "WSJT-X did not show the radio's frequency";
+        sim->Do("set vfoa 14076000");
+        EXPECT_TRUE(logger.WaitFor(dial(14076000), 30s)) << "WSJT-X did not follow the VFO knob";
+        const std::string window = desktop.WaitForWindow(wsjtx.MainWindow());
+        ASSERT_FALSE(window.empty()) << "WSJT-X did not come up";
+        // Alt+T is its Tune button: pressed, it transmits; pressed again, it stops.
+        ASSERT_TRUE(desktop.Keys(window, {"alt+t"}));
+        EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "1"; }, 30s)) << "Tune did not key the radio";
+        ASSERT_TRUE(desktop.Keys(window, {"alt+t"}));
+        EXPECT_TRUE(WaitUntil([&] { return Sim("ptt") == "0"; }, 30s)) << "the radio stayed keyed";
+    }
+    int32_t closed = 0;
+    SETRADIOSHARING(0, "", 0, &closed, 1);
 }
 
 // tlf, as a contester runs it in a terminal (a tmux pane of its own here), keys its F1 message

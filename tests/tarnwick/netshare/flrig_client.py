@@ -147,14 +147,24 @@ def faults():
 
 
 def rate(seconds):
-    latencies = []
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        start = time.monotonic()
+    """rig.get_vfo on one kept connection, then with a new connection (and proxy) per call,
+    as a script or not1mm's ServerProxy made per call does."""
+    def kept():
         server.rig.get_vfo()
-        latencies.append(time.monotonic() - start)
-    print(f"rig.get_vfo requests/s={len(latencies) / seconds:.0f} median ms={statistics.median(latencies) * 1000:.2f}",
-          flush=True)
+
+    def fresh():
+        with xmlrpc.client.ServerProxy(f"http://127.0.0.1:{port}") as proxy:
+            proxy.rig.get_vfo()
+
+    for name, ask in (("one kept connection", kept), ("a new connection per call", fresh)):
+        latencies = []
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            start = time.monotonic()
+            ask()
+            latencies.append(time.monotonic() - start)
+        print(f"rig.get_vfo, {name}: requests/s={len(latencies) / seconds:.0f} "
+              f"median ms={statistics.median(latencies) * 1000:.2f}", flush=True)
 
 
 def transmit_delays(log_path, count):
