@@ -9,6 +9,7 @@ inline const std::string MainWindow = "^Velmora de Dravic: ";
 inline const std::string ResumeDialog = "^Resuming selected items from previous session$";
 inline const std::string PortDialog = "^Setting Up the Radio Port$";
 inline const std::string FrontPanel = "^Velmora by Dravic$";
+inline const std::string OwnCallDialog = "^Your Call Sign$";
 
 // Points on the main window, counted from its top left corner: the front-panel picture, and
 // the STN.WRKD cell of the log line (the sixth column of 70 pixels, below the menu and header).
