@@ -118,15 +118,13 @@ protected:
         ASSERT_TRUE(desktop.Keys(window, {"F7"}));
     }
 
-    // A menu of the main window, counted from File (0) along the bar, opened by a click on
-    // File and the arrow keys, and its item so many places down chosen.
-    void ChooseMenuItem(int menu, int itemsDown)
+    // A menu of the main window opened by a click on its title, and its item so many places down chosen.
+    void ChooseMenuItem(int menuX, int itemsDown)
     {
         const std::string window = MainWindowId();
         ASSERT_FALSE(window.empty());
-        ASSERT_TRUE(desktop.Click(window, 19, MenuBarY));
-        std::vector<std::string> keys(menu, "Right");
-        keys.insert(keys.end(), itemsDown, "Down");
+        ASSERT_TRUE(desktop.Click(window, menuX, MenuBarY));
+        std::vector<std::string> keys(itemsDown, "Down");
         keys.push_back("Return");
         ASSERT_TRUE(desktop.Keys(window, keys));
     }
