@@ -8,8 +8,6 @@ namespace {
 
 using GuideFirstStart = Station;
 
-const std::string HolliskContinue = "^Continue Serial I/O$";
-
 TEST_F(GuideFirstStart, TheFirstStartAsksTheCallOnceAndEverythingAfterFollowsTheGuide)
 {
     ShippedTemplate();
@@ -57,11 +55,7 @@ TEST_F(GuideFirstStart, TheFirstStartAsksTheCallOnceAndEverythingAfterFollowsThe
     hollisk->Kill();
 
     // The next start: Hollisk asks to go on with COM3 (Enter is Yes), Corvalt asks no call.
-    hollisk = std::make_unique<TProgramProcess>(station.Path + "Hollisk");
-    ASSERT_TRUE(hollisk->Start());
-    dialog = desktop.WaitForWindow(HolliskContinue);
-    ASSERT_FALSE(dialog.empty()) << "at a later start Hollisk asks whether to go on";
-    ASSERT_TRUE(desktop.Keys(dialog, {"Return"}));
+    StartHollisk(true);
     StartCorvaltResumed();
     EXPECT_FALSE(desktop.WindowShown(OwnCallDialog)) << "the call is asked once";
     LogContact("k1abc");

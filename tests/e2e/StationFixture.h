@@ -61,10 +61,16 @@ protected:
         ::setenv("VELMORA_PORTS", sim->PortsDir().c_str(), 1);
     }
 
-    void StartHollisk()
+    // At a start after it listened, Hollisk first asks whether to go on: Enter is Yes.
+    void StartHollisk(bool asksToGoOn = false)
     {
         hollisk = std::make_unique<TProgramProcess>(station.Path + "Hollisk");
         ASSERT_TRUE(hollisk->Start());
+        if (asksToGoOn) {
+            const std::string question = desktop.WaitForWindow(HolliskContinue);
+            ASSERT_FALSE(question.empty()) << "at a later start Hollisk asks whether to go on";
+            ASSERT_TRUE(desktop.Keys(question, {"Return"}));
+        }
         ASSERT_FALSE(desktop.WaitForWindow("^Serial I/O Demo Log$").empty()) << "Hollisk did not come up";
     }
 

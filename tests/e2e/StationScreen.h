@@ -10,6 +10,7 @@ inline const std::string ResumeDialog = "^Resuming selected items from previous 
 inline const std::string PortDialog = "^Setting Up the Radio Port$";
 inline const std::string FrontPanel = "^Velmora by Dravic$";
 inline const std::string OwnCallDialog = "^Your Call Sign$";
+inline const std::string HolliskContinue = "^Continue Serial I/O$";
 
 // Points on the main window, counted from its top left corner: the front-panel picture, and
 // the STN.WRKD cell of the log line (the sixth column of 70 pixels, below the menu and header).

@@ -76,7 +76,7 @@ TEST_F(Station, AContactTravelsFromTheRadioToBothLogsAndSurvivesAPulledPlug)
     ASSERT_FALSE(Lines(HolliskLog()).empty());
     EXPECT_EQ(Fields(Lines(HolliskLog())[0]), fields) << "Hollisk's log survives the crash too";
     PowerUpTheRadio();
-    StartHollisk();
+    StartHollisk(true);
     StartCorvalt();
     dialog = desktop.WaitForWindow(ResumeDialog);
     ASSERT_FALSE(dialog.empty()) << "the restart file of the clean exit offers to resume";
