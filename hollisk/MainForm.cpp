@@ -188,8 +188,11 @@ void TfmMain::ShowSerialSetup(bool handSettings)
     fmSioLog->SelectFormat(handSettings ? app.FormatIndex() : -1);
     platform::RunModal(*fmSioLog);
     app.SetFormatIndex(fmSioLog->FormatIndex());
-    // Whatever was chosen, the status line tells what runs now.
-    const auto shown = qScopeGuard([this] { ShowListeningStatus(); });
+    // Whatever was chosen, the status line tells what runs now, and the choice is on the disk.
+    const auto shown = qScopeGuard([this] {
+        ShowListeningStatus();
+        app.Save();
+    });
     if (fmSioLog->StartChosen()) {
         app.Port = fmSioLog->PortText().substr(0, 6);
         StartListening();
@@ -215,6 +218,8 @@ void TfmMain::ContinueListening()
     app.WantsSioLog = true;
     SerialIOLoggingPort1->setChecked(true);
     ShowListeningStatus();
+    // Remembered at once: a Hollisk ended by Ctrl-C or a crash offers the port at its next start.
+    app.Save();
 }
 
 void TfmMain::StartListening()

@@ -65,6 +65,11 @@ public:
     bool ReadNamesHistory();
     // Reads the message keys' texts and the Auto CQ delay; a missing file changes nothing.
     void ReadMessageTemplate();
+    // True while the template still signs as N0CALL: the operator's own call is not in it yet.
+    bool TemplateWantsOwnCall() const;
+    // Puts the call into the template where N0CALL stands and reads it again; false, after
+    // telling the operator, when the file could not be written.
+    bool PutOwnCallIntoTemplate(const std::string& call);
     void BuildSerialPortList();
 
     bool HasSerialPort(const std::string& portName) const;

@@ -19,6 +19,7 @@
 #include "KeyPanel.h"
 #include "LogGrid.h"
 #include "MainMenu.h"
+#include "TfmOwnCall.h"
 #include "TfmRadioParms.h"
 #include "TfmRadioPort.h"
 #include "TfmResume.h"
@@ -159,6 +160,7 @@ void TfmCorvaltMain::FormActivate()
     sgLog->SetColumnWidths(app.Settings.ColumnWidths);
     if (app.FirstActivation) {
         app.FirstActivation = false;
+        AskOwnCall();
         ResumeLastRun();
         CompleteLastRunsFiling();
     }
@@ -175,6 +177,16 @@ void TfmCorvaltMain::FormActivate()
     if (app.Radios.IsConnected(RadioNumber))
         OfferRadioItems();
     SaveChoices();
+}
+
+// Before the radio connects, so that the messages handed to it carry the call.
+void TfmCorvaltMain::AskOwnCall()
+{
+    if (!app.TemplateWantsOwnCall())
+        return;
+    const std::string call = TfmOwnCall::Ask(this);
+    if (!call.empty())
+        app.PutOwnCallIntoTemplate(call);
 }
 
 void TfmCorvaltMain::ResumeLastRun()

@@ -79,6 +79,8 @@ private:
     void BuildKeyRow(QWidget* parent);
     void FormCreate();
     void FormActivate();
+    // While the template signs as N0CALL: once a start, the operator's own call for it.
+    void AskOwnCall();
     // The resume dialog and what the operator took over.
     void ResumeLastRun();
     bool HandleKey(int key, bool released);

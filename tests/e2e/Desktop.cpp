@@ -191,11 +191,12 @@ bool TDesktop::Type(const std::string& window, const std::string& text) const
     return Focus(window) && Xdotool({"type", "--delay", "50", text});
 }
 
-bool TDesktop::Click(const std::string& window, int x, int y) const
+bool TDesktop::Click(const std::string& window, int x, int y, int button) const
 {
     // One xdotool run keeps the move before the click. Not "--sync": it waits for the pointer
     // to move, and a pointer already on the spot never does (15 s lost at each such click).
-    return Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+    return Xdotool(
+        {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", std::to_string(button)});
 }
 
 bool TDesktop::Xdotool(const std::vector<std::string>& arguments) const

@@ -44,8 +44,8 @@ public:
     bool Focus(const std::string& window) const;
     bool Keys(const std::string& window, const std::vector<std::string>& keys) const;
     bool Type(const std::string& window, const std::string& text) const;
-    // A click at a point of the window, counted from its top left corner.
-    bool Click(const std::string& window, int x, int y) const;
+    // A click at a point of the window, counted from its top left corner; button 3 is the right one.
+    bool Click(const std::string& window, int x, int y, int button = 1) const;
     TWindowRect Geometry(const std::string& window) const;
 
 private:

@@ -12,6 +12,7 @@
 #include "Command.h"
 #include "Desktop.h"
 #include "ProgramProcess.h"
+#include "StationScreen.h"
 #include "TempFolder.h"
 #include "WaitUntil.h"
 
@@ -21,7 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto Deadline = 60s;
-const std::string MainWindow = "^Velmora de Dravic: ";
 
 // Every file under a folder with its size and time: what a program changed there shows.
 std::vector<std::string> Listing(const std::string& folder)
@@ -74,6 +74,22 @@ protected:
         return corvalt;
     }
 
+    // The first start's question for the operator's call, answered by keys.
+    void GiveOwnCall(const std::string& call) const
+    {
+        const std::string dialog = desktop.WaitForWindow(OwnCallDialog);
+        ASSERT_FALSE(dialog.empty()) << "the first start asks for the operator's call";
+        ASSERT_TRUE(desktop.Type(dialog, call));
+        ASSERT_TRUE(desktop.Keys(dialog, {"Return"}));
+        ASSERT_TRUE(WaitUntil([&] { return !desktop.WindowShown(OwnCallDialog); }, Deadline));
+    }
+
+    std::string Template(const std::string& op) const
+    {
+        std::ifstream in(StationOf(op) + "Velmora_MSGTEMPLATE.txt");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
     size_t MainWindowsShown() const
     {
         const std::vector<std::string> captions = desktop.ShownCaptions();
@@ -100,9 +116,14 @@ TEST_F(InstalledStation, TwoOperatorsEachGetTheirOwnStationFolderAndTheirOwnCopy
 {
     const std::unique_ptr<TProgramProcess> ann = Start("ann");
     ASSERT_TRUE(WaitUntil([&] { return MainWindowsShown() == 1; }, Deadline));
+    GiveOwnCall("k1ann");
     const std::unique_ptr<TProgramProcess> bob = Start("bob");
     ASSERT_TRUE(WaitUntil([&] { return MainWindowsShown() == 2; }, Deadline)) << "the second operator's copy runs";
+    GiveOwnCall("W1BOB");
     EXPECT_TRUE(OnlyMainWindowsShown());
+    EXPECT_NE(Template("ann").find("CQ CQ CQ DE K1ANN K1ANN K1ANN K"), std::string::npos) << Template("ann");
+    EXPECT_NE(Template("bob").find("DE W1BOB"), std::string::npos) << Template("bob");
+    EXPECT_EQ(Template("bob").find("N0CALL"), std::string::npos) << "every message signs with the call";
 
     for (const char* op : {"ann", "bob"})
         for (const char* file : {"Velmora_INI.txt", "Velmora_MSGTEMPLATE.txt", "Devices/Velmora_DEVICES.txt",
@@ -121,11 +142,12 @@ TEST_F(InstalledStation, APartlyDeletedStationFolderIsFilledAgainWithoutTouching
 {
     std::unique_ptr<TProgramProcess> corvalt = Start("ann");
     ASSERT_TRUE(WaitUntil([&] { return MainWindowsShown() == 1; }, Deadline));
+    GiveOwnCall("K1ANN");
     corvalt->Kill();
     const std::string station = StationOf("ann");
     fs::remove_all(station + "Documents");
     fs::remove(station + "Devices/Velmora_DEVICES.txt");
-    const std::string own = "MSG=CQ,CQ TEST DE N0CALL TEST\nAUTOCQ_DELAY=5\n";
+    const std::string own = "MSG=CQ,CQ TEST DE K1ANN TEST\nAUTOCQ_DELAY=5\n";
     std::ofstream(station + "Velmora_MSGTEMPLATE.txt") << own;
 
     corvalt = Start("ann");
@@ -143,6 +165,7 @@ TEST_F(InstalledStation, ADamagedSettingsFileIsToldOnceAndReplacedFromTheInstall
 {
     std::unique_ptr<TProgramProcess> corvalt = Start("ann");
     ASSERT_TRUE(WaitUntil([&] { return MainWindowsShown() == 1; }, Deadline));
+    GiveOwnCall("K1ANN");
     corvalt->Kill();
     const std::string ini = StationOf("ann") + "Velmora_INI.txt";
     const std::string garbage("\x7f"

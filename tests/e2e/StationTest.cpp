@@ -2,124 +2,9 @@
 // of their own on a screen of their own, worked with keys and clicks. A contact logged with F7
 // reaches the default log and Hollisk's log; a contact logged just before everything is killed
 // is still there afterwards, and the settings of the last clean exit come back.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <memory>
-#include <sstream>
-
-#include "Command.h"
-#include "Desktop.h"
-#include "NullModem.h"
-#include "ProgramProcess.h"
-#include "SeededStation.h"
-#include "StationScreen.h"
-#include "SimFixture.h"
-#include "TempFolder.h"
-#include "WaitUntil.h"
-
-using namespace std::chrono_literals;
+#include "StationFixture.h"
 
 namespace {
-
-constexpr auto Deadline = 60s;
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-class Station : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!desktop.Ready())
-            GTEST_SKIP() << "no X server for the station: " << desktop.Problem();
-        ASSERT_TRUE(SeedStation(station, runtime));
-    }
-
-    void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }
-
-    // The radio and the serial I/O log cable, in a ports folder the programs are pointed at.
-    void PowerUpTheRadio()
-    {
-        sim = std::make_unique<velmora::test::TSimFixture>();
-        cable = std::make_unique<TNullModem>(sim->PortsDir(), "COM2", "COM3");
-        ASSERT_TRUE(cable->Ready());
-        ::setenv("VELMORA_PORTS", sim->PortsDir().c_str(), 1);
-    }
-
-    void StartHollisk()
-    {
-        hollisk = std::make_unique<TProgramProcess>(station.Path + "Hollisk");
-        ASSERT_TRUE(hollisk->Start());
-        ASSERT_FALSE(desktop.WaitForWindow(ReceiverWindow).empty()) << "Hollisk did not come up";
-    }
-
-    void StartCorvalt()
-    {
-        corvalt = std::make_unique<TProgramProcess>(station.Path + "Corvalt");
-        ASSERT_TRUE(corvalt->Start());
-    }
-
-    // The radio answers polls for the given VFO A frequency (Hz as the IF reply carries it).
-    size_t PollsAnsweredWith(const std::string& frequency) const
-    {
-        size_t count = 0;
-        for (const velmora::test::TSimLogLine& line : sim->LogLines())
-            count += line.kind == "rsp" && line.text.rfind("IF" + frequency, 0) == 0;
-        return count;
-    }
-
-    std::string Keyed() const
-    {
-        std::string text;
-        for (const velmora::test::TSimLogLine& line : sim->LogLines())
-            if (line.kind == "key")
-                text += line.text;
-        return text;
-    }
-
-    std::string MainWindowId() const { return desktop.WaitForWindow(MainWindow); }
-
-    // Clicks into the station cell of the log line, types the call and logs it with F7.
-    void LogContact(const std::string& call)
-    {
-        const std::string window = MainWindowId();
-        ASSERT_FALSE(window.empty());
-        ASSERT_TRUE(desktop.Focus(window));
-        ASSERT_TRUE(desktop.Click(window, CallCellX, CallCellY));
-        ASSERT_TRUE(desktop.Type(window, call));
-        ASSERT_TRUE(desktop.Keys(window, {"F7"}));
-    }
-
-    std::string DefaultLog() const { return station.Read("Logs/Velmora_DEFAULTLOG.txt"); }
-    std::string HolliskLog() const { return station.Read("SioLogs/Hollisk_DEFAULTLOG.txt"); }
-    std::string Restart() const { return station.Read("Velmora_RESTART.txt"); }
-
-    void KillEverything()
-    {
-        corvalt->Kill();
-        hollisk->Kill();
-        sim->Stop(SIGKILL);
-        cable.reset();
-        sim.reset();
-    }
-
-    TDesktop desktop;
-    TTempFolder station;
-    std::string runtime = station.Path + "run";
-    std::unique_ptr<velmora::test::TSimFixture> sim;
-    std::unique_ptr<TNullModem> cable;
-    std::unique_ptr<TProgramProcess> hollisk;
-    std::unique_ptr<TProgramProcess> corvalt;
-};
 
 TEST_F(Station, AContactTravelsFromTheRadioToBothLogsAndSurvivesAPulledPlug)
 {
@@ -146,7 +31,7 @@ TEST_F(Station, AContactTravelsFromTheRadioToBothLogsAndSurvivesAPulledPlug)
 
     window = MainWindowId();
     ASSERT_TRUE(desktop.Keys(window, {"F1"}));
-    EXPECT_TRUE(WaitUntil([&] { return Keyed().find("CQ CQ CQ DE N0CALL") != std::string::npos; }, Deadline))
+    EXPECT_TRUE(WaitUntil([&] { return Keyed().find("CQ CQ CQ DE " + OwnCall) != std::string::npos; }, Deadline))
         << "keyed: " << Keyed();
 
     LogContact("w1aw");
@@ -191,7 +76,7 @@ TEST_F(Station, AContactTravelsFromTheRadioToBothLogsAndSurvivesAPulledPlug)
     ASSERT_FALSE(Lines(HolliskLog()).empty());
     EXPECT_EQ(Fields(Lines(HolliskLog())[0]), fields) << "Hollisk's log survives the crash too";
     PowerUpTheRadio();
-    StartHollisk();
+    StartHollisk(true);
     StartCorvalt();
     dialog = desktop.WaitForWindow(ResumeDialog);
     ASSERT_FALSE(dialog.empty()) << "the restart file of the clean exit offers to resume";
@@ -235,8 +120,11 @@ TEST_F(Station, TheFirstMinutesByKeysOnADesktopWithAWindowManager)
             << " under a window at " << other.x << "," << other.y << " " << other.width << "x" << other.height;
 
     ASSERT_TRUE(desktop.Keys(window, {"F1"}));
-    EXPECT_TRUE(
-        WaitUntil([&] { return Keyed().find("CQ CQ CQ DE N0CALL N0CALL N0CALL K") != std::string::npos; }, Deadline))
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return Keyed().find("CQ CQ CQ DE " + OwnCall + " " + OwnCall + " " + OwnCall + " K") != std::string::npos;
+        },
+        Deadline))
         << "F1 keyed: " << Keyed();
 
     // The caret waits in STN.WRKD; the call is typed short two characters, and mended by keys.

@@ -33,6 +33,7 @@
 #include "ProcessFigures.h"
 #include "ProgramProcess.h"
 #include "ProtocolPoller.h"
+#include "SeededStation.h"
 #include "StationScreen.h"
 #include "SimFixture.h"
 #include "SoakLogs.h"
@@ -164,6 +165,7 @@ bool TSoak::SetUpStation()
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::unsetenv("VELMORA_HOME");
     station.CopyFrom(VELMORA_STAGE_DIR);
+    SignTemplate(station);
     if (RunCommand({std::string(VELMORA_SOURCE_DIR) + "/scripts/seed-simulated-station", station.Path, station.Path})
             .exitCode != 0)
         return false;

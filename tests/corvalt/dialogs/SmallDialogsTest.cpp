@@ -1,15 +1,17 @@
-// The about box, the power-off question, the radio port dialog and the resume dialog.
+// The about box, the own call question, the power-off question, the radio port dialog and the resume dialog.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "DialogFixture.h"
 #include "TfmAbout.h"
+#include "TfmOwnCall.h"
 #include "TfmPowerOff.h"
 #include "TfmRadioPort.h"
 #include "TfmResume.h"
@@ -62,6 +64,39 @@ TEST_F(DialogTest, PowerOffAsksAndOnlyYesConfirms)
             return question.result();
         }});
         EXPECT_EQ(TfmPowerOff::Confirm(&mainWindow), c.confirmed) << c.reason;
+    }
+}
+
+TEST_F(DialogTest, OwnCallTakesACallSignAndSaysWhyNotOtherwise)
+{
+    struct TCase {
+        const char* typed;
+        std::string call;   // empty: the dialog stays and the operator cancels it
+        const char* check;
+    };
+    const TCase cases[] = {
+        {"w1aw/p", "W1AW/P", ""},
+        {"k1t67", "", "K1T67 is not a call sign"},
+        {"", "", "Type your call sign, or Cancel"},
+    };
+    for (const TCase& c : cases) {
+        std::string check;
+        Answer({[&](QDialog& dialog) {
+            auto& question = dynamic_cast<TfmOwnCall&>(dialog);
+            question.show();
+            EXPECT_EQ(question.windowTitle().toStdString(), "Your Call Sign");
+            EXPECT_EQ(question.focusWidget(), question.edOwnCall) << "typing goes into the call at once";
+            QTest::keyClicks(question.edOwnCall, c.typed);
+            QTest::keyClick(question.edOwnCall, Qt::Key_Return);
+            check = question.lbCheck->text().toStdString();
+            if (question.isVisible()) {
+                Screenshot(question, "TfmOwnCall");
+                question.bnCancel->click();
+            }
+            return question.result();
+        }});
+        EXPECT_EQ(TfmOwnCall::Ask(&mainWindow), c.call) << c.typed;
+        EXPECT_EQ(check, c.check) << c.typed;
     }
 }
 

@@ -48,6 +48,45 @@ TEST_F(MainWindow, ResumesTheRadioAtTheFirstActivation)
     EXPECT_TRUE(fmMain->Item("AutoCQ1")->isEnabled());
 }
 
+// The shipped template signs as N0CALL: the operator's call is asked before the radio is
+// resumed, so the messages the radio is handed carry it.
+TEST_F(MainWindow, AFirstStartAsksTheOperatorsCallBeforeTheResumedRadioIsHandedTheMessages)
+{
+    sim.Do("set keyspeed 50");
+    install.Write("Velmora_MSGTEMPLATE.txt", "MSG=CQ,CQ DE N0CALL K\n");
+    std::vector<std::string> asked;
+    platform::SetModalRunner([&](QDialog& dialog) {
+        asked.push_back(dialog.objectName().toStdString());
+        if (dialog.objectName() == "fmOwnCall")
+            dialog.findChild<QLineEdit*>("edOwnCall")->setText("k1vel");
+        dialog.findChild<QAbstractButton*>(dialog.objectName() == "fmOwnCall" ? "bnOK" : "bnResume")->click();
+        return dialog.result();
+    });
+    Start(std::string("RADIO_COM_PORT=") + RadioPort + "\nRADIO_BAUD=38400\n");
+    EXPECT_EQ(asked, (std::vector<std::string>{"fmOwnCall", "fmResume"}));
+    ASSERT_EQ(Panel("pnConnecting")->text(), "Connected");
+    EXPECT_EQ(install.Read("Velmora_MSGTEMPLATE.txt"), "MSG=CQ,CQ DE K1VEL K\n");
+    PressKey(Qt::Key_F1);
+    EXPECT_TRUE(Serve([&] { return sim.Keyed().find("K1VEL") != std::string::npos; }, 30000ms)) << sim.Keyed();
+}
+
+TEST_F(MainWindow, ACancelledCallQuestionLeavesTheTemplateAsItWas)
+{
+    const std::string shipped = "MSG=CQ,CQ DE N0CALL K\n";
+    install.Write("Velmora_MSGTEMPLATE.txt", shipped);
+    int asked = 0;
+    platform::SetModalRunner([&](QDialog& dialog) {
+        ++asked;
+        dialog.findChild<QAbstractButton*>("bnCancel")->click();
+        return dialog.result();
+    });
+    Start();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(install.Read("Velmora_MSGTEMPLATE.txt"), shipped);
+    EXPECT_EQ(app->Messages[0].Text, "CQ DE N0CALL K");
+    EXPECT_TRUE(recorder.Texts().empty());
+}
+
 TEST_F(MainWindow, AtAFirstStartTheFrontPanelOpensBesideTheWindowWithinTheScreen)
 {
     AnswerResumeWith("bnResume");

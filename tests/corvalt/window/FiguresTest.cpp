@@ -42,7 +42,8 @@ std::string LastLogLines(const velmora::test::TSimFixture& sim, size_t count)
 TEST_F(MainWindow, FiguresAndPictures)
 {
     sim.Do("set keyspeed 30");
-    install.Write("Velmora_MSGTEMPLATE.txt", "MSG=CQ,CQ CQ CQ DE N0CALL N0CALL N0CALL K\nMSG=73,TU 73\n");
+    install.Write("Velmora_MSGTEMPLATE.txt",
+                  "MSG=CQ,CQ CQ CQ DE " + OwnCall + " " + OwnCall + " " + OwnCall + " K\nMSG=73,TU 73\n");
     Start();
     SaveScreenshot(fmMain.get(), "corvalt-main-disconnected");
     ConnectAndWaitForTheRadio();

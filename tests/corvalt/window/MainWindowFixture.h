@@ -30,6 +30,7 @@
 #include "RecordFramer.h"
 #include "SimFixture.h"
 #include "Serve.h"
+#include "SignedTemplate.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
 
@@ -50,6 +51,7 @@ protected:
         install.CopyFrom(VELMORA_STAGE_DIR);
         std::filesystem::remove(install.Path + "Velmora_RESTART.txt");
         std::filesystem::remove_all(install.Path + "Logs");
+        SignTemplate(install);
         ASSERT_TRUE(cable.Ready());
     }
 

@@ -37,7 +37,7 @@ TEST_F(MainWindow, F1KeysTheExpandedCqAndTheSendingPanelFollowsIt)
 TEST_F(MainWindow, EscStopsKeyingAtOnce)
 {
     sim.Do("set keyspeed 10");
-    install.Write("Velmora_MSGTEMPLATE.txt", "MSG=CQ,CQ CQ CQ DE N0CALL N0CALL K\n");
+    install.Write("Velmora_MSGTEMPLATE.txt", "MSG=CQ,CQ CQ CQ DE K0VELM K0VELM K\n");
     Start();
     ConnectAndWaitForTheRadio();
     PressKey(Qt::Key_F1);
