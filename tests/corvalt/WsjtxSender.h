@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "LoopbackPorts.h"
+
 namespace wsjtx {
 
 inline constexpr quint32 Magic = 0xadbccbda;
@@ -144,15 +146,7 @@ private:
 // A port that was free a moment ago, for a listener under test.
 inline int FreeUdpPort()
 {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
+    return velmora::test::FreeLoopbackPort(SOCK_DGRAM);
 }
 
 }   // namespace wsjtx

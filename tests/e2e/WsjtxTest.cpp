@@ -5,66 +5,16 @@
 // Logged ADIF); one contact must come of them.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <memory>
 #include <sstream>
 
-#include "Command.h"
-#include "Desktop.h"
-#include "NullModem.h"
-#include "ProgramProcess.h"
-#include "SeededStation.h"
-#include "SimFixture.h"
-#include "StationScreen.h"
-#include "TempFolder.h"
-#include "WaitUntil.h"
+#include "LoopbackPorts.h"
+#include "StationFixture.h"
 #include "WsjtxProgram.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr auto Deadline = 60s;
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// A loopback UDP port nobody holds at the moment.
-int FreeUdpPort()
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
-// Someone receives on the loopback UDP port: it cannot be bound again.
-bool UdpPortHeld(int port)
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool held = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno == EADDRINUSE;
-    close(fd);
-    return held;
-}
 
 class Wsjtx : public ::testing::Test {
 protected:
@@ -99,7 +49,7 @@ protected:
     TDesktop desktop;
     TTempFolder station;
     std::string runtime = station.Path + "run";
-    int loggerPort = FreeUdpPort();
+    int loggerPort = velmora::test::FreeLoopbackPort(SOCK_DGRAM);
     std::unique_ptr<velmora::test::TSimFixture> sim;
     std::unique_ptr<TNullModem> cable;
 };
@@ -108,7 +58,7 @@ TEST_F(Wsjtx, AContactLoggedInWsjtxIsFiledOnceAndReachesHollisk)
 {
     TProgramProcess hollisk(station.Path + "Hollisk");
     ASSERT_TRUE(hollisk.Start());
-    ASSERT_FALSE(desktop.WaitForWindow("^Serial I/O Demo Log$").empty()) << "Hollisk did not come up";
+    ASSERT_FALSE(desktop.WaitForWindow(ReceiverWindow).empty()) << "Hollisk did not come up";
     TProgramProcess corvalt(station.Path + "Corvalt");
     ASSERT_TRUE(corvalt.Start());
     // As the operator sets it up for this: no rig control, its UDP server on the logger's port.
@@ -119,7 +69,8 @@ TEST_F(Wsjtx, AContactLoggedInWsjtxIsFiledOnceAndReachesHollisk)
     const std::string dialog = desktop.WaitForWindow(ResumeDialog);
     ASSERT_FALSE(dialog.empty()) << "the resume dialog did not come up";
     ASSERT_TRUE(desktop.Keys(dialog, {"Return"}));
-    ASSERT_TRUE(WaitUntil([&] { return UdpPortHeld(loggerPort); }, Deadline)) << "Corvalt does not take contacts";
+    ASSERT_TRUE(WaitUntil([&] { return velmora::test::UdpPortHeld(loggerPort); }, Deadline))
+        << "Corvalt does not take contacts";
 
     const std::string window = desktop.WaitForWindow(wsjtx.MainWindow());
     ASSERT_FALSE(window.empty()) << "WSJT-X did not come up";

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../../support/LoopbackPorts.h"
+
 namespace tarnwick::test {
 
 inline constexpr const char* RigctlPath = "/usr/bin/rigctl";
@@ -50,15 +52,7 @@ inline std::string Rigctl(int port, const std::string& commands, int model = Ham
 // A TCP port of 127.0.0.1 nobody listens on.
 inline int FreePort()
 {
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
+    return velmora::test::FreeLoopbackPort(SOCK_STREAM);
 }
 
 // A TCP connection to 127.0.0.1, from another loopback address when `from` is given, with
