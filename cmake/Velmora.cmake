@@ -9,9 +9,10 @@ endif()
 add_compile_options(-Wall -Wextra)
 
 # A machine that builds again (CI on a developer's machine, a second work tree) recompiles only
-# what changed. scripts/build makes the cache ignore which folder the tree is in.
+# what changed. scripts/build makes the cache ignore which folder the tree is in. A launcher given
+# on the command line (scripts/measure-build's timer) takes its place.
 find_program(VELMORA_CCACHE ccache)
-if(VELMORA_CCACHE)
+if(VELMORA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_C_COMPILER_LAUNCHER ${VELMORA_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${VELMORA_CCACHE})
 endif()
