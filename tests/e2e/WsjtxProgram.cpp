@@ -44,8 +44,9 @@ std::vector<pid_t> ChildrenOf(pid_t parent)
 TWsjtxProgram::TWsjtxProgram(const std::string& path, const std::string& settings)
     : name("velmora-" + std::to_string(::getpid())),
       process("/usr/bin/env",
-              {"HOME=" + home.Path, "XDG_CONFIG_HOME=" + home.Path + "config", "XDG_DATA_HOME=" + home.Path + "data",
-               "TMPDIR=" + home.Path, path, "--rig-name=" + name})
+              // On the test's X screen, whatever platform the test itself runs Qt on.
+              {"QT_QPA_PLATFORM=xcb", "HOME=" + home.Path, "XDG_CONFIG_HOME=" + home.Path + "config",
+               "XDG_DATA_HOME=" + home.Path + "data", "TMPDIR=" + home.Path, path, "--rig-name=" + name})
 {
     home.Write("config/WSJT-X - " + name + ".ini", "[Configuration]\nMyCall=N0CALL\nMyGrid=FN31\n" + settings);
 }
