@@ -33,6 +33,8 @@ public:
         started = listener.Start(address, "0", "");
         text = std::string(address) + ":" + std::to_string(listener.BoundPort());
     }
+    // No delivery may run into the list once it is gone.
+    ~TTarget() { listener.Stop(); }
     std::vector<TLogFields> Heard()
     {
         std::lock_guard<std::mutex> guard(lock);

@@ -3,6 +3,7 @@
 #pragma once
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include <velmora/Sockets.h>
@@ -20,7 +21,7 @@ public:
     void Start(std::function<void()> serve);
     // Wakes the thread and waits until it has ended.
     void Stop();
-    bool Running() const { return thread.joinable(); }
+    bool Running() const;
     bool Stopping() const { return stopping; }
     // Ends the thread's wait without stopping it: there is news for it.
     void Wake() { wakeup.Wake(); }
@@ -30,6 +31,7 @@ public:
 private:
     TWakeup wakeup;
     std::atomic<bool> stopping{false};
+    mutable std::mutex lock;
     std::thread thread;
 };
 
